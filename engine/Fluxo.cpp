@@ -1,0 +1,113 @@
+#include "Fluxo.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "Erros.h"
+
+namespace tz {
+
+int64_t Fluxo::Restante() const {
+    const int64_t r = Tamanho() - Posicao();
+    return r > 0 ? r : 0;
+}
+
+bool Fluxo::LeU16(uint16_t& v) {
+    uint8_t b[2];
+    if (!LeTudo(b, 2)) return false;
+    v = static_cast<uint16_t>(b[0] | (b[1] << 8));
+    return true;
+}
+
+bool Fluxo::LeU32(uint32_t& v) {
+    uint8_t b[4];
+    if (!LeTudo(b, 4)) return false;
+    v = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+        (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
+    return true;
+}
+
+bool Fluxo::LeI32(int32_t& v) {
+    uint32_t u;
+    if (!LeU32(u)) return false;
+    v = static_cast<int32_t>(u);
+    return true;
+}
+
+FluxoArquivo::FluxoArquivo(const std::string& nome) {
+    std::error_code erro;
+    if (std::filesystem::is_directory(nome, erro)) throw ErroAberturaArquivo(nome);
+    arquivo_ = std::fopen(nome.c_str(), "rb");
+    if (arquivo_ == nullptr) throw ErroAberturaArquivo(nome);
+    if (std::fseek(arquivo_, 0, SEEK_END) == 0) tamanho_ = std::ftell(arquivo_);
+    if (tamanho_ < 0) tamanho_ = 0;
+    std::fseek(arquivo_, 0, SEEK_SET);
+}
+
+FluxoArquivo::~FluxoArquivo() {
+    std::fclose(arquivo_);
+}
+
+size_t FluxoArquivo::Le(void* destino, size_t n) {
+    if (n == 0) return 0;
+    return std::fread(destino, 1, n, arquivo_);
+}
+
+int64_t FluxoArquivo::Posiciona(int64_t posicao) {
+    if (posicao >= 0 && posicao <= tamanho_) std::fseek(arquivo_, posicao, SEEK_SET);
+    return Posicao();
+}
+
+int64_t FluxoArquivo::Posicao() const {
+    return std::ftell(arquivo_);
+}
+
+size_t FluxoMemoria::Le(void* destino, size_t n) {
+    const size_t resta = tamanho_ - posicao_;
+    if (n > resta) n = resta;
+    if (n > 0) std::memcpy(destino, dados_ + posicao_, n);
+    posicao_ += n;
+    return n;
+}
+
+int64_t FluxoMemoria::Posiciona(int64_t posicao) {
+    if (posicao >= 0 && static_cast<uint64_t>(posicao) <= tamanho_)
+        posicao_ = static_cast<size_t>(posicao);
+    return Posicao();
+}
+
+void GravaArquivo(const std::string& nome, const std::vector<uint8_t>& bytes) {
+    const std::string temporario = nome + ".tmp";
+    std::FILE* f = std::fopen(temporario.c_str(), "wb");
+    if (f == nullptr) throw ErroLeitura("Não foi possível gravar o arquivo " + nome + ".");
+    const bool escrito =
+        bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    const bool fechado = std::fclose(f) == 0;
+    std::error_code erro;
+    if (!escrito || !fechado) {
+        std::filesystem::remove(temporario, erro);
+        throw ErroLeitura("Não foi possível gravar o arquivo " + nome + ".");
+    }
+    std::filesystem::rename(temporario, nome, erro);
+    if (erro) {
+        std::filesystem::remove(temporario, erro);
+        throw ErroLeitura("Não foi possível gravar o arquivo " + nome + ".");
+    }
+}
+
+void PoeU16(std::vector<uint8_t>& saida, uint16_t v) {
+    saida.push_back(static_cast<uint8_t>(v));
+    saida.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+void PoeU32(std::vector<uint8_t>& saida, uint32_t v) {
+    for (int i = 0; i < 4; ++i) saida.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+void PoeNome(std::vector<uint8_t>& saida, const std::string& nome, size_t tamanho) {
+    const size_t n = nome.size() < tamanho ? nome.size() : tamanho - 1;
+    saida.insert(saida.end(), nome.begin(), nome.begin() + static_cast<std::ptrdiff_t>(n));
+    saida.insert(saida.end(), tamanho - n, 0);
+}
+
+}  // namespace tz

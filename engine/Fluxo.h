@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace tz {
+
+// A readable, seekable byte stream: the engine's loaders read files through it, and the fuzz
+// targets and tests hand them memory instead.
+class Fluxo {
+  public:
+    virtual ~Fluxo() = default;
+    // Reads up to n bytes; returns how many arrived.
+    virtual size_t Le(void* destino, size_t n) = 0;
+    // Moves to an absolute position; returns the position reached (which differs from the
+    // one asked for when it lies outside the stream).
+    virtual int64_t Posiciona(int64_t posicao) = 0;
+    virtual int64_t Posicao() const = 0;
+    virtual int64_t Tamanho() const = 0;
+
+    // Bytes between the current position and the end: what a count read from the file is
+    // checked against before anything is allocated for it.
+    int64_t Restante() const;
+    // Reads exactly n bytes or reports false.
+    bool LeTudo(void* destino, size_t n) { return Le(destino, n) == n; }
+    bool LeU8(uint8_t& v) { return LeTudo(&v, 1); }
+    bool LeU16(uint16_t& v);
+    bool LeU32(uint32_t& v);
+    bool LeI32(int32_t& v);
+};
+
+// A file opened for reading. Opening a missing or unreadable file raises ErroAberturaArquivo.
+class FluxoArquivo : public Fluxo {
+  public:
+    explicit FluxoArquivo(const std::string& nome);
+    ~FluxoArquivo() override;
+    FluxoArquivo(const FluxoArquivo&) = delete;
+    FluxoArquivo& operator=(const FluxoArquivo&) = delete;
+
+    size_t Le(void* destino, size_t n) override;
+    int64_t Posiciona(int64_t posicao) override;
+    int64_t Posicao() const override;
+    int64_t Tamanho() const override { return tamanho_; }
+
+  private:
+    std::FILE* arquivo_ = nullptr;
+    int64_t tamanho_ = 0;
+};
+
+// A stream over bytes in memory (not owned).
+class FluxoMemoria : public Fluxo {
+  public:
+    FluxoMemoria(const uint8_t* dados, size_t tamanho) : dados_(dados), tamanho_(tamanho) {}
+    explicit FluxoMemoria(const std::vector<uint8_t>& dados)
+        : FluxoMemoria(dados.data(), dados.size()) {}
+
+    size_t Le(void* destino, size_t n) override;
+    int64_t Posiciona(int64_t posicao) override;
+    int64_t Posicao() const override { return posicao_; }
+    int64_t Tamanho() const override { return static_cast<int64_t>(tamanho_); }
+
+  private:
+    const uint8_t* dados_;
+    size_t tamanho_;
+    size_t posicao_ = 0;
+};
+
+// Writes a whole file at once: the bytes go to a temporary file beside the target, which then
+// replaces it, so a failed write never leaves a half-written file. Raises ErroLeitura on
+// failure.
+void GravaArquivo(const std::string& nome, const std::vector<uint8_t>& bytes);
+
+// Little-endian appenders used by the format writers.
+void PoeU16(std::vector<uint8_t>& saida, uint16_t v);
+void PoeU32(std::vector<uint8_t>& saida, uint32_t v);
+inline void PoeI32(std::vector<uint8_t>& saida, int32_t v) {
+    PoeU32(saida, static_cast<uint32_t>(v));
+}
+// A fixed-size name field: the text, cut to tamanho - 1 bytes, then NUL bytes up to tamanho.
+void PoeNome(std::vector<uint8_t>& saida, const std::string& nome, size_t tamanho);
+
+}  // namespace tz

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tz {
+
+// One colour-table entry as an 8-bit surface carries it: blue, green, red, 0.
+struct CorTabela {
+    uint8_t Azul = 0;
+    uint8_t Verde = 0;
+    uint8_t Vermelho = 0;
+    uint8_t Reservado = 0;
+    friend bool operator==(const CorTabela&, const CorTabela&) = default;
+};
+
+// An 8-bit picture as the host receives it: rows top to bottom, `LarguraLinha` bytes apart,
+// shown through `Tabela` (`NumCores` meaningful entries; indices past them show black).
+struct ImagemIndexada {
+    const uint8_t* Bits = nullptr;
+    int32_t LarguraLinha = 0;
+    int32_t Largura = 0;
+    int32_t Altura = 0;
+    const CorTabela* Tabela = nullptr;
+    int32_t NumCores = 0;
+};
+
+struct PontoHost {
+    int32_t X = 0;
+    int32_t Y = 0;
+};
+
+struct TamanhoHost {
+    int32_t Largura = 0;
+    int32_t Altura = 0;
+};
+
+// Cursor identifiers of the platform and of the title program.
+namespace cursores {
+constexpr int16_t crDefault = 0;
+constexpr int16_t crArrow = -2;
+constexpr int16_t crHourGlass = -11;
+constexpr int16_t crProibido = -100;
+constexpr int16_t crDireita = -101;
+constexpr int16_t crEsquerda = -102;
+constexpr int16_t crEmFrente = -103;
+}  // namespace cursores
+
+// Bits of the key and button state passed with mouse events.
+namespace teclas {
+constexpr uint32_t ssShift = 1u << 0;
+constexpr uint32_t ssAlt = 1u << 1;
+constexpr uint32_t ssCtrl = 1u << 2;
+constexpr uint32_t ssLeft = 1u << 3;
+constexpr uint32_t ssRight = 1u << 4;
+constexpr uint32_t ssMiddle = 1u << 5;
+}  // namespace teclas
+
+// What the stage asks of the window it is shown on. Coordinates are those of the stage's
+// parent window, which covers the screen from its origin; a host that scales the stage maps
+// them to the screen itself.
+class HostPalco {
+  public:
+    virtual ~HostPalco() = default;
+
+    // Shows the w x h block of `imagem` at (x, y) at (destX, destY) of the window, at once.
+    virtual void Transfere(const ImagemIndexada& imagem, int32_t x, int32_t y, int32_t w, int32_t h,
+                           int32_t destX, int32_t destY) = 0;
+
+    virtual void DefineCursor(int16_t cursor) = 0;
+    virtual PontoHost PosicaoCursor() const = 0;
+    // The key and button state now (bits of `teclas`).
+    virtual uint32_t EstadoTeclas() const = 0;
+
+    // The hint window: shown with its text at a place and size; hidden; the size of a text
+    // in the hint window's font.
+    virtual void MostraDica(const std::string& texto, int32_t x, int32_t y, int32_t largura,
+                            int32_t altura) = 0;
+    virtual void EscondeDica() = 0;
+    virtual TamanhoHost MedeDica(const std::string& texto) const = 0;
+
+    // Handles the messages already waiting, so that a change (a new cursor) shows at once.
+    virtual void ProcessaMensagens() = 0;
+};
+
+}  // namespace tz

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Erros.h"
+
+namespace tz {
+
+// A registry operation that failed: a store that cannot be read or written, a value that
+// does not exist or does not hold what was asked for.
+class ErroRegistro : public ErroTiraluz {
+  public:
+    using ErroTiraluz::ErroTiraluz;
+};
+
+enum class ChaveRaiz { HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_USERS };
+
+// The keys and values the programs use.
+namespace registro {
+// The title's settings, written by the installer and read by the title program.
+inline constexpr const char* ChaveTiraluz = "\\SOFTWARE\\Quorvane\\Tiraluz 1";
+inline constexpr const char* ValorFormatoVideo = "Formato de vídeo";
+inline constexpr const char* ValorInverterCanais = "Inverter canais de áudio";
+inline constexpr const char* ValorDiretorio = "Diretório";
+// Read only: the folder of installed programs (under HKEY_LOCAL_MACHINE) ...
+inline constexpr const char* ChaveVersaoAtual = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
+inline constexpr const char* ValorProgramFilesDir = "ProgramFilesDir";
+// ... and the default user's menu of programs (under HKEY_USERS).
+inline constexpr const char* ChavePastasShell =
+    "\\.Default\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+inline constexpr const char* ValorPrograms = "Programs";
+}  // namespace registro
+
+// A registry object: a root, at most one open key, the values of that key. Key names are
+// taken from the root whether or not they begin with a backslash, and compared without
+// regard to ASCII case. A store that cannot be reached raises ErroRegistro.
+class Registro {
+  public:
+    virtual ~Registro() = default;
+
+    // Closes the open key; HKEY_CURRENT_USER until changed.
+    virtual void DefineRaiz(ChaveRaiz raiz) = 0;
+    // Opens a key, creating it when asked; false when it does not exist (or cannot be made).
+    virtual bool AbreChave(const std::string& chave, bool podeCriar) = 0;
+    virtual void FechaChave() = 0;
+    virtual bool ChaveExiste(const std::string& chave) = 0;
+    // Deletes a key with all its values; false when nothing was deleted.
+    virtual bool ApagaChave(const std::string& chave) = 0;
+
+    // Values of the open key. Without one, ValorExiste is false, reads and writes raise.
+    virtual bool ValorExiste(const std::string& nome) = 0;
+    // Raise when the value is missing or holds no integer.
+    virtual int32_t LeInteiro(const std::string& nome) = 0;
+    // An integer other than 0 is true.
+    virtual bool LeBooleano(const std::string& nome) = 0;
+    // A missing value reads as the empty text.
+    virtual std::string LeTexto(const std::string& nome) = 0;
+    virtual void EscreveInteiro(const std::string& nome, int32_t valor) = 0;
+    // Stored as the integer 0 or 1.
+    virtual void EscreveBooleano(const std::string& nome, bool valor) = 0;
+    virtual void EscreveTexto(const std::string& nome, const std::string& valor) = 0;
+};
+
+}  // namespace tz

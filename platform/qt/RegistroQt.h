@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "platform/Registro.h"
+
+class QSettings;
+
+namespace tz {
+
+// The registry on the desktop's settings store. HKEY_CURRENT_USER "\SOFTWARE\<maker>\<program>"
+// is QSettings(maker, program), the file "<maker>/<program>.conf" of the user's configuration
+// folder (XDG_CONFIG_HOME), found without regard to case; the key exists while its file does.
+// The two folders the programs read under the other roots are the user's data folder
+// ("ProgramFilesDir") and its applications menu folder ("Programs"); those keys cannot be
+// written. No other key exists, and none can be created.
+class RegistroQt : public Registro {
+  public:
+    RegistroQt() = default;
+    ~RegistroQt() override;
+
+    void DefineRaiz(ChaveRaiz raiz) override;
+    bool AbreChave(const std::string& chave, bool podeCriar) override;
+    void FechaChave() override;
+    bool ChaveExiste(const std::string& chave) override;
+    bool ApagaChave(const std::string& chave) override;
+
+    bool ValorExiste(const std::string& nome) override;
+    int32_t LeInteiro(const std::string& nome) override;
+    bool LeBooleano(const std::string& nome) override;
+    std::string LeTexto(const std::string& nome) override;
+    void EscreveInteiro(const std::string& nome, int32_t valor) override;
+    void EscreveBooleano(const std::string& nome, bool valor) override;
+    void EscreveTexto(const std::string& nome, const std::string& valor) override;
+
+  private:
+    enum class Tipo { Nenhuma, Arquivo, PastaSistema };
+    struct Chave {
+        Tipo tipo = Tipo::Nenhuma;
+        QString arquivo;    // Arquivo: the settings file
+        std::string valor;  // PastaSistema: the one value's name ...
+        QString pasta;      // ... and the folder it holds
+    };
+    Chave Localiza(const std::string& chave) const;
+    std::unique_ptr<QSettings> Abre(const std::string& nome) const;
+    void Escreve(const std::string& nome, const QVariant& v);
+
+    ChaveRaiz raiz_ = ChaveRaiz::HKEY_CURRENT_USER;
+    Chave aberta_;
+};
+
+}  // namespace tz

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project builds and tests with, when any is missing.
+set -euo pipefail
+pacotes=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev fonts-dejavu-core
+  fonts-liberation2 qt6-base-dev libavformat-dev libavcodec-dev libswscale-dev
+  libswresample-dev libavutil-dev libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
+  xvfb xauth x11-apps imagemagick)
+faltam=()
+for p in "${pacotes[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltam+=("$p")
+done
+[ ${#faltam[@]} -eq 0 ] && exit 0
+echo "Instalando: ${faltam[*]}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo=sudo
+$sudo apt-get update
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${faltam[@]}"
