@@ -1,0 +1,122 @@
+// The mixer's cost and the delay between asking for a sound and its first sample.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "platform/sdl/FonteWave.h"
+#include "platform/sdl/MixerSoftware.h"
+#include "platform/sdl/SistemaSomSDL.h"
+
+namespace {
+
+constexpr int Taxa = 44100;
+constexpr size_t Periodo = 1024;
+
+std::vector<float> Tom(double hz) {
+    std::vector<float> v(2 * Taxa);
+    for (size_t i = 0; i < v.size() / 2; ++i)
+        v[2 * i] = v[2 * i + 1] = float(0.2 * std::sin(2 * M_PI * hz * double(i) / Taxa));
+    return v;
+}
+
+// One second of four looping sources on the three heard lines, in the output's periods.
+void BM_MisturaUmSegundoQuatroFontes(benchmark::State& state) {
+    tz::MixerSoftware mixer(Taxa);
+    mixer.Conecta(tz::LinhaMixer::Wave, std::make_shared<tz::FonteWave>(Tom(440), true));
+    mixer.Conecta(tz::LinhaMixer::Wave, std::make_shared<tz::FonteWave>(Tom(550), true));
+    mixer.Conecta(tz::LinhaMixer::CD, std::make_shared<tz::FonteWave>(Tom(660), true));
+    mixer.Conecta(tz::LinhaMixer::AltoFalantes, std::make_shared<tz::FonteWave>(Tom(220), true));
+    mixer.DefineBalanco(20);
+    std::vector<int16_t> saida(2 * Periodo);
+    const auto t0 = std::clock();
+    for (auto _ : state) {
+        for (size_t feito = 0; feito < Taxa; feito += Periodo) {
+            mixer.Mistura(saida.data(), Periodo);
+            benchmark::DoNotOptimize(saida.data());
+        }
+    }
+    // Each iteration is one second of sound: its CPU time in percent of that second.
+    state.counters["pct_de_um_nucleo"] =
+        100.0 * double(std::clock() - t0) / CLOCKS_PER_SEC / double(state.iterations());
+}
+BENCHMARK(BM_MisturaUmSegundoQuatroFontes)->Unit(benchmark::kMillisecond);
+
+// The peer: SDL's own mixing of four 16-bit streams at full volume, no lines, no balance.
+void BM_PeerSDLMixAudioQuatroFontes(benchmark::State& state) {
+    std::vector<std::vector<int16_t>> fontes;
+    for (double hz : {440.0, 550.0, 660.0, 220.0}) {
+        const auto t = Tom(hz);
+        std::vector<int16_t> s(t.size());
+        for (size_t i = 0; i < t.size(); ++i) s[i] = int16_t(t[i] * 32767);
+        fontes.push_back(std::move(s));
+    }
+    std::vector<int16_t> saida(2 * Periodo);
+    const auto t0 = std::clock();
+    for (auto _ : state) {
+        for (size_t feito = 0; feito + Periodo <= Taxa; feito += Periodo) {
+            std::fill(saida.begin(), saida.end(), 0);
+            for (const auto& f : fontes)
+                SDL_MixAudioFormat(reinterpret_cast<Uint8*>(saida.data()),
+                                   reinterpret_cast<const Uint8*>(f.data() + 2 * feito),
+                                   AUDIO_S16SYS, Uint32(Periodo * 4), SDL_MIX_MAXVOLUME);
+            benchmark::DoNotOptimize(saida.data());
+        }
+    }
+    // Each iteration is one second of sound: its CPU time in percent of that second.
+    state.counters["pct_de_um_nucleo"] =
+        100.0 * double(std::clock() - t0) / CLOCKS_PER_SEC / double(state.iterations());
+}
+BENCHMARK(BM_PeerSDLMixAudioQuatroFontes)->Unit(benchmark::kMillisecond);
+
+// From the call that plays a wave file to its first sample in the mix, through a real output
+// stream at real-time pace (SDL's disk driver writing to /dev/null).
+void BM_LatenciaTocaSom(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    const auto arquivo = std::filesystem::temp_directory_path() / "tiraluz-bench-clique.wav";
+    {
+        // 0.1 s of a steady 8-bit level at 22050 Hz, as the title's clicks are.
+        std::vector<uint8_t> w{'R', 'I', 'F',  'F',  0,   0,   0,    0,    'W',  'A', 'V',
+                               'E', 'f', 'm',  't',  ' ', 16,  0,    0,    0,    1,   0,
+                               1,   0,   0x22, 0x56, 0,   0,   0x22, 0x56, 0,    0,   1,
+                               0,   8,   0,    'd',  'a', 't', 'a',  0x9A, 0x08, 0,   0};
+        w.resize(w.size() + 2202, 200);
+        const uint32_t riff = uint32_t(w.size() - 8);
+        for (int i = 0; i < 4; ++i) w[4 + i] = uint8_t(riff >> (8 * i));
+        std::ofstream(arquivo, std::ios::binary)
+            .write(reinterpret_cast<const char*>(w.data()), std::streamsize(w.size()));
+    }
+    tz::SistemaSomSDL sistema;
+    auto& mixer = sistema.Mixer();
+    double pior = 0;
+    for (auto _ : state) {
+        mixer.LeNivel();
+        const auto t0 = std::chrono::steady_clock::now();
+        sistema.Sons().TocaArquivo(arquivo.string());
+        while (mixer.LeNivel().Esquerdo == 0) std::this_thread::yield();
+        const double s =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(s);
+        pior = std::max(pior, s);
+        sistema.Sons().Para();
+        // Lands the next request at another point of the period.
+        std::this_thread::sleep_for(std::chrono::microseconds(3100));
+    }
+    state.counters["pior_ms"] = pior * 1000;
+    state.counters["periodo_ms"] = 1000.0 * sistema.Saida().QuadrosPeriodo() / Taxa;
+    std::filesystem::remove(arquivo);
+}
+BENCHMARK(BM_LatenciaTocaSom)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

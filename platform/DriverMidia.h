@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tz {
+
+// Media device types of the media player; automatic selection picks one by the file's
+// extension.
+enum class TMPDeviceTypes {
+    dtAutoSelect,
+    dtAVIVideo,
+    dtCDAudio,
+    dtDAT,
+    dtDigitalVideo,
+    dtMMMovie,
+    dtOther,
+    dtOverlay,
+    dtScanner,
+    dtSequencer,
+    dtVCR,
+    dtVideodisc,
+    dtWaveAudio
+};
+
+enum class TMPModes { mpNotReady, mpStopped, mpPlaying, mpRecording, mpSeeking, mpPaused, mpOpen };
+
+// Error codes the player reports, as the media devices of the period numbered them.
+namespace erros_midia {
+constexpr int Nenhum = 0;
+constexpr int DispositivoInvalido = 257;  // no device open
+constexpr int DriverAusente = 266;        // no driver for this device type
+constexpr int FuncaoNaoSuportada = 274;
+constexpr int ArquivoNaoEncontrado = 275;
+constexpr int ExtensaoSemDispositivo = 281;
+constexpr int ForaDoIntervalo = 282;
+constexpr int ArquivoInvalido = 296;
+constexpr int ArquivoNecessario = 304;
+}  // namespace erros_midia
+
+// One kind of media device behind TMediaPlayer (the sequencer now; video and CD audio later).
+// Every call runs on the program's thread and returns an error code (0 for success).
+// Positions and lengths are in the device's time unit (milliseconds for the sequencer).
+class DriverMidia {
+  public:
+    virtual ~DriverMidia() = default;
+
+    virtual int Abre(const std::string& arquivo) = 0;
+    virtual void Fecha() = 0;
+    // Plays from the current position to the end. `aoTerminar` is kept until the play ends by
+    // itself, and is then posted to the notification queue; a stop, pause, seek or new play
+    // drops it without calling it.
+    virtual int Toca(std::function<void()> aoTerminar) = 0;
+    virtual int Pausa() = 0;
+    virtual int Para() = 0;
+    virtual int Posiciona(int64_t posicao) = 0;
+    virtual int Passo(int64_t quadros) = 0;
+    virtual int64_t Posicao() const = 0;
+    virtual int64_t Comprimento() const = 0;
+    // Whether a play is under way (false once it reached the end, even before the
+    // notification was delivered).
+    virtual bool Tocando() const = 0;
+};
+
+// Hands out the drivers the platform has, by device type; null for a type it lacks.
+class ProvedorDriversMidia {
+  public:
+    virtual ~ProvedorDriversMidia() = default;
+    virtual std::unique_ptr<DriverMidia> CriaDriver(TMPDeviceTypes tipo) = 0;
+};
+
+}  // namespace tz

@@ -1,0 +1,28 @@
+#include "platform/sdl/SistemaSomSDL.h"
+
+#include <chrono>
+
+namespace tz {
+
+SistemaSomSDL::SistemaSomSDL(int quadrosPorPeriodo) {
+    avisos_.DefineColetor([this] { mixer_.ColheTerminadas(); });
+    carteiro_ = std::thread([this] {
+        while (!parar_) {
+            mixer_.EsperaTerminadas(std::chrono::milliseconds(250));
+            mixer_.ColheTerminadas();
+        }
+    });
+    saida_ = std::make_unique<SaidaSDL>(mixer_, quadrosPorPeriodo);
+    som_ = std::make_unique<SomWave>(mixer_);
+}
+
+SistemaSomSDL::~SistemaSomSDL() {
+    som_.reset();
+    saida_.reset();  // no more mixing from here on
+    parar_ = true;
+    mixer_.Acorda();
+    carteiro_.join();
+    avisos_.DefineColetor(nullptr);
+}
+
+}  // namespace tz
