@@ -1,0 +1,417 @@
+#include "JanelaPalco.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+#include "CursoresQt.h"
+#include "JanelaDica.h"
+#include "TeclasQt.h"
+#include "engine/TzBox.h"
+
+namespace tz {
+
+namespace {
+
+int64_t DivideAbaixo(int64_t a, int64_t b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+int64_t DivideAcima(int64_t a, int64_t b) {
+    return -DivideAbaixo(-a, b);
+}
+
+}  // namespace
+
+JanelaPalco::JanelaPalco(bool ampliada, TamanhoHost areaLogica, TamanhoHost palco)
+    : ampliada_(ampliada) {
+    if (areaLogica.Largura <= 0 || areaLogica.Altura <= 0) {
+        areaLogica = {640, 480};
+        if (const QScreen* s = QGuiApplication::primaryScreen())
+            areaLogica = {s->geometry().width(), s->geometry().height()};
+    }
+    tela_ = QImage(areaLogica.Largura, areaLogica.Altura, QImage::Format_RGB32);
+    tela_.fill(Qt::black);
+    // Where the programs centre their stage (the division truncating, as theirs does).
+    regiao_ = QRect(0, 0, areaLogica.Largura, areaLogica.Altura);
+    if (ampliada && palco.Largura > 0 && palco.Altura > 0)
+        regiao_ = QRect((areaLogica.Largura - palco.Largura) / 2,
+                        (areaLogica.Altura - palco.Altura) / 2, palco.Largura, palco.Altura);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(areaLogica.Largura, areaLogica.Altura);
+    Reescala();
+    AplicaCursor();
+}
+
+JanelaPalco::~JanelaPalco() = default;
+
+void JanelaPalco::Reescala() {
+    const int32_t W = std::max(1, width()), H = std::max(1, height());
+    const int32_t rw = regiao_.width(), rh = regiao_.height();
+    int32_t dw = rw, dh = rh;
+    if (ampliada_) {
+        // Fill the screen with the aspect kept; when a whole factor of 2 or more fits, take
+        // it instead, so every stage pixel becomes an even square.
+        const int32_t k = std::min(W / rw, H / rh);
+        if (k >= 2) {
+            dw = rw * k;
+            dh = rh * k;
+        } else if (int64_t{W} * rh <= int64_t{H} * rw) {
+            dw = W;
+            dh = std::max<int32_t>(1, static_cast<int32_t>(int64_t{rh} * W / rw));
+        } else {
+            dh = H;
+            dw = std::max<int32_t>(1, static_cast<int32_t>(int64_t{rw} * H / rh));
+        }
+    }
+    area_ = QRect((W - dw) / 2, (H - dh) / 2, dw, dh);
+    // Every column and row of the window with the logical one it shows (-1: none).
+    mapaX_.assign(static_cast<size_t>(W), -1);
+    mapaY_.assign(static_cast<size_t>(H), -1);
+    for (int32_t i = 0; i < W; ++i) {
+        const int32_t x = ParaLogico({i, 0}).X;
+        if (x >= 0 && x < tela_.width()) mapaX_[i] = x;
+    }
+    for (int32_t j = 0; j < H; ++j) {
+        const int32_t y = ParaLogico({0, j}).Y;
+        if (y >= 0 && y < tela_.height()) mapaY_[j] = y;
+    }
+    apresentada_ = QImage(W, H, QImage::Format_RGB32);
+    apresentada_.fill(Qt::black);
+    Apresenta(0, 0, tela_.width(), tela_.height());
+}
+
+QRect JanelaPalco::Apresenta(int32_t x, int32_t y, int32_t w, int32_t h) {
+    const int64_t rw = regiao_.width(), rh = regiao_.height();
+    const int64_t dw = area_.width(), dh = area_.height();
+    // The window's columns and rows whose logical pixel lies in the rectangle, cut to the
+    // window.
+    const int64_t ax = area_.x(), ay = area_.y();
+    const int64_t i0 = std::max<int64_t>(ax + DivideAcima((x - regiao_.x()) * dw, rw), 0);
+    const int64_t i1 = std::min<int64_t>(ax + DivideAcima((int64_t{x} + w - regiao_.x()) * dw, rw),
+                                         apresentada_.width());
+    const int64_t j0 = std::max<int64_t>(ay + DivideAcima((y - regiao_.y()) * dh, rh), 0);
+    const int64_t j1 = std::min<int64_t>(ay + DivideAcima((int64_t{y} + h - regiao_.y()) * dh, rh),
+                                         apresentada_.height());
+    if (i1 <= i0 || j1 <= j0) return {};
+    const bool inteira = dw == rw && dh == rh;
+    const size_t n = static_cast<size_t>(i1 - i0);
+    for (int64_t j = j0; j < j1; ++j) {
+        QRgb* d = reinterpret_cast<QRgb*>(apresentada_.scanLine(static_cast<int>(j)));
+        if (j > j0 && mapaY_[j] == mapaY_[j - 1]) {
+            // An enlarged row repeats the one above it.
+            const QRgb* acima =
+                reinterpret_cast<const QRgb*>(apresentada_.constScanLine(static_cast<int>(j - 1)));
+            std::memcpy(d + i0, acima + i0, n * sizeof(QRgb));
+            continue;
+        }
+        const QRgb* s = reinterpret_cast<const QRgb*>(tela_.constScanLine(mapaY_[j]));
+        if (inteira)
+            std::memcpy(d + i0, s + mapaX_[i0], n * sizeof(QRgb));
+        else
+            for (int64_t i = i0; i < i1; ++i) d[i] = s[mapaX_[i]];
+    }
+    return QRect(static_cast<int>(i0), static_cast<int>(j0), static_cast<int>(i1 - i0),
+                 static_cast<int>(j1 - j0));
+}
+
+PontoHost JanelaPalco::ParaLogico(const QPoint& p) const {
+    return {regiao_.x() + static_cast<int32_t>(DivideAbaixo(
+                              int64_t{p.x() - area_.x()} * regiao_.width(), area_.width())),
+            regiao_.y() + static_cast<int32_t>(DivideAbaixo(
+                              int64_t{p.y() - area_.y()} * regiao_.height(), area_.height()))};
+}
+
+QRect JanelaPalco::ParaJanela(int32_t x, int32_t y, int32_t w, int32_t h) const {
+    const int64_t rw = regiao_.width(), rh = regiao_.height();
+    const int64_t dw = area_.width(), dh = area_.height();
+    const int64_t rx = regiao_.x(), ry = regiao_.y();
+    const int64_t x0 = DivideAbaixo((x - rx) * dw, rw);
+    const int64_t x1 = DivideAbaixo((int64_t{x} + w - rx) * dw, rw);
+    const int64_t y0 = DivideAbaixo((y - ry) * dh, rh);
+    const int64_t y1 = DivideAbaixo((int64_t{y} + h - ry) * dh, rh);
+    return QRect(static_cast<int>(area_.x() + x0), static_cast<int>(area_.y() + y0),
+                 static_cast<int>(std::max<int64_t>(1, x1 - x0)),
+                 static_cast<int>(std::max<int64_t>(1, y1 - y0)));
+}
+
+void JanelaPalco::Transfere(const ImagemIndexada& imagem, int32_t x, int32_t y, int32_t w,
+                            int32_t h, int32_t destX, int32_t destY) {
+    if (imagem.Bits == nullptr) return;
+    const int64_t j0 = std::max<int64_t>({0, -int64_t{y}, -int64_t{destY}});
+    const int64_t j1 = std::min<int64_t>(
+        {int64_t{h}, int64_t{imagem.Altura} - y, int64_t{tela_.height()} - destY});
+    const int64_t i0 = std::max<int64_t>({0, -int64_t{x}, -int64_t{destX}});
+    const int64_t i1 = std::min<int64_t>(
+        {int64_t{w}, int64_t{imagem.Largura} - x, int64_t{tela_.width()} - destX});
+    if (j1 <= j0 || i1 <= i0) return;
+
+    std::array<QRgb, 256> cores;
+    cores.fill(qRgb(0, 0, 0));
+    const int32_t numCores = imagem.Tabela != nullptr ? std::clamp(imagem.NumCores, 0, 256) : 0;
+    for (int32_t k = 0; k < numCores; ++k) {
+        const CorTabela& c = imagem.Tabela[k];
+        cores[static_cast<size_t>(k)] = qRgb(c.Vermelho, c.Verde, c.Azul);
+    }
+    const int64_t n = i1 - i0;
+    for (int64_t j = j0; j < j1; ++j) {
+        const uint8_t* s = imagem.Bits + (y + j) * imagem.LarguraLinha + (x + i0);
+        QRgb* d = reinterpret_cast<QRgb*>(tela_.scanLine(static_cast<int>(destY + j))) + destX + i0;
+        for (int64_t i = 0; i < n; ++i) d[i] = cores[s[i]];
+    }
+    const QRect r = Apresenta(static_cast<int32_t>(destX + i0), static_cast<int32_t>(destY + j0),
+                              static_cast<int32_t>(n), static_cast<int32_t>(j1 - j0));
+    // repaint, not update: the picture must reach the screen now, also inside a busy wait.
+    if (isVisible() && !r.isEmpty()) repaint(r);
+}
+
+void JanelaPalco::paintEvent(QPaintEvent* e) {
+    if (apresentada_.size() != size()) Reescala();
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(e->rect().topLeft(), apresentada_, e->rect());
+}
+
+void JanelaPalco::resizeEvent(QResizeEvent*) {
+    Reescala();
+}
+
+void JanelaPalco::MostraTelaCheia() {
+    // Without a window manager a window does not grow by showFullScreen alone.
+    if (const QScreen* s = screen()) setGeometry(s->geometry());
+    showFullScreen();
+    raise();
+    activateWindow();
+}
+
+void JanelaPalco::MostraJanela() {
+    showNormal();
+    const QScreen* s = screen();
+    const QRect livre = s != nullptr ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int lw = regiao_.width(), lh = regiao_.height();
+    QSize t(tela_.width(), tela_.height());
+    if (ampliada_) {
+        const int k =
+            std::max(1, std::min(livre.width() * 9 / 10 / lw, livre.height() * 9 / 10 / lh));
+        t = QSize(lw * k, lh * k);
+    }
+    t = t.boundedTo(livre.size());
+    setGeometry(QRect(livre.center() - QPoint(t.width() / 2, t.height() / 2), t));
+}
+
+void JanelaPalco::AlternaTelaCheia() {
+    if (isFullScreen())
+        MostraJanela();
+    else
+        MostraTelaCheia();
+}
+
+template <class F>
+void JanelaPalco::Protegido(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        if (AoErro)
+            AoErro(e);
+        else
+            std::fprintf(stderr, "%s\n", e.what());
+    }
+}
+
+bool JanelaPalco::SobrePalco(const PontoHost& p) const {
+    return palco_ != nullptr && p.X >= palco_->Left && p.X < palco_->Left + palco_->Width() &&
+           p.Y >= palco_->Top && p.Y < palco_->Top + palco_->Height();
+}
+
+void JanelaPalco::Mouse(QMouseEvent* e, Botao tipo) {
+    int botao = -1;
+    switch (e->button()) {
+        case Qt::LeftButton:
+            botao = mbLeft;
+            break;
+        case Qt::RightButton:
+            botao = mbRight;
+            break;
+        case Qt::MiddleButton:
+            botao = mbMiddle;
+            break;
+        default:
+            return;
+    }
+    const PontoHost p = ParaLogico(e->position().toPoint());
+    const bool sobre = SobrePalco(p);
+    // As with a control that captures the mouse on a press: the release goes to the stage
+    // wherever it happens.
+    const bool despacha = palco_ != nullptr && (sobre || capturado_);
+    if (tipo != Botao::Acima && sobre) capturado_ = true;
+    if (tipo == Botao::Acima && e->buttons() == Qt::NoButton) capturado_ = false;
+    if (!despacha) return;
+    estadoEvento_ = BitsTeclas(e->modifiers(), e->buttons());
+    emEvento_ = true;
+    const int32_t x = p.X - palco_->Left, y = p.Y - palco_->Top;
+    Protegido([&] {
+        switch (tipo) {
+            case Botao::Abaixo:
+                palco_->DespachaMouseDown(botao, x, y);
+                break;
+            case Botao::Acima:
+                palco_->DespachaMouseUp(botao, x, y);
+                break;
+            case Botao::Duplo:
+                palco_->DespachaDblClick(x, y);
+                break;
+        }
+    });
+    emEvento_ = false;
+}
+
+void JanelaPalco::mousePressEvent(QMouseEvent* e) {
+    Mouse(e, Botao::Abaixo);
+}
+void JanelaPalco::mouseReleaseEvent(QMouseEvent* e) {
+    Mouse(e, Botao::Acima);
+}
+void JanelaPalco::mouseDoubleClickEvent(QMouseEvent* e) {
+    Mouse(e, Botao::Duplo);
+}
+
+void JanelaPalco::mouseMoveEvent(QMouseEvent* e) {
+    const PontoHost p = ParaLogico(e->position().toPoint());
+    const bool sobre = SobrePalco(p) || (palco_ != nullptr && capturado_);
+    cursor_.DefineSobreControle(sobre);
+    AplicaCursor();
+    if (!sobre) return;
+    estadoEvento_ = BitsTeclas(e->modifiers(), e->buttons());
+    emEvento_ = true;
+    Protegido([&] { palco_->DespachaMouseMove(p.X - palco_->Left, p.Y - palco_->Top); });
+    emEvento_ = false;
+}
+
+void JanelaPalco::leaveEvent(QEvent*) {
+    cursor_.DefineSobreControle(false);
+    AplicaCursor();
+}
+
+void JanelaPalco::keyPressEvent(QKeyEvent* e) {
+    const int k = e->key();
+    if (k == Qt::Key_F11 ||
+        ((k == Qt::Key_Return || k == Qt::Key_Enter) && (e->modifiers() & Qt::AltModifier))) {
+        if (!e->isAutoRepeat()) AlternaTelaCheia();
+        return;
+    }
+    const uint16_t v = TeclaVirtual(k, e->modifiers());
+    if (v != 0 && !e->isAutoRepeat()) abaixadas_.insert(v);
+    if (receptor_ == nullptr) return;
+    const uint32_t shift = BitsTeclas(e->modifiers(), QGuiApplication::mouseButtons());
+    const std::string texto = e->text().toStdString();
+    Protegido([&] {
+        if (v != 0) receptor_->TeclaAbaixo(v, shift);
+        if (!texto.empty()) receptor_->Caractere(texto);
+    });
+}
+
+void JanelaPalco::keyReleaseEvent(QKeyEvent* e) {
+    const int k = e->key();
+    if (e->isAutoRepeat() || k == Qt::Key_F11 ||
+        ((k == Qt::Key_Return || k == Qt::Key_Enter) && (e->modifiers() & Qt::AltModifier)))
+        return;
+    const uint16_t v = TeclaVirtual(k, e->modifiers());
+    if (v == 0) return;
+    abaixadas_.erase(v);
+    if (receptor_ == nullptr) return;
+    const uint32_t shift = BitsTeclas(e->modifiers(), QGuiApplication::mouseButtons());
+    Protegido([&] { receptor_->TeclaAcima(v, shift); });
+}
+
+void JanelaPalco::focusOutEvent(QFocusEvent*) {
+    // Keys released while another window has the focus are never seen here.
+    abaixadas_.clear();
+}
+
+void JanelaPalco::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange) return;
+    if (!isActiveWindow()) abaixadas_.clear();
+    if (receptor_ == nullptr) return;
+    Protegido([&] {
+        if (isActiveWindow())
+            receptor_->Ativada();
+        else
+            receptor_->Desativada();
+    });
+}
+
+void JanelaPalco::closeEvent(QCloseEvent* e) {
+    bool pode = true;
+    if (receptor_ != nullptr) Protegido([&] { pode = receptor_->PodeFechar(); });
+    if (pode)
+        e->accept();
+    else
+        e->ignore();
+}
+
+void JanelaPalco::AplicaCursor() {
+    const bool oculto = !cursor_.Visivel();
+    const int16_t id = cursor_.Efetivo();
+    if (oculto == ocultoAplicado_ && id == cursorAplicado_) return;
+    ocultoAplicado_ = oculto;
+    cursorAplicado_ = id;
+    setCursor(oculto ? QCursor(Qt::BlankCursor) : CursorQt(id));
+}
+
+void JanelaPalco::DefineCursor(int16_t cursor) {
+    cursor_.DefineCursorControle(cursor);
+    AplicaCursor();
+}
+
+void JanelaPalco::DefineCursorAplicacao(int16_t cursor) {
+    cursor_.DefineCursorAplicacao(cursor);
+    AplicaCursor();
+}
+
+int JanelaPalco::MostraPonteiro(bool mostra) {
+    const int n = cursor_.MostraPonteiro(mostra);
+    AplicaCursor();
+    return n;
+}
+
+PontoHost JanelaPalco::PosicaoCursor() const {
+    return ParaLogico(mapFromGlobal(QCursor::pos()));
+}
+
+uint32_t JanelaPalco::EstadoTeclas() const {
+    if (emEvento_) return estadoEvento_;
+    return BitsTeclas(QGuiApplication::queryKeyboardModifiers(), QGuiApplication::mouseButtons());
+}
+
+void JanelaPalco::MostraDica(const std::string& texto, int32_t x, int32_t y, int32_t largura,
+                             int32_t altura) {
+    if (!dica_) dica_ = std::make_unique<JanelaDica>(this);
+    const QRect r = ParaJanela(x, y, largura, altura);
+    dica_->Mostra(texto, {largura, altura}, r.translated(mapToGlobal(QPoint(0, 0))));
+}
+
+void JanelaPalco::EscondeDica() {
+    if (dica_) dica_->hide();
+}
+
+TamanhoHost JanelaPalco::MedeDica(const std::string& texto) const {
+    return JanelaDica::Mede(texto);
+}
+
+void JanelaPalco::ProcessaMensagens() {
+    QCoreApplication::processEvents();
+}
+
+}  // namespace tz

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "platform/EstadoCursor.h"
+#include "platform/HostPalco.h"
+#include "platform/ReceptorJanela.h"
+#include "platform/ServicoCursor.h"
+#include "platform/Teclado.h"
+
+namespace tz {
+
+class JanelaDica;
+class TzBox;
+
+// The black window that shows the stage. The program sees a parent window of a fixed size
+// (the logical area, the screen's by default) with the stage centred in it; the host keeps that
+// picture and presents it in the real window. Enlarged, it zooms on the stage's place in the
+// middle of the area: nearest neighbour, aspect kept, filling the window; when a whole factor
+// of 2 or more fits it takes the largest such factor instead, so that pixels stay even squares.
+// The rest of the area shows around it as far as the window reaches. In the original presentation the area is shown at 1:1 in the
+// window's middle. Mouse positions are mapped back to the logical area and handed to the
+// stage; keys go to the owner's receiver. Alt+Enter and F11 switch between full screen and a
+// window.
+class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, public EstadoTeclado {
+    Q_OBJECT
+  public:
+    // `areaLogica` empty: the screen's size. `palco`: the size of the stage the programs
+    // centre in the area, on which the enlarged presentation zooms.
+    explicit JanelaPalco(bool ampliada = true, TamanhoHost areaLogica = {},
+                         TamanhoHost palco = {640, 480});
+    ~JanelaPalco() override;
+
+    void DefinePalco(TzBox* palco) { palco_ = palco; }
+    void DefineReceptor(ReceptorJanela* receptor) { receptor_ = receptor; }
+    bool Ampliada() const { return ampliada_; }
+    TamanhoHost AreaLogica() const { return {tela_.width(), tela_.height()}; }
+
+    void MostraTelaCheia();
+    void MostraJanela();
+    void AlternaTelaCheia();
+
+    // Where the stage's place (enlarged) or the whole area (1:1) is presented in the window,
+    // and the mappings between the window and the logical area.
+    QRect AreaApresentada() const { return area_; }
+    PontoHost ParaLogico(const QPoint& janela) const;
+    QRect ParaJanela(int32_t x, int32_t y, int32_t w, int32_t h) const;
+    // The logical area as it is now (tests, screenshots).
+    const QImage& ImagemLogica() const { return tela_; }
+    const JanelaDica* Dica() const { return dica_.get(); }
+    const EstadoCursor& Cursores() const { return cursor_; }
+
+    // HostPalco
+    void Transfere(const ImagemIndexada& imagem, int32_t x, int32_t y, int32_t w, int32_t h,
+                   int32_t destX, int32_t destY) override;
+    void DefineCursor(int16_t cursor) override;
+    PontoHost PosicaoCursor() const override;
+    uint32_t EstadoTeclas() const override;
+    void MostraDica(const std::string& texto, int32_t x, int32_t y, int32_t largura,
+                    int32_t altura) override;
+    void EscondeDica() override;
+    TamanhoHost MedeDica(const std::string& texto) const override;
+    void ProcessaMensagens() override;
+
+    // ServicoCursor
+    void DefineCursorAplicacao(int16_t cursor) override;
+    int16_t CursorAplicacao() const override { return cursor_.CursorAplicacao(); }
+    int MostraPonteiro(bool mostra) override;
+
+    // EstadoTeclado
+    bool TeclaAbaixada(uint16_t tecla) const override { return abaixadas_.count(tecla) != 0; }
+
+    // Shows an error raised by a handler the window called (the stage's, the receiver's);
+    // unset, it goes to the standard error stream. The window goes on.
+    std::function<void(const std::exception&)> AoErro;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool focusNextPrevChild(bool) override { return false; }
+
+  private:
+    enum class Botao { Abaixo, Acima, Duplo };
+    void Reescala();
+    QRect Apresenta(int32_t x, int32_t y, int32_t w, int32_t h);
+    void AplicaCursor();
+    bool SobrePalco(const PontoHost& p) const;
+    void Mouse(QMouseEvent* e, Botao tipo);
+    template <class F>
+    void Protegido(F&& f);
+
+    bool ampliada_;
+    QImage tela_;         // the logical area, as the program drew it
+    QImage apresentada_;  // the window, as presented
+    QRect regiao_;        // the part of the logical area presented in area_
+    QRect area_;
+    std::vector<int32_t> mapaX_, mapaY_;  // window column/row -> logical one, or -1
+    TzBox* palco_ = nullptr;
+    ReceptorJanela* receptor_ = nullptr;
+    std::unique_ptr<JanelaDica> dica_;
+    EstadoCursor cursor_;
+    int16_t cursorAplicado_ = 1;  // no id: forces the first application
+    bool ocultoAplicado_ = false;
+    std::set<uint16_t> abaixadas_;
+    bool emEvento_ = false;
+    uint32_t estadoEvento_ = 0;
+    bool capturado_ = false;
+};
+
+}  // namespace tz

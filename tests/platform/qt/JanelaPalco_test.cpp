@@ -1,0 +1,320 @@
+#include "platform/qt/JanelaPalco.h"
+
+#include <gtest/gtest.h>
+
+#include <QBitmap>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "engine/TzBox.h"
+#include "platform/FiguraCursor.h"
+#include "platform/null/RelogioManual.h"
+#include "platform/qt/JanelaDica.h"
+#include "platform/qt/TeclasQt.h"
+
+namespace tz {
+namespace {
+
+QImage Captura(JanelaPalco& j) {
+    return j.screen()->grabWindow(j.winId()).toImage();
+}
+
+// A 4 x 2 picture in a 3-colour table: index 3 lies past the table.
+struct Quadro {
+    std::vector<uint8_t> bits = {0, 1, 2, 3, 2, 1, 0, 1};
+    CorTabela tabela[3] = {{0, 0, 255, 0}, {0, 255, 0, 0}, {255, 255, 255, 0}};
+    ImagemIndexada Imagem() const { return {bits.data(), 4, 4, 2, tabela, 3}; }
+};
+
+TEST(JanelaPalco, TransferenciaChegaATelaSemVoltarAoLaco) {
+    JanelaPalco j(false, {640, 480});
+    j.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+    const Quadro q;
+    // No event loop runs between the transfer and the capture, as in a busy wait.
+    j.Transfere(q.Imagem(), 0, 0, 4, 2, 100, 200);
+    const QImage tela = Captura(j);
+    EXPECT_EQ(tela.pixel(100, 200), qRgb(255, 0, 0)) << "blue, green, red in the table";
+    EXPECT_EQ(tela.pixel(101, 200), qRgb(0, 255, 0));
+    EXPECT_EQ(tela.pixel(100, 201), qRgb(255, 255, 255));
+    EXPECT_EQ(tela.pixel(103, 200), qRgb(0, 0, 0)) << "an index past the table shows black";
+    EXPECT_EQ(tela.pixel(99, 200), qRgb(0, 0, 0));
+
+    // Part of a block past the window's edge is cut, not written out of bounds.
+    j.Transfere(q.Imagem(), 1, 0, 3, 2, 638, 479);
+    EXPECT_EQ(Captura(j).pixel(638, 479), qRgb(0, 255, 0));
+}
+
+TEST(JanelaPalco, GeometriaDaApresentacao) {
+    struct Caso {
+        bool ampliada;
+        TamanhoHost area;
+        int w, h;
+        QRect esperada;
+        QPoint cantoDoPalco;  // the logical point at the presented rectangle's corner
+    };
+    const Caso casos[] = {
+        {true, {640, 480}, 640, 480, {0, 0, 640, 480}, {0, 0}},
+        {true, {640, 480}, 1300, 1000, {10, 20, 1280, 960}, {0, 0}},  // the largest whole factor
+        {true, {640, 480}, 2560, 1440, {320, 0, 1920, 1440}, {0, 0}},
+        {true, {640, 480}, 320, 300, {0, 30, 320, 240}, {0, 0}},  // smaller: a fraction
+        {true, {640, 480}, 400, 200, {67, 0, 266, 200}, {0, 0}},
+        // A screen-sized parent with the stage centred in it: the zoom is on the stage.
+        {true, {1920, 1080}, 1920, 1080, {320, 60, 1280, 960}, {640, 300}},
+        // No factor of 2 fits: a fraction fills the height.
+        {true, {1366, 768}, 1366, 768, {171, 0, 1024, 768}, {363, 144}},
+        {true, {1000, 400}, 1000, 400, {233, 0, 533, 400}, {180, -40}},    // a fraction
+        // The original presentation: the whole area at 1:1 in the middle.
+        {false, {640, 480}, 800, 600, {80, 60, 640, 480}, {0, 0}},
+        {false, {1920, 1080}, 1920, 1080, {0, 0, 1920, 1080}, {0, 0}},
+    };
+    for (const Caso& c : casos) {
+        JanelaPalco j(c.ampliada, c.area);
+        j.resize(c.w, c.h);
+        j.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+        EXPECT_EQ(j.AreaApresentada(), c.esperada) << c.w << " x " << c.h;
+        const PontoHost p = j.ParaLogico(c.esperada.topLeft());
+        EXPECT_EQ(QPoint(p.X, p.Y), c.cantoDoPalco) << c.w << " x " << c.h;
+    }
+}
+
+TEST(JanelaPalco, AmpliadaCadaPixelViraUmBlocoEOMouseVoltaAoPixel) {
+    JanelaPalco j(true, {640, 480});
+    j.resize(1300, 1000);
+    j.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+    const Quadro q;
+    j.Transfere(q.Imagem(), 0, 0, 4, 2, 5, 7);
+    const QImage tela = Captura(j);
+    for (const QPoint p : {QPoint(20, 34), QPoint(21, 35)})
+        EXPECT_EQ(tela.pixel(p), qRgb(255, 0, 0));
+    EXPECT_EQ(tela.pixel(22, 34), qRgb(0, 255, 0));
+    EXPECT_EQ(tela.pixel(19, 34), qRgb(0, 0, 0));
+    EXPECT_EQ(tela.pixel(9, 20), qRgb(0, 0, 0)) << "the border";
+
+    EXPECT_EQ(j.ParaLogico({20, 34}).X, 5);
+    EXPECT_EQ(j.ParaLogico({21, 35}).Y, 7);
+    EXPECT_EQ(j.ParaLogico({1289, 979}).X, 639);
+    EXPECT_EQ(j.ParaLogico({9, 19}).X, -1) << "left of the stage maps outside it";
+    EXPECT_EQ(j.ParaLogico({9, 19}).Y, -1);
+    EXPECT_EQ(j.ParaJanela(5, 7, 4, 2), QRect(20, 34, 8, 4));
+}
+
+// An object that records the mouse events it receives.
+class Alvo : public TzObjetoGrafico {
+  public:
+    Alvo() {
+        Left = 40, Top = 30, Width = 20, Height = 20;
+        OnMouseDown = [this](TzObjetoGrafico&, int b, uint32_t s, int32_t x, int32_t y) {
+            Eventos.push_back({'D', b, s, x, y});
+        };
+        OnMouseUp = [this](TzObjetoGrafico&, int b, uint32_t s, int32_t x, int32_t y) {
+            Eventos.push_back({'U', b, s, x, y});
+        };
+        OnClick = [this](TzObjetoGrafico&) { Eventos.push_back({'C', 0, 0, 0, 0}); };
+        OnDblClick = [this](TzObjetoGrafico&) { Eventos.push_back({'2', 0, 0, 0, 0}); };
+        OnMouseMove = [this](TzObjetoGrafico&, uint32_t s, int32_t x, int32_t y) {
+            Eventos.push_back({'M', 0, s, x, y});
+        };
+    }
+    struct Evento {
+        char tipo;
+        int botao;
+        uint32_t shift;
+        int32_t x, y;
+        friend bool operator==(const Evento&, const Evento&) = default;
+    };
+    std::vector<Evento> Eventos;
+};
+
+class PalcoNaJanela : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // A 700 x 500 parent with the stage centred at (30, 10), shown twice as large: the
+        // stage's place lands at (60, 20) of the window.
+        janela.resize(1400, 1000);
+        box.DefineDC(&janela);
+        box.SetBounds(30, 10, 640, 480);
+        janela.DefinePalco(&box);
+        alvo = box.Adiciona(std::make_unique<Alvo>());
+        alvo->Cursor = cursores::crEmFrente;
+        janela.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    }
+    // The window point at the middle of a stage pixel.
+    static QPoint NaJanela(int x, int y) { return {60 + 2 * x + 1, 20 + 2 * y + 1}; }
+
+    RelogioManual relogio;
+    JanelaPalco janela{true, {700, 500}};
+    TzBox box{relogio};
+    Alvo* alvo = nullptr;
+};
+
+TEST_F(PalcoNaJanela, MouseChegaAoPalcoEmCoordenadasDoPalco) {
+    using E = Alvo::Evento;
+    QTest::mousePress(&janela, Qt::LeftButton, Qt::ShiftModifier, NaJanela(45, 35));
+    QTest::mouseRelease(&janela, Qt::LeftButton, Qt::ShiftModifier, NaJanela(46, 36));
+    QTest::mouseClick(&janela, Qt::RightButton, Qt::NoModifier, NaJanela(41, 31));
+    const uint32_t s = teclas::ssShift;
+    EXPECT_EQ(alvo->Eventos, (std::vector<E>{{'D', mbLeft, s | teclas::ssLeft, 45, 35},
+                                             {'U', mbLeft, s, 46, 36},
+                                             {'C', 0, 0, 0, 0},
+                                             {'D', mbRight, teclas::ssRight, 41, 31},
+                                             {'U', mbRight, 0, 41, 31},
+                                             {'C', 0, 0, 0, 0}}));
+
+    // A release off the stage still reaches it (the press captured the mouse): no click.
+    alvo->Eventos.clear();
+    QTest::mousePress(&janela, Qt::LeftButton, Qt::NoModifier, NaJanela(45, 35));
+    QTest::mouseRelease(&janela, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_EQ(alvo->Eventos.size(), 1u);
+    EXPECT_FALSE(alvo->Pressionado);
+
+    alvo->Eventos.clear();
+    QTest::mouseDClick(&janela, Qt::LeftButton, Qt::NoModifier, NaJanela(45, 35));
+    ASSERT_FALSE(alvo->Eventos.empty());
+    EXPECT_EQ(alvo->Eventos.back().tipo, '2');
+}
+
+TEST_F(PalcoNaJanela, CursorDoObjetoOPadraoForaDoPalcoEODaAplicacaoPorCima) {
+    QTest::mouseMove(&janela, NaJanela(45, 35));
+    EXPECT_EQ(box.ObjetoSobMouse(), alvo);
+    ASSERT_EQ(janela.cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(janela.cursor().hotSpot(), QPoint(11, 0));
+    FiguraCursor f;
+    ASSERT_TRUE(FiguraCursor::Desenha(cursores::crEmFrente, f));
+    const QImage mascara = janela.cursor().mask().toImage();
+    for (const QPoint p : {QPoint(11, 0), QPoint(30, 30), QPoint(11, 11)})
+        EXPECT_EQ(qGray(mascara.pixel(p)) < 128, f.Opaco(p.x(), p.y())) << p.x() << "," << p.y();
+
+    janela.DefineCursorAplicacao(cursores::crHourGlass);
+    EXPECT_EQ(janela.cursor().shape(), Qt::WaitCursor);
+    janela.DefineCursorAplicacao(cursores::crDefault);
+    EXPECT_EQ(janela.cursor().shape(), Qt::BitmapCursor);
+
+    EXPECT_EQ(janela.MostraPonteiro(false), -1);
+    EXPECT_EQ(janela.MostraPonteiro(false), -2);
+    EXPECT_EQ(janela.cursor().shape(), Qt::BlankCursor);
+    EXPECT_EQ(janela.MostraPonteiro(true), -1);
+    EXPECT_EQ(janela.cursor().shape(), Qt::BlankCursor) << "still below 0";
+    EXPECT_EQ(janela.MostraPonteiro(true), 0);
+    EXPECT_EQ(janela.cursor().shape(), Qt::BitmapCursor);
+
+    QTest::mouseMove(&janela, QPoint(3, 3));  // the black border, off the stage
+    EXPECT_EQ(janela.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(box.ObjetoSobMouse(), alvo) << "the stage only hears moves over it";
+}
+
+TEST_F(PalcoNaJanela, DicaNoLugarENoTamanhoAmpliados) {
+    const TamanhoHost t = janela.MedeDica("Volume ");
+    EXPECT_GT(t.Largura, janela.MedeDica("Vol").Largura);
+    EXPECT_EQ(t.Altura, janela.MedeDica("x").Altura);
+    EXPECT_GT(t.Altura, 8);
+
+    janela.MostraDica("Volume ", 100, 50, t.Largura + 5, t.Altura + 3);
+    ASSERT_NE(janela.Dica(), nullptr);
+    EXPECT_TRUE(janela.Dica()->isVisible());
+    EXPECT_EQ(janela.Dica()->Texto(), "Volume ");
+    EXPECT_EQ(janela.Dica()->geometry(), QRect(janela.mapToGlobal(QPoint(60 + 2 * 70, 20 + 2 * 40)),
+                                               QSize(2 * (t.Largura + 5), 2 * (t.Altura + 3))));
+    const QImage img = janela.Dica()->Imagem();
+    EXPECT_EQ(img.pixel(0, 0), qRgb(0, 0, 0)) << "border";
+    EXPECT_EQ(img.pixel(1, 1), qRgb(255, 255, 225));
+    janela.EscondeDica();
+    EXPECT_FALSE(janela.Dica()->isVisible());
+}
+
+TEST_F(PalcoNaJanela, DicaDoObjetoApareceEntre900E1200msSobreEle) {
+    alvo->ShowHint = true;
+    alvo->Hint = "Peixe vivo ";
+    box.AtivaDicas(true);
+    QTest::mouseMove(&janela, NaJanela(45, 35));
+    relogio.Avanca(899);
+    EXPECT_TRUE(janela.Dica() == nullptr || !janela.Dica()->isVisible());
+    relogio.Avanca(301);
+    ASSERT_NE(janela.Dica(), nullptr);
+    ASSERT_TRUE(janela.Dica()->isVisible());
+    const TamanhoHost t = janela.MedeDica("Peixe vivo ");
+    // At the object's corner plus the hint offset (10, 10), in the parent's layout, doubled.
+    const QPoint canto = janela.mapToGlobal(NaJanela(40 + 10, 30 + 10) - QPoint(1, 1));
+    EXPECT_EQ(janela.Dica()->geometry(),
+              QRect(canto, QSize(2 * (t.Largura + 5), 2 * (t.Altura + 3))));
+    QTest::mouseMove(&janela, NaJanela(300, 300));
+    EXPECT_FALSE(janela.Dica()->isVisible()) << "off the object, the hint closes";
+}
+
+// Records what the window tells its owner.
+struct Dono : ReceptorJanela {
+    void TeclaAbaixo(uint16_t t, uint32_t) override { abaixo.push_back(t); }
+    void TeclaAcima(uint16_t t, uint32_t) override { acima.push_back(t); }
+    void Caractere(const std::string& c) override { texto += c; }
+    bool PodeFechar() override { return fechar; }
+    std::vector<uint16_t> abaixo, acima;
+    std::string texto;
+    bool fechar = false;
+};
+
+TEST(JanelaPalco, TeclasVaoAoDonoComSeusCodigos) {
+    JanelaPalco j(true, {640, 480});
+    Dono dono;
+    j.DefineReceptor(&dono);
+    j.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+    QTest::keyPress(&j, Qt::Key_Left);
+    EXPECT_TRUE(j.TeclaAbaixada(vk::VK_LEFT));
+    QTest::keyRelease(&j, Qt::Key_Left);
+    EXPECT_FALSE(j.TeclaAbaixada(vk::VK_LEFT));
+    QTest::keyClick(&j, Qt::Key_F3);
+    QTest::keyClick(&j, Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(dono.abaixo, (std::vector<uint16_t>{vk::VK_LEFT, vk::VK_F3, vk::VK_ADD}));
+    EXPECT_EQ(dono.acima, dono.abaixo);
+    EXPECT_EQ(dono.texto, "+");
+
+    dono.abaixo.clear();
+    QTest::keyClick(&j, Qt::Key_F11);
+    EXPECT_TRUE(j.isFullScreen());
+    QTest::keyClick(&j, Qt::Key_Return, Qt::AltModifier);
+    EXPECT_FALSE(j.isFullScreen());
+    EXPECT_EQ(dono.abaixo, (std::vector<uint16_t>{vk::VK_MENU}))
+        << "the switch is the window's own";
+
+    j.close();
+    EXPECT_TRUE(j.isVisible()) << "the owner refused";
+    dono.fechar = true;
+    j.close();
+    EXPECT_FALSE(j.isVisible());
+}
+
+TEST(TeclasQt, CodigosVirtuais) {
+    struct Caso {
+        int qt;
+        Qt::KeyboardModifiers mod;
+        uint16_t vk;
+    };
+    const Caso casos[] = {
+        {Qt::Key_F1, {}, vk::VK_F1},
+        {Qt::Key_F12, {}, vk::VK_F12},
+        {Qt::Key_Backspace, {}, vk::VK_BACK},
+        {Qt::Key_Escape, {}, vk::VK_ESCAPE},
+        {Qt::Key_Pause, {}, vk::VK_PAUSE},
+        {Qt::Key_Space, {}, vk::VK_SPACE},
+        {Qt::Key_Control, {}, vk::VK_CONTROL},
+        {Qt::Key_Alt, {}, vk::VK_MENU},
+        {Qt::Key_Up, {}, vk::VK_UP},
+        {Qt::Key_Down, Qt::KeypadModifier, vk::VK_DOWN},
+        {Qt::Key_Minus, Qt::KeypadModifier, vk::VK_SUBTRACT},
+        {Qt::Key_Minus, {}, vk::VK_OEM_MINUS},
+        {Qt::Key_Equal, {}, vk::VK_OEM_PLUS},
+        {Qt::Key_M, {}, 'M'},
+        {Qt::Key_1, {}, '1'},
+        {Qt::Key_1, Qt::KeypadModifier, vk::VK_NUMPAD0 + 1},
+        {Qt::Key_Eacute, {}, 0},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(TeclaVirtual(c.qt, c.mod), c.vk) << std::hex << c.qt;
+}
+
+}  // namespace
+}  // namespace tz

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <string>
+
+class QLabel;
+class QPushButton;
+
+namespace tz {
+
+// The program's message box: an icon, a text the box wraps itself and one button whose
+// caption the caller chooses. The box grows in height with the text.
+class Tfrm_Mensagem : public QDialog {
+    Q_OBJECT
+  public:
+    // The window frame's caption and borders: the box's outer height is its client height
+    // plus this.
+    static constexpr int AlturaMoldura = 25;
+
+    explicit Tfrm_Mensagem(QWidget* dono = nullptr);
+
+    // Builds the box, shows it modally over `dono` and frees it when the user has closed it
+    // (its button, Enter or the close box). The text is shown as given: a percent sign in a
+    // file name stays a percent sign.
+    static void Mensagem(const std::string& texto, const std::string& botao,
+                         const std::string& titulo, QWidget* dono = nullptr);
+
+    // The label's text: carriage returns and line feeds as the box keeps them.
+    const QString& Texto() const { return texto_; }
+    void DefineTexto(const QString& texto);
+    // Wraps the label's text to lines no wider than `larguraMaxima` pixels of the label's
+    // font, keeps the wrapped text and returns the height of the block.
+    int QuebraLinhas(int larguraMaxima);
+    // Lays the box out for its text and caption (what Mensagem does before showing it).
+    void Prepara(const QString& texto, const QString& botao, const QString& titulo);
+    int AlturaExterna() const { return height() + AlturaMoldura; }
+
+    QLabel* Image1;
+    QLabel* m_Texto;
+    QPushButton* btn_Ok;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    void btn_OkClick();
+    QString texto_;
+};
+
+}  // namespace tz
