@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "tools/disco/PaletaDisco.h"
+#include "tools/disco/Quantizador.h"
+#include "tools/disco/Transicoes.h"
+#include "tools/disco/VistasQuarto.h"
+
+namespace tz::disco {
+namespace {
+
+// The hot spots are invisible: the child finds them only by the object painted under them. So
+// each object must be drawn at its spot's rectangle (a little outline may spill over) and
+// fill a good part of it.
+TEST(ArteDisco, CadaObjetoOcupaOSeuLugarNoQuarto) {
+    ASSERT_EQ(ObjetosDoQuarto().size(), 6u + 7u + 8u);
+    for (const ObjetoQuarto& o : ObjetosDoQuarto()) {
+        SCOPED_TRACE(o.Dica.toStdString());
+        QImage img(640, 480, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        o.Desenha(p, o.Rect);
+        p.end();
+        const QRect dentro = o.Rect.toAlignedRect().adjusted(-3, -3, 3, 3);
+        int cobertos = 0, fora = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                if (qAlpha(img.pixel(x, y)) < 128) continue;
+                if (dentro.contains(x, y))
+                    ++cobertos;
+                else
+                    ++fora;
+            }
+        EXPECT_EQ(fora, 0);
+        EXPECT_GT(cobertos, o.Rect.width() * o.Rect.height() * 0.35);
+    }
+}
+
+TEST(ArteDisco, TransicoesTerminamNoObjetoDentroDoQuadro) {
+    for (const ObjetoQuarto& o : ObjetosDoQuarto()) {
+        if (o.Transicao < 0) continue;
+        const QRectF alvo = AlvoDaTransicao(o.Rect);
+        SCOPED_TRACE(o.Dica.toStdString());
+        EXPECT_TRUE(QRectF(0, 0, 640, 480).contains(alvo));
+        EXPECT_TRUE(alvo.contains(o.Rect));
+        EXPECT_NEAR(alvo.width() / alvo.height(), 4.0 / 3.0, 1e-9);
+    }
+}
+
+TEST(Quantizador, CoresDaPaletaFicamEChaveSoParaTransparentes) {
+    for (const PaletaDisco* paleta : {&PaletaDisco::Titulo(), &PaletaDisco::Instalador()}) {
+        const Quantizador q(paleta->Cores(), PaletaDisco::IndiceChave);
+        QImage img(256, 2, QImage::Format_ARGB32);
+        for (int i = 0; i < 256; ++i) {
+            img.setPixel(i, 0, paleta->Cor(static_cast<uint8_t>(i)).rgb());
+            img.setPixel(i, 1, qRgba(255, 0, 255, i));
+        }
+        const TzBMP b = q.Quantiza(img);
+        for (int i = 0; i < 256; ++i) {
+            // The key's own colour drawn opaque must not vanish: it takes another entry.
+            const uint8_t indice = b.Pixel(i, 0);
+            if (i == PaletaDisco::IndiceChave) {
+                EXPECT_NE(indice, PaletaDisco::IndiceChave);
+            } else {
+                EXPECT_EQ(paleta->Cores()[indice], paleta->Cores()[static_cast<size_t>(i)]) << i;
+            }
+            EXPECT_EQ(b.Pixel(i, 1) == PaletaDisco::IndiceChave, i < 128) << "alfa " << i;
+        }
+    }
+    EXPECT_NE(PaletaDisco::Titulo().Cores(), PaletaDisco::Instalador().Cores());
+}
+
+}  // namespace
+}  // namespace tz::disco

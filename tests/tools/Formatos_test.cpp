@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/TzSprite.h"
+#include "tools/disco/PaletaDisco.h"
+#include "tools/formatos/Comandos.h"
+#include "tools/formatos/ImagemIndexada.h"
+#include "util/Temporario.h"
+
+namespace tz::formatos {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> Bytes(const fs::path& p) {
+    std::vector<uint8_t> bytes(fs::file_size(p));
+    std::ifstream(p, std::ios::binary)
+        .read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+int Roda(std::vector<std::string> args) {
+    return Executa(args);
+}
+
+std::vector<EntradaPaleta> PaletaPequena() {
+    std::vector<EntradaPaleta> p;
+    for (int i = 0; i < 16; ++i)
+        p.push_back({static_cast<uint8_t>(i * 16), static_cast<uint8_t>(255 - i * 8),
+                     static_cast<uint8_t>(i * 3), 0});
+    return p;
+}
+
+TzBMP Padrao(int w, int h, int semente) {
+    TzBMP b(w, h);
+    b.Preenche(0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            b.Pixel(x, y) = static_cast<uint8_t>((x * 7 + y * 3 + semente) % 16);
+    return b;
+}
+
+// Odd widths (rows padded differently in the file and in a PNG), points and rectangles, a
+// palette shorter than 256 entries: export and build again must give the very same file.
+TEST(Formatos, SpriteExportadoEMontadoDeNovoEhOMesmoArquivo) {
+    teste::PastaTemporaria d;
+    const TzBMP a = Padrao(5, 3, 1), b = Padrao(7, 4, 2);
+    const auto paleta = PaletaPequena();
+    GravaSPR(d / "orig.spr", "teste", paleta.data(), 16,
+             {{"A_N", &a, {{"corpo", {0, 1, 4, 3}}}, {{"0", {1, 2}}, {"mao", {4, 0}}}},
+              {"A_C", &b, {}, {{"0", {-3, 9}}}}});
+    ASSERT_EQ(Roda({"exporta", d / "orig.spr", d / "frames"}), 0);
+    EXPECT_TRUE(fs::exists(d / "frames/sprite.json"));
+    ASSERT_EQ(Roda({"monta", d / "frames/sprite.json", d / "nova.spr"}), 0);
+    EXPECT_EQ(Bytes(d / "orig.spr"), Bytes(d / "nova.spr"));
+}
+
+TEST(Formatos, FilmeDePngsExportaOsMesmosQuadros) {
+    teste::PastaTemporaria d;
+    fs::create_directories(d / "pngs");
+    const std::vector<EntradaPaleta> paleta(disco::PaletaDisco::Titulo().Cores().begin(),
+                                            disco::PaletaDisco::Titulo().Cores().end());
+    std::vector<TzBMP> quadros;
+    for (int i = 0; i < 4; ++i) {
+        quadros.push_back(Padrao(30, 20, i % 3));  // frame 3 repeats frame 0
+        GravaPng(ParaQImage(quadros.back(), paleta), d / ("pngs/q" + std::to_string(i) + ".png"));
+    }
+    ASSERT_EQ(Roda({"filme", d / "f.zmv", "--paleta", "titulo", d / "pngs"}), 0);
+    ASSERT_EQ(Roda({"exporta", d / "f.zmv", d / "saida"}), 0);
+    for (int i = 0; i < 4; ++i) {
+        char nome[32];
+        std::snprintf(nome, sizeof nome, "saida/quadro%03d.png", i);
+        const TzBMP lido = ParaIndices(CarregaPng(d / nome), paleta, -1);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 30; ++x)
+                ASSERT_EQ(lido.Pixel(x, y), quadros[static_cast<size_t>(i)].Pixel(x, y))
+                    << "quadro " << i << " (" << x << ", " << y << ")";
+    }
+}
+
+TEST(Formatos, ConvertePngEmBitmapDaPaleta) {
+    teste::PastaTemporaria d;
+    const auto& titulo = disco::PaletaDisco::Titulo();
+    QImage img(3, 1, QImage::Format_ARGB32);
+    img.setPixel(0, 0, titulo.Cor(40).rgb());
+    img.setPixel(1, 0, qRgb(250, 2, 3));  // near pure red
+    img.setPixel(2, 0, qRgba(0, 0, 0, 0));
+    GravaPng(img, d / "a.png");
+    ASSERT_EQ(Roda({"converte", d / "a.png", d / "a.bmp", "--paleta", "titulo", "--chave", "255"}),
+              0);
+    TzBMP b;
+    TzPAL pal;
+    ASSERT_TRUE(b.CarregaArquivo(d / "a.bmp", &pal));
+    EXPECT_EQ(pal.NumCores(), 256);
+    EXPECT_EQ(b.Pixel(0, 0), 40);
+    const EntradaPaleta vermelho = pal.Cores()[b.Pixel(1, 0)];
+    EXPECT_EQ(vermelho.Vermelho, 255);
+    EXPECT_EQ(vermelho.Verde + vermelho.Azul, 0);
+    EXPECT_EQ(b.Pixel(2, 0), 255);
+
+    // A bitmap exported to PNG and turned back in its own palette is the same file.
+    GravaBMP(d / "orig.bmp", Padrao(13, 7, 3), PaletaPequena().data(), 16);
+    ASSERT_EQ(Roda({"exporta", d / "orig.bmp", d / "png"}), 0);
+    ASSERT_EQ(Roda({"converte", d / "png/orig.png", d / "volta.bmp", "--paleta", d / "orig.bmp"}),
+              0);
+    EXPECT_EQ(Bytes(d / "orig.bmp"), Bytes(d / "volta.bmp"));
+}
+
+TEST(Formatos, ErrosNomeiamOArquivoENadaFicaPelaMetade) {
+    teste::PastaTemporaria d;
+    const TzBMP a = Padrao(5, 3, 1), grande = Padrao(8, 8, 0);
+    const auto paleta = PaletaPequena();
+    GravaSPR(d / "ok.spr", "ok", paleta.data(), 16, {{"A", &a, {}, {}}});
+    // The same file without its last six bytes.
+    const auto inteiro = Bytes(d / "ok.spr");
+    std::ofstream(d / "cortado.spr", std::ios::binary)
+        .write(reinterpret_cast<const char*>(inteiro.data()),
+               static_cast<std::streamsize>(inteiro.size()) - 6);
+    std::ofstream(d / "texto.txt") << "nada a ver";
+    std::ofstream(d / "ruim.json")
+        << "{\"sprite\": \"x\", \"paleta\": [], \"frames\": [{\"nome\": 3}]}";
+    std::ofstream(d / "falta.json") << "{\"sprite\": \"x\", \"paleta\": [\"#000000\"], \"frames\": "
+                                       "[{\"nome\": \"a\", \"imagem\": \"sumiu.png\"}]}";
+    fs::create_directories(d / "tamanhos");
+    GravaPng(ParaQImage(a, paleta), d / "tamanhos/1.png");
+    GravaPng(ParaQImage(grande, paleta), d / "tamanhos/2.png");
+
+    struct Caso {
+        std::vector<std::string> Args;
+        std::string Diz;
+    };
+    const std::vector<Caso> casos = {
+        {{"mostra", d / "nao_existe.spr"}, d / "nao_existe.spr: o arquivo não pode ser aberto"},
+        {{"mostra", d / "cortado.spr"}, d / "cortado.spr: sprite cortado"},
+        {{"mostra", d / "texto.txt"}, d / "texto.txt: formato desconhecido"},
+        {{"monta", d / "ruim.json", d / "saida.spr"}, d / "ruim.json: frame 0: \"nome\""},
+        {{"monta", d / "falta.json", d / "saida.spr"}, "sumiu.png"},
+        {{"filme", d / "saida.zmv", "--paleta", "titulo", d / "tamanhos"},
+         "2.png: tamanho diferente"},
+        {{"converte", d / "tamanhos/1.png", d / "saida.bmp"}, "--paleta"},
+        {{"converte", d / "tamanhos/1.png", d / "saida.bmp", "--paleta", d / "texto.txt"},
+         "paleta desconhecida"},
+        {{"embaralha", "x"}, "comando desconhecido: embaralha"},
+    };
+    for (const Caso& c : casos) {
+        try {
+            Roda(c.Args);
+            ADD_FAILURE() << c.Args[0] << " deveria falhar";
+        } catch (const ErroFormato& e) {
+            const std::string msg = e.what();
+            EXPECT_NE(msg.find(c.Diz), std::string::npos) << msg;
+        }
+    }
+    for (const char* nome : {"saida.spr", "saida.zmv", "saida.bmp"})
+        EXPECT_FALSE(fs::exists(d / nome)) << nome;
+}
+
+TEST(Formatos, FolhaDeContatoDeUmDisco) {
+    teste::PastaTemporaria d;
+    const auto paleta = PaletaPequena();
+    TzBMP fundo(640, 480);
+    fundo.Preenche(5);
+    const TzBMP frame = Padrao(40, 30, 1);
+    fs::create_directories(d / "disco/GE");
+    GravaBMP(d / "disco/GE/GEF_bg00.bmp", fundo, paleta.data(), 16);
+    GravaSPR(d / "disco/GE/GEF_an00.spr", "x", paleta.data(), 16,
+             {{"Botao_N", &frame, {}, {{"0", {3, 3}}}}});
+    ASSERT_EQ(Roda({"contato", d / "disco", d / "folha.png"}), 0);
+    const QImage folha = CarregaPng(d / "folha.png");
+    EXPECT_GE(folha.height(), 240 + 30);
+    // The half-size background keeps its colours.
+    EXPECT_EQ(QColor(folha.pixel(12 + 1, 12 + 30 + 1)).red(), paleta[5].Vermelho);
+
+    std::ofstream(d / "disco/GE/GEG_bg00.bmp") << "BM quebrado";
+    try {
+        Roda({"contato", d / "disco", d / "folha2.png"});
+        ADD_FAILURE();
+    } catch (const ErroFormato& e) {
+        EXPECT_NE(std::string(e.what()).find("GEG_bg00.bmp"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace tz::formatos

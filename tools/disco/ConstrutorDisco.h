@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QImage>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/TzBMP.h"
+#include "tools/disco/PaletaDisco.h"
+
+class QPainter;
+
+namespace tz::disco {
+
+// Writes the whole demo disc into a folder: the room, its transitions and sounds, help,
+// credits, the farewell, the opening and the installer's panel. The same program always writes
+// the same bytes. Needs a QGuiApplication (the texts are set in fonts).
+class ConstrutorDisco {
+  public:
+    explicit ConstrutorDisco(std::filesystem::path destino);
+
+    // Returns the files written, relative to the disc folder, in the order written; files an
+    // older build left in the same data folders are removed. A file that cannot be written
+    // raises ErroLeitura naming it.
+    std::vector<std::string> Constroi();
+
+  private:
+    std::string Caminho(const std::string& relativo);
+    void Fundo(const std::string& relativo, int w, int h, const PaletaDisco& paleta,
+               const std::function<void(QPainter&)>& desenha);
+    void BotoesDePagina(const std::string& relativo, const std::string& nome, bool restoEmC);
+
+    void Quarto();
+    void Transicoes();
+    void Paginas();
+    void Abertura();
+    void Instalador();
+    void LimpaSobras();
+
+    std::filesystem::path destino_;
+    std::vector<std::string> escritos_;
+};
+
+// Quantises a picture into a palette of the disc.
+TzBMP Quantiza(const QImage& imagem, const PaletaDisco& paleta);
+
+}  // namespace tz::disco

@@ -1,0 +1,106 @@
+#include "tools/disco/Necessidades.h"
+
+#include <cstdio>
+
+namespace tz::disco {
+
+namespace {
+
+using T = Necessidade::Tipo;
+
+std::string Dois(int n) {
+    char s[16];
+    std::snprintf(s, sizeof s, "%.2d", n);
+    return s;
+}
+
+struct Transicao {
+    char Letra;
+    int Numero;
+    const char* Dica;
+};
+
+// The hot spots of the three room views that play a movie before their screen.
+constexpr Transicao Transicoes[] = {
+    {'E', 2, "Samba-Lelê "},
+    {'E', 0, "O trem de ferro "},
+    {'E', 3, "O cravo brigou com a rosa "},
+    {'E', 11, "As almas penadas "},
+    {'F', 9, "Boi da cara preta "},
+    {'F', 7, "Sereno "},
+    {'F', 4, "Peixe vivo "},
+    {'F', 1, "Carneirinho, carneirão "},
+    {'G', 6, "Balunzé, balunzé "},
+    {'G', 9, "Boi da cara preta "},
+    {'G', 8, "Meu pintinho amarelinho "},
+    {'G', 5, "Marcha soldado "},
+};
+
+const char* NomeDaVista(char letra) {
+    return letra == 'E' ? "vista da esquerda"
+                        : (letra == 'F' ? "vista do centro" : "vista da direita");
+}
+
+Necessidade Nec(std::string arquivo, T tipo, std::string usadoPor, int w = 0, int h = 0,
+                std::vector<std::string> frames = {}, bool pontoZero = false) {
+    Necessidade n;
+    n.Arquivo = std::move(arquivo);
+    n.tipo = tipo;
+    n.UsadoPor = std::move(usadoPor);
+    n.Largura = w;
+    n.Altura = h;
+    n.Frames = std::move(frames);
+    n.PontoZero = pontoZero;
+    return n;
+}
+
+std::vector<std::string> BotoesDePagina() {
+    return {"Volt_C", "Volt_N", "Prev_C", "Prev_N", "Next_C", "Next_N"};
+}
+
+std::vector<Necessidade> Monta() {
+    std::vector<Necessidade> n;
+    for (char letra : {'E', 'F', 'G'})
+        n.push_back(Nec(std::string("GE\\GE") + letra + "_bg00.bmp", T::Fundo,
+                        std::string("fundo da ") + NomeDaVista(letra), 640, 480));
+    for (const Transicao& t : Transicoes) {
+        const std::string base = std::string("GE\\GE") + t.Letra;
+        const std::string quem =
+            std::string("transição de \"") + t.Dica + "\" na " + NomeDaVista(t.Letra);
+        n.push_back(Nec(base + "_3d" + Dois(t.Numero) + ".zmv", T::Filme, quem, 640, 480));
+        n.push_back(Nec(base + "_ef" + Dois(t.Numero) + ".wav", T::Som, "som da " + quem));
+    }
+    n.push_back(Nec("ge\\Plim2216.wav", T::Som, "clique das vistas do quarto"));
+
+    n.push_back(Nec("AJ\\AJC_bg00.bmp", T::Paginas, "páginas da ajuda", 640, 480));
+    n.push_back(
+        Nec("AJ\\AJC_an00.spr", T::Sprite, "botões da ajuda", 0, 0, BotoesDePagina(), true));
+    n.push_back(Nec("CE\\CEC_bg00.bmp", T::Paginas, "páginas dos créditos", 640, 480));
+    n.push_back(
+        Nec("CE\\CEC_an00.spr", T::Sprite, "botões dos créditos", 0, 0, BotoesDePagina(), true));
+    n.push_back(Nec("FI\\FIC_bg00.bmp", T::Fundo, "tela de saída", 640, 480));
+    n.push_back(Nec("FI\\FIC_ts00.wav", T::Som, "som da tela de saída"));
+
+    n.push_back(Nec("AB\\ABA_bg00.bmp", T::Fundo, "abertura, fundo dos filmes", 640, 480));
+    n.push_back(Nec("AB\\ABA_bg01.bmp", T::Fundo, "abertura, fundo da animação", 640, 480));
+    std::vector<std::string> aber;
+    for (int i = 0; i < 15; ++i) aber.push_back("Aber_" + std::to_string(i));
+    n.push_back(Nec("AB\\ABA_an01.spr", T::Sprite, "animação da abertura", 0, 0, aber, true));
+    n.push_back(Nec("AB\\ABA_ts01.wav", T::Som, "som da animação da abertura"));
+
+    n.push_back(Nec("imagens\\b_inst.bmp", T::Fundo, "painel do instalador", 240, 320));
+    n.push_back(
+        Nec("imagens\\buttons.spr", T::Sprite, "botões do instalador", 0, 0,
+            {"EXE_N", "EXE_C", "INST_N", "INST_C", "LEIA_N", "LEIA_C", "FECHAR_N", "FECHAR_C"}));
+    n.push_back(Nec("Leia_me.txt", T::Texto, "botão de leia-me do instalador"));
+    return n;
+}
+
+}  // namespace
+
+const std::vector<Necessidade>& NecessidadesDoDisco() {
+    static const std::vector<Necessidade> tabela = Monta();
+    return tabela;
+}
+
+}  // namespace tz::disco

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tz::disco {
+
+// One file a program of the disc opens, what it must hold and who opens it. The table is
+// kept by hand from what each screen loads, so that it checks the builder instead of
+// repeating it.
+struct Necessidade {
+    enum class Tipo {
+        Fundo,    // an 8-bit bitmap of exactly Largura x Altura
+        Paginas,  // page 00 of a book; further pages 01, 02 ... are checked while they exist
+        Sprite,   // a sprite file holding every name of Frames
+        Filme,    // a .zmv movie no larger than Largura x Altura, every record readable
+        Som,      // a PCM wave file
+        Texto,    // a text file that is not empty
+    };
+    std::string Arquivo;  // as the programs name it, e.g. "GE\GEE_bg00.bmp"
+    Tipo tipo;
+    std::string UsadoPor;
+    int Largura = 0;
+    int Altura = 0;
+    std::vector<std::string> Frames;
+    // The program places these frames by their point "0".
+    bool PontoZero = false;
+};
+
+const std::vector<Necessidade>& NecessidadesDoDisco();
+
+}  // namespace tz::disco

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/disco/Necessidades.h"
+
+namespace tz::disco {
+
+struct Problema {
+    std::string Arquivo;  // as the programs name it
+    std::string Descricao;
+    std::string UsadoPor;
+};
+
+// Checks a disc folder against a table of needs: each file is looked up as the programs look
+// it up, read, and checked for what they take from it. Never throws for what a file holds.
+class VerificadorDisco {
+  public:
+    explicit VerificadorDisco(std::filesystem::path raiz) : raiz_(std::move(raiz)) {}
+
+    std::vector<Problema> Verifica(const std::vector<Necessidade>& necessidades);
+    // Files looked at by the last Verifica, further pages included.
+    int ArquivosVistos() const { return vistos_; }
+
+  private:
+    void Uma(const Necessidade& n, std::vector<Problema>& saida);
+    std::string Fundo(const std::filesystem::path& caminho, const Necessidade& n);
+    std::string Sprite(const std::filesystem::path& caminho, const Necessidade& n);
+    std::string Filme(const std::filesystem::path& caminho, const Necessidade& n);
+
+    std::filesystem::path raiz_;
+    int vistos_ = 0;
+};
+
+// One line per problem: the file, what is wrong, and where the programs use it.
+std::string Descreve(const Problema& p);
+
+}  // namespace tz::disco

@@ -1,0 +1,30 @@
+// Writes the demo disc into the folder given on the command line.
+#include <QGuiApplication>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+
+#include "tools/disco/ConstrutorDisco.h"
+#include "tools/disco/PreparaQt.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "uso: %s PASTA_DO_DISCO\n", argv[0]);
+        return 2;
+    }
+    tz::disco::PreparaQt();
+    QGuiApplication app(argc, argv);
+    const auto inicio = std::chrono::steady_clock::now();
+    try {
+        const auto arquivos = tz::disco::ConstrutorDisco(argv[1]).Constroi();
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now() - inicio)
+                            .count();
+        std::printf("Disco de demonstração escrito em %s: %zu arquivos em %lld ms.\n", argv[1],
+                    arquivos.size(), static_cast<long long>(ms));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Erro: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
