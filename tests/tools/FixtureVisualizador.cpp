@@ -1,6 +1,6 @@
 // Writes, into the folder given, a two-frame movie and the screens the viewer must show for
 // it full screen on a display of the size given (one per frame): the stage enlarged by the
-// largest whole factor that fits, in the middle.
+// whole factor the display is a multiple of, in the middle.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 #!/bin/sh
-# The viewer in a real X server: full screen on a 1024 x 768 display (the stage at 1:1) and on
+# The viewer in a real X server: full screen on a 640 x 480 display (the stage at 1:1) and on
 # a 1280 x 960 one (enlarged twice), a movie of ours must show one of its two frames exactly,
 # pixel for pixel.
 # Usage: visualizador_xvfb.sh VIEWER FIXTURE_WRITER
@@ -12,7 +12,7 @@ done
 [ -x /usr/bin/convert ] && [ -x /usr/bin/compare ] || { echo "sem imagemagick: verificação pulada"; exit 77; }
 pasta=$(mktemp -d)
 trap 'rm -rf "$pasta"' EXIT
-for tela in 1024x768 1280x960; do
+for tela in 640x480 1280x960; do
     "$fixture" "$pasta" "${tela%x*}" "${tela#*x}"
     echo "tela $tela"
 
