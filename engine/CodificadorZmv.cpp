@@ -42,11 +42,6 @@ struct Correcao {
     bool Lixo;
 };
 
-uint32_t U32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
 // One frame against the picture the reader holds before it.
 class Delta {
   public:

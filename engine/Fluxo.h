@@ -73,6 +73,15 @@ class FluxoMemoria : public Fluxo {
 // failure.
 void GravaArquivo(const std::string& nome, const std::vector<uint8_t>& bytes);
 
+// Little-endian values at a place in memory (the format readers' headers).
+inline uint16_t U16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+inline uint32_t U32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
 // Little-endian appenders used by the format writers.
 void PoeU16(std::vector<uint8_t>& saida, uint16_t v);
 void PoeU32(std::vector<uint8_t>& saida, uint32_t v);

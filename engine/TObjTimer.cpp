@@ -42,15 +42,7 @@ void TObjTimer::Timer() {
 }
 
 void TObjTimer::Tique() {
-    try {
-        Timer();
-    } catch (const std::exception& e) {
-        if (AoErro) {
-            AoErro(e);
-        } else {
-            std::fprintf(stderr, "%s\n", e.what());
-        }
-    }
+    ExecutaRelatando([this] { Timer(); }, AoErro);
 }
 
 void Espera(Relogio& relogio, uint32_t ms) {

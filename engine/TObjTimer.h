@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/RelatoErro.h"
 #include "platform/Relogio.h"
 
 namespace tz {
@@ -12,8 +13,6 @@ namespace tz {
 class TObjTimer {
   public:
     using Evento = std::function<void(TObjTimer& Sender)>;
-    // How an error raised by the tick handler is reported; the timer goes on either way.
-    using TratadorErro = std::function<void(const std::exception&)>;
 
     explicit TObjTimer(Relogio& relogio) : relogio_(relogio) {}
     virtual ~TObjTimer();

@@ -14,13 +14,6 @@ constexpr uint16_t TipoBM = 0x4D42;
 constexpr int TamanhoCabecalhoArquivo = 14;
 constexpr int TamanhoCabecalhoInfo = 40;
 
-uint32_t U32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-uint16_t U16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
 }  // namespace
 
 void TzBMP::DefineTamanho(int32_t largura, int32_t altura) {

@@ -22,13 +22,6 @@ constexpr size_t TamanhoArea = 10;
 // the frame buffer is sized keeps a forged header from asking for gigabytes.
 constexpr uint32_t LadoMaximo = 4096;
 
-uint32_t U32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-uint16_t U16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
 // Non-zero in the high bit of exactly the bytes of x that are zero.
 inline uint64_t BytesZero(uint64_t x) {
     constexpr uint64_t baixos = 0x7F7F7F7F7F7F7F7Full;

@@ -75,15 +75,7 @@ void TMultimediaTimer::ProcedimentoJanela(Mensagem& m) {
     // Enabled is not looked at: a tick posted before a disable still counts.
     const Evento evento = fOnTimer_;
     if (!evento) return;
-    try {
-        evento(*this);
-    } catch (const std::exception& e) {
-        if (AoErro) {
-            AoErro(e);
-        } else {
-            std::fprintf(stderr, "%s\n", e.what());
-        }
-    }
+    ExecutaRelatando([&] { evento(*this); }, AoErro);
 }
 
 }  // namespace tz

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/Receptor.h"
+#include "platform/RelatoErro.h"
 #include "platform/TabelaTimersMultimidia.h"
 
 namespace tz {
@@ -17,7 +18,6 @@ namespace tz {
 class TMultimediaTimer {
   public:
     using Evento = std::function<void(TMultimediaTimer& Sender)>;
-    using TratadorErro = std::function<void(const std::exception&)>;
 
     // Raises ErroUso when 10 timers are already alive on `unidade`.
     explicit TMultimediaTimer(TabelaTimersMultimidia& unidade);

@@ -40,15 +40,7 @@ void TTimer::Tique() {
     // The handler may replace itself or free other timers: call a copy.
     const Evento evento = onTimer_;
     if (!evento) return;
-    try {
-        evento(*this);
-    } catch (const std::exception& e) {
-        if (AoErro) {
-            AoErro(e);
-        } else {
-            std::fprintf(stderr, "%s\n", e.what());
-        }
-    }
+    ExecutaRelatando([&] { evento(*this); }, AoErro);
 }
 
 }  // namespace tz

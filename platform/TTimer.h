@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 
+#include "platform/RelatoErro.h"
 #include "platform/Relogio.h"
 
 namespace tz {
@@ -14,7 +15,6 @@ namespace tz {
 class TTimer {
   public:
     using Evento = std::function<void(TTimer& Sender)>;
-    using TratadorErro = std::function<void(const std::exception&)>;
 
     explicit TTimer(Relogio& relogio) : relogio_(relogio) {}
     ~TTimer();

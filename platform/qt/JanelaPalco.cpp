@@ -219,14 +219,7 @@ void JanelaPalco::AlternaTelaCheia() {
 
 template <class F>
 void JanelaPalco::Protegido(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        if (AoErro)
-            AoErro(e);
-        else
-            std::fprintf(stderr, "%s\n", e.what());
-    }
+    ExecutaRelatando(std::forward<F>(f), AoErro);
 }
 
 bool JanelaPalco::SobrePalco(const PontoHost& p) const {

@@ -11,6 +11,7 @@
 #include "platform/EstadoCursor.h"
 #include "platform/HostPalco.h"
 #include "platform/ReceptorJanela.h"
+#include "platform/RelatoErro.h"
 #include "platform/ServicoCursor.h"
 #include "platform/Teclado.h"
 
@@ -24,10 +25,10 @@ class TzBox;
 // picture and presents it in the real window. Enlarged, it zooms on the stage's place in the
 // middle of the area: nearest neighbour, aspect kept, filling the window; when a whole factor
 // of 2 or more fits it takes the largest such factor instead, so that pixels stay even squares.
-// The rest of the area shows around it as far as the window reaches. In the original presentation the area is shown at 1:1 in the
-// window's middle. Mouse positions are mapped back to the logical area and handed to the
-// stage; keys go to the owner's receiver. Alt+Enter and F11 switch between full screen and a
-// window.
+// The rest of the area shows around it as far as the window reaches. In the original presentation
+// the area is shown at 1:1 in the window's middle. Mouse positions are mapped back to the logical
+// area and handed to the stage; keys go to the owner's receiver. Alt+Enter and F11 switch between
+// full screen and a window.
 class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, public EstadoTeclado {
     Q_OBJECT
   public:
@@ -78,7 +79,7 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
 
     // Shows an error raised by a handler the window called (the stage's, the receiver's);
     // unset, it goes to the standard error stream. The window goes on.
-    std::function<void(const std::exception&)> AoErro;
+    TratadorErro AoErro;
 
   protected:
     void paintEvent(QPaintEvent* e) override;

@@ -2,17 +2,11 @@
 
 #include <string>
 
+#include "engine/Fluxo.h"
+
 namespace tz::disco {
 
 namespace {
-
-uint32_t U32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-uint16_t U16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
 
 // Walks the areas of one record as the player does: headers and, row by row, the four-pixel
 // tokens, so that every area is known to end inside the record.

@@ -39,17 +39,7 @@ void GravaWave(const std::string& nome, const SomPcm& som) {
     GravaArquivo(nome, EscreveWave(som));
 }
 
-namespace {
-
-uint32_t U32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-uint16_t U16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::string LeWave(const uint8_t* dados, size_t tamanho, InfoWave& info) {
     info = {};
