@@ -9,9 +9,11 @@ cmake --build build --parallel "$(nproc)"
 if cmake --build build --target help | grep -q '^disco:'; then
   cmake --build build --target disco
 fi
-programa=build/disco/Tiraluz1
-if [ -x "$programa" ]; then
-  exec "$programa" "$@"
+# The program runs from the disc folder, beside its data, as it did from the disc.
+disco=build/disco
+if [ -x "$disco/Tiraluz1" ]; then
+  cd "$disco"
+  exec ./Tiraluz1 "$@"
 fi
-echo "Tudo foi compilado. O programa do título ainda não existe nesta versão:"
-echo "quando existir, este comando vai executar $programa a partir do disco de demonstração."
+echo "O programa do título não foi encontrado em $disco/Tiraluz1: veja as mensagens da compilação acima." >&2
+exit 1

@@ -37,6 +37,9 @@ class TzFile {
     uint32_t NumQuadros() const { return numQuadros_; }
     const std::vector<TDirtyRect>& Areas() const { return areas_; }
     bool Aberto() const { return fluxo_ != nullptr; }
+    // Whether a frame record is still to come before the movie wraps; without one, every
+    // frame up to the wrap holds the picture.
+    bool TemRegistroPendente() const { return temPendente_; }
 
     // Opens a movie file (a missing file raises ErroAberturaArquivo) and rewinds it.
     bool Abre(const std::string& nome);

@@ -22,6 +22,9 @@ class ReceptorJanela {
     }
     // The character a key typed, in UTF-8 (control characters included: "\b", "\x1b").
     virtual void Caractere(const std::string& caractere) { (void)caractere; }
+    // A mouse button pressed anywhere on the window (mbLeft, mbRight or mbMiddle), before the
+    // stage hands the press to its objects.
+    virtual void BotaoAbaixo(int botao) { (void)botao; }
     virtual void Ativada() {}
     virtual void Desativada() {}
     // The user asked to close the window (its close box, the window manager); false keeps

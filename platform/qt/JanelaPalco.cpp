@@ -242,6 +242,8 @@ void JanelaPalco::Mouse(QMouseEvent* e, Botao tipo) {
         default:
             return;
     }
+    if (tipo == Botao::Abaixo && receptor_ != nullptr)
+        Protegido([&] { receptor_->BotaoAbaixo(botao); });
     const PontoHost p = ParaLogico(e->position().toPoint());
     const bool sobre = SobrePalco(p);
     // As with a control that captures the mouse on a press: the release goes to the stage

@@ -1,0 +1,109 @@
+#include "AmbienteTitulo.h"
+
+#include <stdlib.h>
+
+#include <QtGlobal>
+
+#include "engine/TzBMP.h"
+#include "platform/qt/RegistroQt.h"
+
+namespace tz::teste {
+
+namespace fs = std::filesystem;
+
+bool RoteiroPreferencias::Executa(Preferencias& p) {
+    ++Chamadas;
+    p.FormActivate();
+    AoAbrir = p.Controles;
+    PaginasMostradas.push_back(p.Controles.PaginaAtiva);
+    for (const PassoPreferencias& passo : Passos) {
+        if (passo.Pagina) p.MudaPagina(*passo.Pagina);
+        if (passo.Video) p.Controles.rgVideo = *passo.Video;
+        if (passo.Inverte) p.Controles.cbAudio = *passo.Inverte;
+        if (passo.MudaDiretorio) p.Controles.ebDiretorio = passo.Diretorio;
+        if (passo.Ok) {
+            p.bOkClick();
+            if (p.FormClose()) return true;
+            PaginasMostradas.push_back(p.Controles.PaginaAtiva);
+        } else {
+            p.bCancelarClick();
+            if (p.FormClose()) return false;
+        }
+    }
+    // The script ran out with the dialog still open: the user walked away from it.
+    p.bCancelarClick();
+    return false;
+}
+
+namespace {
+
+// A device that opens every file and plays nothing.
+class DriverMudo : public DriverMidia {
+  public:
+    int Abre(const std::string&) override { return 0; }
+    void Fecha() override {}
+    int Toca(std::function<void()>) override { return 0; }
+    int Pausa() override { return 0; }
+    int Para() override { return 0; }
+    int Posiciona(int64_t) override { return 0; }
+    int Passo(int64_t) override { return 0; }
+    int64_t Posicao() const override { return 0; }
+    int64_t Comprimento() const override { return 1; }
+    bool Tocando() const override { return false; }
+};
+
+}  // namespace
+
+std::unique_ptr<DriverMidia> ProvedorMpeg::CriaDriver(TMPDeviceTypes tipo) {
+    if (Mpeg && tipo != TMPDeviceTypes::dtSequencer && tipo != TMPDeviceTypes::dtWaveAudio)
+        return std::make_unique<DriverMudo>();
+    return nullptr;
+}
+
+AmbienteTitulo::AmbienteTitulo()
+    : Servicos{Fila,        Relogio, Host,   Dialogos, Som,
+               Cursor,      Drivers, Avisos, Sistema,  [this] { return NovoRegistro(); },
+               Preferencias} {
+    char modelo[] = "/tmp/tiraluz-titulo-XXXXXX";
+    Raiz = ::mkdtemp(modelo);
+    for (const char* p : {"disco", "config", "dados"}) fs::create_directories(Raiz / p);
+    // The store of this test alone: its settings file and its folder of installed programs.
+    qputenv("XDG_CONFIG_HOME", (Raiz / "config").c_str());
+    qputenv("XDG_DATA_HOME", (Raiz / "dados").c_str());
+    Disco = (Raiz / "disco").string() + "/";
+    Programa = Disco + "Tiraluz1";
+    Programas = (Raiz / "dados").string();
+    Padrao = Programas + "/Quorvane/Tiraluz 1";
+    Sistema.Programa = Programa;
+    CriaRegistro = [] { return std::make_unique<RegistroQt>(); };
+}
+
+AmbienteTitulo::~AmbienteTitulo() {
+    std::error_code e;
+    fs::remove_all(Raiz, e);
+}
+
+std::unique_ptr<Registro> AmbienteTitulo::NovoRegistro() {
+    return std::make_unique<RegistroGravador>(CriaRegistro(), Escritas);
+}
+
+void AmbienteTitulo::Fundo(const std::string& relativo, uint8_t cor) {
+    const fs::path arquivo = fs::path(Disco) / relativo;
+    fs::create_directories(arquivo.parent_path());
+    TzBMP bmp(640, 480);
+    bmp.Preenche(cor);
+    std::vector<EntradaPaleta> cores(256);
+    for (int i = 0; i < 256; ++i)
+        cores[i] = EntradaPaleta{static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), 100, 0};
+    GravaBMP(arquivo.string(), bmp, cores.data(), 256);
+}
+
+void AmbienteTitulo::Configura(int video, bool inverte, const std::string& diretorio) {
+    RegistroQt r;
+    r.AbreChave(registro::ChaveTiraluz, true);
+    r.EscreveInteiro(registro::ValorFormatoVideo, video);
+    r.EscreveBooleano(registro::ValorInverterCanais, inverte);
+    r.EscreveTexto(registro::ValorDiretorio, diretorio);
+}
+
+}  // namespace tz::teste

@@ -1,0 +1,111 @@
+// One run of the real title program on a virtual X display: a demo disc of its own, settings
+// already given, start, the room, a click on an edge strip, screenshots.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/Registro.h"
+#include "platform/qt/RegistroQt.h"
+
+namespace tz {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool NoCaminho(const std::string& programa) {
+    const char* path = std::getenv("PATH");
+    if (path == nullptr) return false;
+    std::string s = path;
+    size_t i = 0;
+    while (i <= s.size()) {
+        const size_t j = s.find(':', i);
+        const std::string pasta = s.substr(i, j == std::string::npos ? std::string::npos : j - i);
+        std::error_code e;
+        if (!pasta.empty() && fs::exists(fs::path(pasta) / programa, e)) return true;
+        if (j == std::string::npos) break;
+        i = j + 1;
+    }
+    return false;
+}
+
+std::string Aspas(const std::string& s) {
+    std::string r = "'";
+    for (char c : s) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return r + "'";
+}
+
+struct Pasta {
+    fs::path Caminho;
+    Pasta() {
+        char modelo[] = "/tmp/tiraluz-real-XXXXXX";
+        Caminho = ::mkdtemp(modelo);
+    }
+    ~Pasta() {
+        std::error_code e;
+        fs::remove_all(Caminho, e);
+    }
+};
+
+TEST(ProgramaReal, AbreOQuartoEUmCliqueNaBordaMudaAVista) {
+    if (!NoCaminho("xvfb-run"))
+        GTEST_SKIP() << "xvfb-run não está instalado (pacotes xvfb e xauth): o programa real "
+                        "não pode ser executado numa tela virtual nesta máquina.";
+    Pasta tmp;
+    const fs::path disco = tmp.Caminho / "disco", saida = tmp.Caminho / "saida";
+    fs::create_directories(saida);
+    // Each test run keeps its settings and runtime folders to itself.
+    const fs::path config = tmp.Caminho / "config", runtime = tmp.Caminho / "runtime",
+                   dados = tmp.Caminho / "dados";
+    for (const auto& p : {config, runtime, dados}) fs::create_directories(p);
+    fs::permissions(runtime, fs::perms::owner_all);
+    qputenv("XDG_CONFIG_HOME", config.c_str());
+    const std::string gravacoes = (tmp.Caminho / "gravacoes").string();
+    fs::create_directories(gravacoes);
+    {
+        RegistroQt r;
+        ASSERT_TRUE(r.AbreChave(registro::ChaveTiraluz, true));
+        r.EscreveInteiro(registro::ValorFormatoVideo, 0);
+        r.EscreveBooleano(registro::ValorInverterCanais, false);
+        r.EscreveTexto(registro::ValorDiretorio, gravacoes);
+    }
+
+    // The program finds its display by itself: the offscreen platform of the suite goes.
+    const std::string ambiente =
+        "env -u QT_QPA_PLATFORM XDG_CONFIG_HOME=" + Aspas(config.string()) +
+        " XDG_RUNTIME_DIR=" + Aspas(runtime.string()) + " XDG_DATA_HOME=" + Aspas(dados.string()) +
+        " SDL_AUDIODRIVER=dummy ";
+    ASSERT_EQ(std::system((ambiente + "QT_QPA_PLATFORM=offscreen " + Aspas(TZ_CONSTRUTOR_DISCO) +
+                           " " + Aspas(disco.string()) + " >/dev/null")
+                              .c_str()),
+              0);
+    fs::copy_file(TZ_TIRALUZ1, disco / "Tiraluz1");
+    // "@" as the games pass it: no opening, a room view at once.
+    const std::string comando = ambiente + "xvfb-run -a -s '-screen 0 1024x768x24 -nolisten tcp' " +
+                                Aspas(TZ_ROTEIRO_X) + " " + Aspas((disco / "Tiraluz1").string()) +
+                                " " + Aspas(saida.string()) + " @ 2>&1";
+    const int r = std::system(comando.c_str());
+    EXPECT_EQ(r, 0) << comando;
+    for (const char* f : {"quarto.ppm", "outra_vista.ppm", "tela_final.ppm"}) {
+        EXPECT_TRUE(fs::exists(saida / f)) << f;
+        if (fs::exists(saida / f) && std::getenv("TZ_CAPTURAS") != nullptr) {
+            // Kept for a person to look at when asked for.
+            const fs::path destino = fs::path(std::getenv("TZ_CAPTURAS")) / f;
+            std::error_code e;
+            fs::create_directories(destino.parent_path(), e);
+            fs::copy_file(saida / f, destino, fs::copy_options::overwrite_existing, e);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tz
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tz {
+
+// The window a film is drawn into: a rectangle of the main window laid over part of the stage,
+// hidden until a film plays. The video device draws the picture scaled to its display
+// rectangle, which is given relative to the panel.
+struct TPainelVideo {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    bool Visible = false;
+    // The colour behind the picture, 0xRRGGBB.
+    uint32_t Cor = 0x000000;
+    // No outer bevel: the picture reaches the panel's edges.
+    bool Moldura = false;
+
+    struct Retangulo {
+        int32_t Left = 0, Top = 0, Width = 0, Height = 0;
+        friend bool operator==(const Retangulo&, const Retangulo&) = default;
+    };
+    Retangulo RetanguloExibicao;
+
+    void SetBounds(int32_t left, int32_t top, int32_t largura, int32_t altura) {
+        Left = left;
+        Top = top;
+        Width = largura;
+        Height = altura;
+    }
+};
+
+}  // namespace tz

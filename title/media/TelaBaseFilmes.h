@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "PainelVideo.h"
+#include "title/screens/TelaBase.h"
+
+namespace tz {
+
+class TMediaPlayer;
+
+// The base of the screens that show a video film: a media player whose picture goes into a
+// panel laid over the stage, the stage drawing the screen around it. The video format setting
+// chooses the films' extension and the panel's place.
+class tTelaBaseFilmes : public tTelaBase {
+  public:
+    explicit tTelaBaseFilmes(TInfo& info);
+    ~tTelaBaseFilmes() override;
+
+    // The current song's film is open (only AbreFilme sets it, only FechaFilme clears it).
+    bool FilmeAberto = false;
+    std::unique_ptr<TMediaPlayer> Tocador;
+    std::unique_ptr<TPainelVideo> PainelVideo;
+
+    // The current song's film: true only when this call opened it. A missing file gives false
+    // without a message; a device error shows its text and gives false.
+    bool AbreFilme();
+    void FechaFilme();
+    void PosicionaVideo();
+    bool TocaFilme();
+    // Numbered film n of the screen's folder, in the panel where it is; false when there is
+    // no such file (the end of a sequence) or the device failed.
+    bool TocaFilmeNumero(int n);
+    // Steps by the film's length divided by the divisor; a step past either end leaves
+    // error 282 in the player.
+    void AvancaQuadros(int Divisor);
+    void RecuaQuadros(int Divisor);
+
+    // The song's film file and the numbered film file of the screen, as this machine names
+    // them.
+    std::string ArquivoFilme() const;
+    std::string ArquivoFilmeNumero(int n) const;
+
+  protected:
+    // Shows the device's error text; false for the caller to return.
+    bool ErroDispositivo(const std::string& texto);
+
+  private:
+    void Passo(int Divisor, int Sentido);
+};
+
+}  // namespace tz

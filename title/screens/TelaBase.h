@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Erros.h"
+#include "engine/TzObjetoGrafico.h"
+
+namespace tz {
+
+// Raised by a screen after it has shown a message that ends the program and asked the program
+// to end: it unwinds the operation that failed (a screen under construction is not built).
+// Whoever catches it shows nothing more; the program is already on its way out.
+class FimPrograma : public ErroTiraluz {
+  public:
+    using ErroTiraluz::ErroTiraluz;
+};
+
+class TInfo;
+class tSpriteVazio;
+
+// The base of every screen of the title program. The main window builds one screen at a time,
+// frees it before building the next and forwards keys to it through the five operations
+// below. Construction loads the screen's background (Pasta + Letra + "_bg00.bmp") onto the
+// stage; destruction clears the stage's objects.
+class tTelaBase {
+  public:
+    explicit tTelaBase(TInfo& info);
+    virtual ~tTelaBase();
+    tTelaBase(const tTelaBase&) = delete;
+    tTelaBase& operator=(const tTelaBase&) = delete;
+
+    // The context; not owned.
+    TInfo& Info;
+    // Set while an operation that must not run twice at once is under way: engine calls may
+    // handle pending messages, so a key or a click can come in the middle of one.
+    bool Ocupada = false;
+
+    // The main window's key operations, in this order; all do nothing here.
+    virtual void Avanca() {}
+    virtual void Recua() {}
+    virtual void Volta() {}
+    virtual void AoAumentarVolume() {}
+    virtual void AoDiminuirVolume() {}
+
+    // The main window calls this for every mouse button pressed on it, over the stage or not
+    // (Button is mbLeft, mbRight or mbMiddle), before the stage hands the press to its
+    // objects. The screens that hook the main window's mouse-down answer here.
+    virtual void MousePressionado(int Button) { (void)Button; }
+
+  protected:
+    // An invisible hot spot with a cursor, a click handler and a hint placed relative to the
+    // spot's corner; the stage owns it.
+    void CriaSpriteVazio(tSpriteVazio*& Spot, int32_t X, int32_t Y, int32_t Largura, int32_t Altura,
+                         int16_t Cursor, TEventoNotifica AoClicar, const std::string& Dica,
+                         int32_t DicaX, int32_t DicaY);
+    // Plays a wave file of the disc; a new sound cuts the one playing.
+    void TocaSom(const std::string& Arquivo);
+
+    // Shows an error that ends the program and ends it: the message box, then the program
+    // stops at once. Raises FimPrograma, so that nothing of the failed operation goes on.
+    [[noreturn]] void EncerraComMensagem(const std::string& Texto, const std::string& Titulo);
+};
+
+}  // namespace tz

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "SpriteBotao.h"
+#include "TelaBase.h"
+
+namespace tz {
+
+class TzSprite;
+
+// A picture book: each page is a background picture of the screen's folder ("_bg" + NN), a
+// page exists when its picture does, and the arrows show only where a neighbouring page
+// exists. Help and credits differ in their frames, the back button's place and where back
+// leads.
+class tTelaPaginas : public tTelaBase {
+  public:
+    struct Botoes {
+        const char* VoltaSolto;
+        const char* VoltaPressionado;
+        Ponto Volta;
+        const char* AnteriorSolto;
+        const char* AnteriorPressionado;
+        const char* ProximoSolto;
+        const char* ProximoPressionado;
+    };
+
+    tTelaPaginas(TInfo& info, const Botoes& botoes);
+    ~tTelaPaginas() override;
+
+    void Avanca() override;
+    void Recua() override;
+    void AtualizaSetas();
+
+    int32_t Pagina() const { return pagina_; }
+    tSpriteBotao* BotaoVolta = nullptr;
+    tSpriteBotao* BotaoAnterior = nullptr;
+    tSpriteBotao* BotaoProximo = nullptr;
+
+  protected:
+    void LimpaCliques();
+
+  private:
+    bool PaginaExiste(int32_t pagina) const;
+    void MostraPagina(int32_t pagina);
+
+    std::unique_ptr<TzSprite> modelo_;
+    int32_t pagina_ = 0;
+};
+
+// Help: Esc and the back button return to the screen help was opened from.
+class tTelaAjuda : public tTelaPaginas {
+  public:
+    explicit tTelaAjuda(TInfo& info);
+    void Volta() override;
+};
+
+// Credits: Backspace and the back button lead to the left room view.
+class tTelaCreditos : public tTelaPaginas {
+  public:
+    explicit tTelaCreditos(TInfo& info);
+    void Volta() override;
+
+  private:
+    void AoClicarVolta();
+};
+
+}  // namespace tz

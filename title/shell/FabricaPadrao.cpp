@@ -1,0 +1,10 @@
+#include "title/screens/FabricaTelas.h"
+#include "title/shell/FormPrincipal.h"
+
+namespace tz {
+
+FabricaTelasPrincipal FabricaTelasPrincipal::Padrao() {
+    return FabricaTelasPrincipal{&CriaTela, &IniciaTela, &EhTelaAjuda, &EhTelaAbertura};
+}
+
+}  // namespace tz

@@ -1,0 +1,353 @@
+#include "title/shell/FormPrincipal.h"
+
+#include <exception>
+
+#include "engine/TzBox.h"
+#include "platform/Dialogos.h"
+#include "platform/EsperaJanela.h"
+#include "platform/HostPalco.h"
+#include "platform/Relogio.h"
+#include "platform/ServicoCursor.h"
+#include "platform/Sistema.h"
+#include "platform/Teclado.h"
+#include "title/screens/TelaBase.h"
+#include "title/shell/JanelaVolume.h"
+#include "title/shell/MensagensTela.h"
+
+namespace tz {
+
+using namespace mensagens;
+
+namespace {
+
+constexpr const char* TextoCores =
+    "Esse programa não funciona com 256 cores (8 bits). Você deve alterar o modo de vídeo para "
+    "High Color (16 bits) ou True Color (24 bits). Para visualização em tela cheia, o modo de "
+    "vídeo deve estar configurado para 640 x 480 pixels.";
+constexpr const char* TextoResolucao =
+    "Esse programa foi concebido para uma resolução de 640 x 480 pixels. Para visualizá-lo em "
+    "tela cheia, reconfigure o modo de vídeo de seu computador. ";
+
+}  // namespace
+
+bool TfPrincipal::InstanciaUnica(Sistema& sistema) {
+    if (sistema.CriaMutex(NomeMutex)) return true;
+    sistema.TrazParaFrente(TituloAplicacao);
+    return false;
+}
+
+template <class F>
+void TfPrincipal::Protegido(F&& f) {
+    if (terminado_) return;
+    try {
+        f();
+    } catch (const FimPrograma&) {
+        // The message has been shown; the program is on its way out.
+        Termina();
+    } catch (const std::exception& e) {
+        servicos_.Dialogos.Mensagem(e.what(), "Encerrar", "Erro");
+        Termina();
+    }
+}
+
+TfPrincipal::TfPrincipal(ServicosTitulo& servicos, ConfiguracaoPrincipal configuracao)
+    : servicos_(servicos), config_(std::move(configuracao)) {
+    id_ = servicos_.Fila.Registra([this](Mensagem& m) { Trata(m); });
+    servicos_.Sistema.AnunciaJanela(TituloAplicacao, config_.TrazerParaFrente);
+    larguraTela_ = servicos_.Sistema.LarguraTela();
+    alturaTela_ = servicos_.Sistema.AlturaTela();
+
+    if (!ComArgumentos()) {
+        if (servicos_.Sistema.ProfundidadeCores() < 15) {
+            servicos_.Dialogos.Mensagem(TextoCores, "Encerrar", "Aviso");
+            Termina();
+            return;
+        }
+        if (config_.ApresentacaoOriginal && (larguraTela_ != 640 || alturaTela_ != 480))
+            servicos_.Dialogos.Mensagem(TextoResolucao, "Ok", "Aviso");
+    }
+    RemoveTela();
+    if (config_.CriaJanelaVolume) frm_Mixer = config_.CriaJanelaVolume();
+    try {
+        Info = std::make_unique<TInfo>(config_.CaminhoPrograma, servicos_, id_, larguraTela_,
+                                       alturaTela_);
+    } catch (const FimPrograma&) {
+        Termina();
+        return;
+    }
+    Info->AoEncerrar = [this] { Termina(); };
+}
+
+TfPrincipal::~TfPrincipal() {
+    // The screen draws on the context's stage: it goes first.
+    tela_.reset();
+    frm_Mixer.reset();
+    Info.reset();
+    servicos_.Sistema.RetiraJanela(TituloAplicacao);
+    servicos_.Fila.Cancela(id_);
+}
+
+void TfPrincipal::Termina() {
+    if (terminado_) return;
+    terminado_ = true;
+    if (config_.FimAplicacao) config_.FimAplicacao();
+}
+
+void TfPrincipal::FormShow() {
+    if (Info) Info->Palco->SetBounds((larguraTela_ - 640) / 2, (alturaTela_ - 480) / 2, 640, 480);
+}
+
+void TfPrincipal::FormActivate() {
+    if (!primeiraAtivacao_ || terminado_ || !Info) return;
+    if (frm_Mixer) Info->Volume = static_cast<int16_t>(frm_Mixer->NivelVolume(10));
+    Info->CanalKaraoke = false;
+    if (frm_Mixer) frm_Mixer->BalancoCentro();
+    primeiraAtivacao_ = false;
+    if (!ComArgumentos())
+        servicos_.Fila.Posta(id_, Mensagem{WM_ABERTURA, 0, 0, 0});
+    else
+        servicos_.Fila.Posta(id_, Mensagem{WM_QUARTO, SorteiaQuarto(), 0, 0});
+}
+
+void TfPrincipal::Ativada() {
+    Protegido([&] {
+        if (!primeiraAtivacao_ && Info) {
+            Info->Palco->AplicaPaleta();
+            Info->Palco->Redesenha();
+            Info->Palco->CopiaParaTela();
+        }
+        FormActivate();
+    });
+}
+
+bool TfPrincipal::PodeFechar() {
+    if (terminado_) return true;
+    // The window closes through the program's own close, which may still start a game.
+    servicos_.Fila.Posta(id_, Mensagem{WM_CLOSE, 0, 0, 0});
+    return false;
+}
+
+int64_t TfPrincipal::SorteiaQuarto() const {
+    return static_cast<int64_t>(servicos_.Relogio.Tique() % 3) - 1;
+}
+
+void TfPrincipal::RemoveTela() {
+    if (Info) servicos_.Cursor.DefineCursorAplicacao(cursores::crHourGlass);
+    tela_.reset();
+}
+
+void TfPrincipal::ColocaTela(std::unique_ptr<tTelaBase> tela) {
+    if (tela && tela_)
+        servicos_.Dialogos.Mensagem("Tela não foi removida", "Encerrar", "Erro interno");
+    tela_ = std::move(tela);
+}
+
+void TfPrincipal::ConstroiTela(uint32_t msg, int64_t wParam) {
+    if (!config_.Telas.Cria) return;
+    std::unique_ptr<tTelaBase> tela = config_.Telas.Cria(*Info, msg, wParam);
+    if (tela) ColocaTela(std::move(tela));
+}
+
+void TfPrincipal::Trata(Mensagem& m) {
+    if (terminado_) return;
+    // Once closing has begun no screen is built again (the game wait goes on handling
+    // messages, and a screen may have posted one just before).
+    if (fechando_ && m.Msg != WM_CLOSE) return;
+    Protegido([&] {
+        const int64_t w = m.WParam;
+        const uint8_t musica = static_cast<uint8_t>(w & 0xFF);
+        const bool musicaValida = musica < TInfo::CodigosMusica.size();
+        switch (m.Msg) {
+            case WM_ABERTURA:
+                RemoveTela();
+                Info->DefineTela("AB", 'A', m);
+                ConstroiTela(m.Msg, w);
+                if (tela_ && config_.Telas.Inicia) config_.Telas.Inicia(*tela_);
+                break;
+            case WM_SORTEIA_QUARTO:
+                RemoveTela();
+                servicos_.Fila.Posta(id_, Mensagem{WM_QUARTO, SorteiaQuarto(), 0, 0});
+                break;
+            case WM_QUARTO:
+                RemoveTela();
+                if (w < -1 || w > 1) break;
+                Info->DefineTela("GE", static_cast<char>('F' + w), m);
+                ConstroiTela(m.Msg, w);
+                break;
+            case WM_FILME:
+                RemoveTela();
+                if (!musicaValida) break;
+                Info->DefineTela("GE", 'A', m);
+                Info->DefineMusica(musica);
+                ConstroiTela(m.Msg, w);
+                break;
+            case WM_KARAOKE:
+            case WM_PESQUISA:
+                RemoveTela();
+                if (!musicaValida) break;
+                Info->DefineTela(TInfo::CodigosMusica[musica], m.Msg == WM_KARAOKE ? 'B' : 'C', m);
+                Info->DefineMusica(musica);
+                ConstroiTela(m.Msg, w);
+                break;
+            case WM_ESTORIAS:
+                RemoveTela();
+                Info->DefineTela("ES", 'A', m);
+                ConstroiTela(m.Msg, w);
+                break;
+            case WM_AJUDA:
+                RemoveTela();
+                Info->DefineTela("AJ", 'C', Mensagem(Info->UltimaMensagem));
+                ConstroiTela(m.Msg, w);
+                break;
+            case WM_CREDITOS:
+                RemoveTela();
+                Info->DefineTela("CE", 'C', m);
+                ConstroiTela(m.Msg, w);
+                break;
+            case WM_SAIDA:
+                RemoveTela();
+                Info->DefineTela("FI", 'C', Mensagem(Info->UltimaMensagem));
+                ConstroiTela(m.Msg, w);
+                break;
+            case WM_CANAL_KARAOKE:
+                CanalKaraoke();
+                break;
+            case WM_CLOSE:
+                if (!fechando_) FormClose();
+                break;
+            case WM_CHAR:
+                FormKeyPress(std::string(1, static_cast<char>(w & 0xFF)));
+                break;
+            case WM_KEYUP:
+                FormKeyUp(static_cast<uint16_t>(w));
+                break;
+            default:
+                break;
+        }
+    });
+}
+
+void TfPrincipal::CanalKaraoke() {
+    Info->CanalKaraoke = !Info->CanalKaraoke;
+    if (!frm_Mixer) return;
+    if (!Info->CanalKaraoke)
+        frm_Mixer->BalancoCentro();
+    else if (Info->InverteCanais)
+        frm_Mixer->BalancoMinimo();
+    else
+        frm_Mixer->BalancoMaximo();
+}
+
+void TfPrincipal::Caractere(const std::string& caractere) {
+    Protegido([&] { FormKeyPress(caractere); });
+}
+
+void TfPrincipal::TeclaAcima(uint16_t tecla, uint32_t) {
+    Protegido([&] { FormKeyUp(tecla); });
+}
+
+void TfPrincipal::BotaoAbaixo(int botao) {
+    Protegido([&] {
+        if (tela_) tela_->MousePressionado(botao);
+    });
+}
+
+void TfPrincipal::FormKeyPress(const std::string& c) {
+    if (!Info) return;
+    const bool ajuda = tela_ && config_.Telas.EhAjuda && config_.Telas.EhAjuda(*tela_);
+    if (c == "+" || c == "=") {
+        if (!frm_Mixer) return;
+        Info->Volume = static_cast<int16_t>(frm_Mixer->AumentaVolume(10));
+        if (tela_) tela_->AoAumentarVolume();
+    } else if (c == "-" || c == "_") {
+        if (!frm_Mixer) return;
+        Info->Volume = static_cast<int16_t>(frm_Mixer->DiminuiVolume(10));
+        if (tela_) tela_->AoDiminuirVolume();
+    } else if (c == "\b") {
+        if (tela_ && !ajuda) tela_->Volta();
+    } else if (c == "\x1b") {
+        if (tela_ && ajuda) tela_->Volta();
+    }
+}
+
+void TfPrincipal::FormKeyUp(uint16_t tecla) {
+    if (!Info) return;
+    if (tela_ && config_.Telas.EhAbertura && config_.Telas.EhAbertura(*tela_)) return;
+    const bool ajuda = tela_ && config_.Telas.EhAjuda && config_.Telas.EhAjuda(*tela_);
+    TzBox& palco = *Info->Palco;
+    const int16_t brilho = palco.Paleta.Brilho();
+    switch (tecla) {
+        case vk::VK_LEFT:
+            if (tela_) tela_->Recua();
+            break;
+        case vk::VK_RIGHT:
+            if (tela_) tela_->Avanca();
+            break;
+        case vk::VK_F1:
+            if (!ajuda) servicos_.Fila.Posta(id_, Mensagem{WM_AJUDA, 0, 0, 0});
+            break;
+        case vk::VK_F3:
+            Brilho(brilho > -49 ? static_cast<int16_t>(brilho - 10) : brilho);
+            break;
+        case vk::VK_F4:
+            Brilho(brilho < 49 ? static_cast<int16_t>(brilho + 10) : brilho);
+            break;
+        case vk::VK_F5:
+            Brilho(0);
+            break;
+        case vk::VK_F10:
+            palco.AtivaDicas(false);
+            if (frm_Mixer) frm_Mixer->MostraModal();
+            palco.AtivaDicas(true);
+            break;
+        default:
+            break;
+    }
+}
+
+void TfPrincipal::Brilho(int16_t valor) {
+    TzBox& palco = *Info->Palco;
+    palco.Paleta.DefineBrilho(valor);
+    palco.AplicaPaleta();
+    palco.Redesenha();
+    palco.CopiaParaTela();
+}
+
+void TfPrincipal::FormClose() {
+    fechando_ = true;
+    if (Info) {
+        Info->Palco->AtivaDicas(false);
+        RemoveTela();
+        Info->Palco->AtivaDicas(false);
+        // The whole window black before the game covers it.
+        if (larguraTela_ > 0 && alturaTela_ > 0) {
+            std::vector<uint8_t> preto(static_cast<size_t>(larguraTela_) * alturaTela_, 0);
+            const CorTabela cor{};
+            servicos_.Host.Transfere(
+                ImagemIndexada{preto.data(), larguraTela_, larguraTela_, alturaTela_, &cor, 1}, 0,
+                0, larguraTela_, alturaTela_, 0, 0);
+        }
+        IniciaJogo();
+    }
+    Termina();
+}
+
+void TfPrincipal::IniciaJogo() {
+    std::string programa, titulo;
+    if (Info->Jogo == 1) {
+        programa = Info->DiretorioPrograma + "Jogo1\\balunze.exe";
+        titulo = "Balunzé, balunzé";
+    } else if (Info->Jogo == 2) {
+        programa = Info->DiretorioPrograma + "Jogo2\\trolero.exe";
+        titulo = "Trolerô";
+    } else {
+        return;
+    }
+    // The game gets this program's path and "@" as two arguments, so that it can start the
+    // title again with a room view when it ends.
+    const ResultadoExecucao r = servicos_.Sistema.Executa(programa, {config_.CaminhoPrograma, "@"});
+    if (!r.Sucesso()) return;
+    EsperaJanela(servicos_.Sistema, servicos_.Fila, servicos_.Relogio, titulo, r.Processo);
+}
+
+}  // namespace tz

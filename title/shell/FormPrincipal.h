@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Mensagens.h"
+#include "platform/ReceptorJanela.h"
+#include "title/shell/Info.h"
+
+namespace tz {
+
+class JanelaVolume;
+class tTelaBase;
+
+// How the main window builds screens and tells the two its key rules name. The program uses
+// the title's screens (Padrao); a test may hand in its own.
+struct FabricaTelasPrincipal {
+    std::function<std::unique_ptr<tTelaBase>(TInfo&, uint32_t, int64_t)> Cria;
+    std::function<void(tTelaBase&)> Inicia;
+    std::function<bool(const tTelaBase&)> EhAjuda;
+    std::function<bool(const tTelaBase&)> EhAbertura;
+    // The title's own screens.
+    static FabricaTelasPrincipal Padrao();
+};
+
+struct ConfiguracaoPrincipal {
+    // The program file's full path and the arguments it was started with (without itself).
+    std::string CaminhoPrograma;
+    std::vector<std::string> Argumentos;
+    // The window shows the stage at 1:1 as the original did; only then does a screen other
+    // than 640 x 480 deserve the resolution warning (enlarged, the stage fills any screen).
+    bool ApresentacaoOriginal = false;
+    // Ends every message loop of the program (the program then returns from its main loop).
+    std::function<void()> FimAplicacao;
+    // The volume window, made at creation.
+    std::function<std::unique_ptr<JanelaVolume>()> CriaJanelaVolume;
+    // Asked by another start of the program to come to the front.
+    std::function<void()> TrazerParaFrente;
+    FabricaTelasPrincipal Telas;
+};
+
+// The title program's main window: owns the context, the volume window and the one current
+// screen; builds screens in answer to the screen messages, turns keys into screen operations
+// and, when closing, starts the game the user chose. The Qt window that shows the stage
+// reports its keys and activation here (ReceptorJanela); the screens post to Id.
+//
+// The constructor is FormCreate: when it ends the program (display refused, first-run
+// questions cancelled, settings store failing) Terminado() is true and nothing was built.
+class TfPrincipal : public ReceptorJanela {
+  public:
+    static constexpr const char* TituloAplicacao = "Tiraluz I";
+    static constexpr const char* NomeMutex = "Tiraluz 1";
+
+    // Single instance: false when another start of the program runs; that one has been asked
+    // to come to the front, and this one must end without building anything.
+    static bool InstanciaUnica(Sistema& sistema);
+
+    TfPrincipal(ServicosTitulo& servicos, ConfiguracaoPrincipal configuracao);
+    // FormDestroy.
+    ~TfPrincipal() override;
+    TfPrincipal(const TfPrincipal&) = delete;
+    TfPrincipal& operator=(const TfPrincipal&) = delete;
+
+    // Started with arguments (as the games restart it): no display check, no opening.
+    bool ComArgumentos() const { return !config_.Argumentos.empty(); }
+    bool Terminado() const { return terminado_; }
+    IdReceptor Id() const { return id_; }
+
+    std::unique_ptr<TInfo> Info;
+    std::unique_ptr<JanelaVolume> frm_Mixer;
+    tTelaBase* TelaAtual() const { return tela_.get(); }
+
+    void FormShow();
+    // The form's own activation: the first one sets the volume and posts the first screen.
+    void FormActivate();
+    void FormKeyPress(const std::string& caractere);
+    void FormKeyUp(uint16_t tecla);
+    void RemoveTela();
+    void ColocaTela(std::unique_ptr<tTelaBase> tela);
+    // Reached by WM_CLOSE.
+    void FormClose();
+
+    // The screen messages and WM_CLOSE, WM_CHAR, WM_KEYUP.
+    void Trata(Mensagem& m);
+
+    // ReceptorJanela
+    void TeclaAcima(uint16_t tecla, uint32_t shift) override;
+    void Caractere(const std::string& caractere) override;
+    // The screens that answer a press anywhere on the window (the opening, the farewell).
+    void BotaoAbaixo(int botao) override;
+    void Ativada() override;
+    void Desativada() override {}
+    bool PodeFechar() override;
+
+  private:
+    // A room view drawn from the tick count: -1, 0 or 1.
+    int64_t SorteiaQuarto() const;
+    void ConstroiTela(uint32_t msg, int64_t wParam);
+    void Brilho(int16_t valor);
+    void CanalKaraoke();
+    void IniciaJogo();
+    void Termina();
+    // Runs a handler; an error that escapes it ends the program with its message.
+    template <class F>
+    void Protegido(F&& f);
+
+    ServicosTitulo& servicos_;
+    ConfiguracaoPrincipal config_;
+    IdReceptor id_ = 0;
+    std::unique_ptr<tTelaBase> tela_;
+    bool primeiraAtivacao_ = true;
+    bool fechando_ = false;
+    bool terminado_ = false;
+    int32_t larguraTela_ = 0;
+    int32_t alturaTela_ = 0;
+};
+
+}  // namespace tz
