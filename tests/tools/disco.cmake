@@ -1,7 +1,7 @@
 tz_test(tz_disco_test
-  SOURCES MainQt.cpp ConstrutorDisco_test.cpp VerificadorDisco_test.cpp
+  SOURCES ${TZ_PRINCIPAL_QT} ConstrutorDisco_test.cpp VerificadorDisco_test.cpp
           ArteDisco_test.cpp
-  LIBS tz_disco_arte)
+  LIBS tz_disco_arte Qt6::Widgets)
 
 # The suite writes the demo disc where the `disco` target puts it and checks it, so that the
 # builder, the programs' needs and the checker cannot drift apart.

@@ -1,6 +1,6 @@
 tz_test(tz_formatos_test
-  SOURCES MainQt.cpp Formatos_test.cpp
-  LIBS tz_formatos_nucleo)
+  SOURCES ${TZ_PRINCIPAL_QT} Formatos_test.cpp
+  LIBS tz_formatos_nucleo Qt6::Widgets)
 
 # A bad file ends the tool with a non-zero exit and one line naming it.
 add_test(NAME tz_formatos_arquivo_ruim

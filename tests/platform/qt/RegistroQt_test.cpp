@@ -20,7 +20,7 @@ QString ArquivoTiraluz() {
 }
 
 TEST(RegistroQt, IdaEVoltaDasConfiguracoes) {
-    ASSERT_TRUE(Config().startsWith("/tmp/tiraluz-nucleo-"));  // never the user's own
+    ASSERT_TRUE(Config().startsWith("/tmp/tiraluz-teste-"));  // never the user's own
     RegistroQt r;
     EXPECT_FALSE(r.ChaveExiste(ChaveTiraluz));
     EXPECT_FALSE(r.AbreChave(ChaveTiraluz, false));

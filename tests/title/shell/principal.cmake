@@ -1,7 +1,7 @@
 # The context, the settings and their dialog, the main window; one run of the real program.
 tz_test(tz_principal_test
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/PrincipalTitulo.cpp
+    ${TZ_PRINCIPAL_QT}
     ${CMAKE_CURRENT_LIST_DIR}/AmbienteTitulo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Preferencias_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FormPrincipal_test.cpp
@@ -25,7 +25,7 @@ endif()
 if(TARGET tz_fabrica_telas AND TARGET tz_disco_arte)
   tz_test(tz_principal_telas_test
     SOURCES
-      ${CMAKE_CURRENT_LIST_DIR}/PrincipalTitulo.cpp
+      ${TZ_PRINCIPAL_QT}
       ${CMAKE_CURRENT_LIST_DIR}/AmbienteTitulo.cpp
       ${CMAKE_CURRENT_LIST_DIR}/PrincipalTelas_test.cpp
       ${PROJECT_SOURCE_DIR}/title/shell/FabricaPadrao.cpp
