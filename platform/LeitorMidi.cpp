@@ -142,7 +142,9 @@ uint32_t InfoMidi::TiqueEm(int64_t ms) const {
     // The duration grows with the tick: search for the last tick at or before the time.
     uint32_t baixo = 0, alto = TotalTiques;
     while (baixo < alto) {
-        const uint32_t meio = baixo + (alto - baixo + 1) / 2;
+        // In 64 bits: with a total of 0xFFFFFFFF ticks the 32-bit midpoint wrapped to 0 and
+        // the search never ended.
+        const auto meio = static_cast<uint32_t>(baixo + (uint64_t{alto} - baixo + 1) / 2);
         if (MsEm(meio) <= ms)
             baixo = meio;
         else

@@ -39,5 +39,18 @@ TEST(LeitorMidi, RecusaOQueNaoCabeNoArquivo) {
     for (size_t i = 0; i < ruins.size(); ++i) EXPECT_FALSE(LeMidi(ruins[i])) << "caso " << i;
 }
 
+// A fuzzer's find: a file whose last event sits at tick 0xFFFFFFFF once sent the search for
+// a time's tick into an endless loop.
+TEST(LeitorMidi, TiqueEmTerminaNoMaiorTique) {
+    InfoMidi info;
+    info.Divisao = 96;
+    info.TotalTiques = 0xFFFFFFFFu;
+    info.DuracaoMs = info.MsEm(info.TotalTiques);
+    const uint32_t t = info.TiqueEm(info.DuracaoMs - 1);
+    EXPECT_LT(t, info.TotalTiques);
+    EXPECT_LE(info.MsEm(t), info.DuracaoMs - 1);
+    EXPECT_GT(info.MsEm(t + 1), info.DuracaoMs - 1);
+}
+
 }  // namespace
 }  // namespace tz
