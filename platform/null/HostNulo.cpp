@@ -39,7 +39,6 @@ void HostNulo::Transfere(const ImagemIndexada& imagem, int32_t x, int32_t y, int
 
 void HostNulo::DefineCursor(int16_t cursor) {
     CursorAtual = cursor;
-    ++MudancasDeCursor;
 }
 
 void HostNulo::MostraDica(const std::string& texto, int32_t x, int32_t y, int32_t largura,

@@ -46,7 +46,6 @@ class HostNulo : public HostPalco {
 
     std::vector<Transferencia> Transferencias;
     int16_t CursorAtual = 0;
-    int MudancasDeCursor = 0;
     PontoHost Mouse{-1000, -1000};
     uint32_t Teclas = 0;
     Dica DicaAtual;
