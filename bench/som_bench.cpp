@@ -12,9 +12,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sdl/FonteWave.h"
-#include "platform/sdl/MixerSoftware.h"
+#include "platform/ffmpeg/DecodificadorWave.h"
 #include "platform/sdl/SistemaSomSDL.h"
+#include "platform/sound/FonteWave.h"
+#include "platform/sound/MixerSoftware.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void BM_LatenciaTocaSom(benchmark::State& state) {
         std::ofstream(arquivo, std::ios::binary)
             .write(reinterpret_cast<const char*>(w.data()), std::streamsize(w.size()));
     }
-    tz::SistemaSomSDL sistema;
+    tz::SistemaSomSDL sistema{tz::DecodificaWave};
     auto& mixer = sistema.Mixer();
     double pior = 0;
     for (auto _ : state) {

@@ -12,8 +12,8 @@
 #include <numeric>
 #include <string>
 
-#include "Erros.h"
 #include "TzFile.h"
+#include "base/Erros.h"
 
 namespace tz {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "Erros.h"
+#include "base/Erros.h"
 
 namespace tz {
 

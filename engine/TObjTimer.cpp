@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "Erros.h"
+#include "base/Erros.h"
 
 namespace tz {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/RelatoErro.h"
-#include "platform/Relogio.h"
+#include "base/RelatoErro.h"
+#include "base/Relogio.h"
 
 namespace tz {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Erros.h"
 #include "Recorte.h"
 #include "TzSection.h"
+#include "base/Erros.h"
 
 namespace tz {
 

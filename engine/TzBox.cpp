@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Erros.h"
+#include "base/Erros.h"
 
 namespace tz {
 

@@ -11,15 +11,16 @@
 #include "TzObjetoGrafico.h"
 #include "TzPAL.h"
 #include "TzSection.h"
-#include "platform/HostPalco.h"
-#include "platform/Relogio.h"
+#include "base/DestinoMouse.h"
+#include "base/HostPalco.h"
+#include "base/Relogio.h"
 
 namespace tz {
 
 // The stage: a background, a layer of fixed objects painted into it and a layer of objects
 // drawn over it, composed in an 8-bit surface; only the marked areas are handed to the host
 // window. It also dispatches the mouse to its objects and shows their cursors and hints.
-class TzBox {
+class TzBox : public DestinoMouse {
   public:
     static constexpr int MaxObjetos = 400;
     static constexpr int MaxFixos = 50;
@@ -27,7 +28,7 @@ class TzBox {
     static constexpr uint32_t IntervaloDica = 300;
 
     explicit TzBox(Relogio& relogio);
-    ~TzBox();
+    ~TzBox() override;
     TzBox(const TzBox&) = delete;
     TzBox& operator=(const TzBox&) = delete;
 
@@ -86,10 +87,14 @@ class TzBox {
     const Retangulo& Area(int i) const { return areas_[i]; }
 
     // --- mouse, cursor and hints (stage coordinates)
-    void DespachaMouseDown(int button, int32_t x, int32_t y);
-    void DespachaMouseUp(int button, int32_t x, int32_t y);
-    void DespachaDblClick(int32_t x, int32_t y);
-    void DespachaMouseMove(int32_t x, int32_t y);
+    void DespachaMouseDown(int button, int32_t x, int32_t y) override;
+    void DespachaMouseUp(int button, int32_t x, int32_t y) override;
+    void DespachaDblClick(int32_t x, int32_t y) override;
+    void DespachaMouseMove(int32_t x, int32_t y) override;
+    int32_t EsquerdaMouse() const override { return Left; }
+    int32_t TopoMouse() const override { return Top; }
+    int32_t LarguraMouse() const override { return width_; }
+    int32_t AlturaMouse() const override { return height_; }
     void AtivaDicas(bool ativo);
     bool DicasAtivas() const { return timerDica_.Enabled(); }
     void CursorDoObjetoMudou(TzObjetoGrafico& obj);

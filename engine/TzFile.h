@@ -9,7 +9,7 @@
 #include "TzBMP.h"
 #include "TzPAL.h"
 #include "TzSection.h"
-#include "platform/HostPalco.h"
+#include "base/HostPalco.h"
 
 namespace tz {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Tipos.h"
+#include "base/DestinoMouse.h"
 
 namespace tz {
 
@@ -17,11 +18,6 @@ using TEventoMouseMove =
 using TEventoMouseBotao =
     std::function<void(TzObjetoGrafico& Sender, int Button, uint32_t Shift, int32_t X, int32_t Y)>;
 using TEventoNotifica = std::function<void(TzObjetoGrafico& Sender)>;
-
-// Mouse buttons as the events carry them.
-constexpr int mbLeft = 0;
-constexpr int mbRight = 1;
-constexpr int mbMiddle = 2;
 
 // The base of everything that lives on a stage: a rectangle, visibility, a changed flag, a
 // cursor, a hint and seven mouse events. It is not a window: the stage decides what the mouse

@@ -6,7 +6,7 @@
 
 #include "TzBMP.h"
 #include "TzPAL.h"
-#include "platform/HostPalco.h"
+#include "base/HostPalco.h"
 
 namespace tz {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "Erros.h"
 #include "TzBox.h"
 #include "TzSection.h"
+#include "base/Erros.h"
 
 namespace tz {
 

@@ -4,8 +4,8 @@
 
 #include "TzObjetoGrafico.h"
 #include "TzSection.h"
-#include "platform/Fonte.h"
-#include "platform/ServicoTexto.h"
+#include "base/Fonte.h"
+#include "base/ServicoTexto.h"
 
 namespace tz {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/LeitorMidi.h"
+#include "platform/sound/LeitorMidi.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     if (const auto info = tz::LeMidi(std::span<const uint8_t>(dados, tamanho))) {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/LeitorRiff.h"
 #include "platform/ffmpeg/DecodificadorWave.h"
+#include "platform/sound/LeitorRiff.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     const std::span<const uint8_t> bytes(dados, tamanho);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 #include "engine/TzBox.h"
 #include "engine/TzSprite.h"
 #include "platform/null/HostNulo.h"

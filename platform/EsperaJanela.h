@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Relogio.h"
 #include "platform/Mensagens.h"
-#include "platform/Relogio.h"
 #include "platform/Sistema.h"
 
 namespace tz {

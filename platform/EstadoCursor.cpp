@@ -1,6 +1,6 @@
 #include "EstadoCursor.h"
 
-#include "platform/HostPalco.h"
+#include "base/HostPalco.h"
 
 namespace tz {
 

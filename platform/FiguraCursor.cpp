@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/HostPalco.h"
+#include "base/HostPalco.h"
 
 namespace tz {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 
 namespace tz {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 
 namespace tz {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "base/RelatoErro.h"
 #include "platform/Receptor.h"
-#include "platform/RelatoErro.h"
 #include "platform/TabelaTimersMultimidia.h"
 
 namespace tz {

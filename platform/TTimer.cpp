@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 
 namespace tz {
 

@@ -4,8 +4,8 @@
 #include <exception>
 #include <functional>
 
-#include "platform/RelatoErro.h"
-#include "platform/Relogio.h"
+#include "base/RelatoErro.h"
+#include "base/Relogio.h"
 
 namespace tz {
 

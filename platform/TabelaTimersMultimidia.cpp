@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 #include "platform/TMultimediaTimer.h"
 
 namespace tz {

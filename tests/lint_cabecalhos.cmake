@@ -1,28 +1,74 @@
-# Fails when a header of Qt, SDL, FFmpeg or FluidSynth is included where only our own pure C++
-# may stand: the engine, and the platform layer outside its backend folders.
-set(proibidos "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/[^>\"]*|SDL[^>\"]*|SDL2/[^>\"]*|libav[a-z]+/[^>\"]*|libsw[a-z]+/[^>\"]*|fluidsynth[^>\"]*)[>\"]")
-set(backends qt sdl ffmpeg fluidsynth)
+# The floors of the house, as a table: for each folder, the folders whose headers its files may
+# include, and whether it may include the headers of Qt, SDL, FFmpeg or FluidSynth. Includes run
+# one way, downwards; a new folder needs a line here before it builds into the suite. Fails on
+# any include the table does not allow, and on a file in a folder it does not name.
+set(plataforma base platform platform/sound)
+set(titulo ${plataforma} engine title/context)
+
+set(pode_base base)
+set(pode_engine base engine)
+set(pode_platform base platform)
+set(pode_platform/sound ${plataforma})
+set(pode_platform/null ${plataforma} platform/null)
+set(pode_platform/qt ${plataforma} platform/qt)
+set(pode_platform/sdl ${plataforma} platform/sdl)
+set(pode_platform/ffmpeg ${plataforma} platform/ffmpeg)
+set(pode_platform/fluidsynth ${plataforma} platform/fluidsynth)
+set(pode_platform/servicos ${plataforma} platform/qt platform/sdl platform/ffmpeg
+    platform/fluidsynth platform/servicos)
+set(pode_title/context ${titulo})
+set(pode_title/screens ${titulo} title/screens)
+set(pode_title/media ${titulo} title/screens title/media)
+set(pode_title/shell ${titulo} title/screens title/media title/shell platform/qt
+    platform/servicos)
+set(ferramentas ${titulo} platform/null platform/qt title/screens)
+set(pode_tools/disco ${ferramentas} tools/disco)
+set(pode_tools/formatos ${ferramentas} tools/disco tools/formatos)
+set(pode_tools/visualizador ${ferramentas} title/shell tools/visualizador)
+
+# Where the libraries of the backends may appear.
+set(externos platform/qt platform/sdl platform/ffmpeg platform/fluidsynth platform/servicos
+    title/shell tools/disco tools/formatos tools/visualizador)
+set(externo "^(Q[A-Za-z]+|Qt[A-Za-z]*/.*|SDL.*|libav[a-z]+/.*|libsw[a-z]+/.*|fluidsynth.*)$")
+
 file(GLOB_RECURSE arquivos
-  ${RAIZ}/engine/*.h ${RAIZ}/engine/*.cpp ${RAIZ}/platform/*.h ${RAIZ}/platform/*.cpp)
+  ${RAIZ}/base/*.h ${RAIZ}/base/*.cpp
+  ${RAIZ}/engine/*.h ${RAIZ}/engine/*.cpp
+  ${RAIZ}/platform/*.h ${RAIZ}/platform/*.cpp
+  ${RAIZ}/title/*.h ${RAIZ}/title/*.cpp
+  ${RAIZ}/tools/*.h ${RAIZ}/tools/*.cpp
+  ${RAIZ}/installer/*.h ${RAIZ}/installer/*.cpp
+  ${RAIZ}/game/*.h ${RAIZ}/game/*.cpp)
 set(falhas "")
 foreach(arquivo ${arquivos})
   file(RELATIVE_PATH rel ${RAIZ} ${arquivo})
-  set(backend OFF)
-  foreach(b ${backends})
-    if(rel MATCHES "^platform/${b}/")
-      set(backend ON)
-    endif()
-  endforeach()
-  if(backend)
+  get_filename_component(pasta ${rel} DIRECTORY)
+  if(NOT DEFINED pode_${pasta})
+    list(APPEND falhas "${rel}: a pasta ${pasta} não está na tabela")
     continue()
   endif()
-  file(STRINGS ${arquivo} linhas REGEX "${proibidos}")
+  list(FIND externos ${pasta} pos)
+  file(STRINGS ${arquivo} linhas REGEX "^[ \t]*#[ \t]*include")
   foreach(linha ${linhas})
-    list(APPEND falhas "${rel}: ${linha}")
+    if(linha MATCHES "include[ \t]*\"([^\"]+)\"")
+      set(incluido ${CMAKE_MATCH_1})
+      if(NOT incluido MATCHES "/")
+        set(incluido ${pasta}/${incluido})
+      endif()
+      get_filename_component(destino ${incluido} DIRECTORY)
+      list(FIND pode_${pasta} "${destino}" permitido)
+      if(permitido EQUAL -1 OR NOT EXISTS ${RAIZ}/${incluido})
+        list(APPEND falhas "${rel}: ${linha}")
+      endif()
+    elseif(linha MATCHES "include[ \t]*<([^>]+)>")
+      if(CMAKE_MATCH_1 MATCHES "${externo}" AND pos EQUAL -1)
+        list(APPEND falhas "${rel}: ${linha}")
+      endif()
+    endif()
   endforeach()
 endforeach()
 if(falhas)
   list(JOIN falhas "\n  " texto)
-  message(FATAL_ERROR "Cabeçalhos proibidos fora das pastas dos backends:\n  ${texto}")
+  message(FATAL_ERROR "Inclusões fora da tabela dos andares:\n  ${texto}")
 endif()
-message(STATUS "lint_cabecalhos: nenhum cabeçalho proibido")
+message(STATUS "lint_cabecalhos: todas as inclusões descem pela tabela")

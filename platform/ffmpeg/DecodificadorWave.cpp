@@ -10,8 +10,8 @@ extern "C" {
 #include <memory>
 #include <mutex>
 
-#include "platform/LeitorRiff.h"
 #include "platform/ffmpeg/Reamostrador.h"
+#include "platform/sound/LeitorRiff.h"
 
 namespace tz {
 

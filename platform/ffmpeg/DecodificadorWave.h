@@ -3,15 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <vector>
+
+#include "platform/sound/SomDecodificado.h"
 
 namespace tz {
-
-// A sound ready for the mixer: interleaved stereo floats at the mixer's rate.
-struct SomDecodificado {
-    std::vector<float> Amostras;
-    size_t Quadros() const { return Amostras.size() / 2; }
-};
 
 // Decodes a whole wave file held in memory: PCM of 8 and 16 bits, mono or stereo, by our own
 // reader; every compressed wave format FFmpeg knows (ADPCM, mu-law, a-law, GSM, MP3, ...)

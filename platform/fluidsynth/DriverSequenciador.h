@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/DriverMidia.h"
-#include "platform/FilaAvisos.h"
-#include "platform/LeitorMidi.h"
-#include "platform/Mixer.h"
+#include "platform/sound/DriverMidia.h"
+#include "platform/sound/FilaAvisos.h"
+#include "platform/sound/LeitorMidi.h"
+#include "platform/sound/Mixer.h"
 
 namespace tz {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 
 namespace tz {
 

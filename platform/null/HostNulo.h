@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/HostPalco.h"
+#include "base/HostPalco.h"
 
 namespace tz {
 

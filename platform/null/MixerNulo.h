@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Mixer.h"
+#include "platform/sound/Mixer.h"
 
 namespace tz {
 

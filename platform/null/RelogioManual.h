@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "platform/Relogio.h"
+#include "base/Relogio.h"
 
 namespace tz {
 

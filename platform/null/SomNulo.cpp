@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/LeitorRiff.h"
+#include "platform/sound/LeitorRiff.h"
 
 namespace tz {
 

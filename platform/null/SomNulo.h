@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Som.h"
+#include "platform/sound/Som.h"
 
 namespace tz {
 

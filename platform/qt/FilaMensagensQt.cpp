@@ -4,7 +4,7 @@
 #include <QEventLoop>
 #include <cstdio>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 
 namespace tz {
 

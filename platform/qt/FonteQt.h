@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "platform/Fonte.h"
+#include "base/Fonte.h"
 
 namespace tz {
 

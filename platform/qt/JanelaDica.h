@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <string>
 
-#include "platform/Fonte.h"
-#include "platform/HostPalco.h"
+#include "base/Fonte.h"
+#include "base/HostPalco.h"
 
 namespace tz {
 

@@ -16,7 +16,6 @@
 #include "CursoresQt.h"
 #include "JanelaDica.h"
 #include "TeclasQt.h"
-#include "engine/TzBox.h"
 
 namespace tz {
 
@@ -223,8 +222,9 @@ void JanelaPalco::Protegido(F&& f) {
 }
 
 bool JanelaPalco::SobrePalco(const PontoHost& p) const {
-    return palco_ != nullptr && p.X >= palco_->Left && p.X < palco_->Left + palco_->Width() &&
-           p.Y >= palco_->Top && p.Y < palco_->Top + palco_->Height();
+    return palco_ != nullptr && p.X >= palco_->EsquerdaMouse() &&
+           p.X < palco_->EsquerdaMouse() + palco_->LarguraMouse() && p.Y >= palco_->TopoMouse() &&
+           p.Y < palco_->TopoMouse() + palco_->AlturaMouse();
 }
 
 void JanelaPalco::Mouse(QMouseEvent* e, Botao tipo) {
@@ -254,7 +254,7 @@ void JanelaPalco::Mouse(QMouseEvent* e, Botao tipo) {
     if (!despacha) return;
     estadoEvento_ = BitsTeclas(e->modifiers(), e->buttons());
     emEvento_ = true;
-    const int32_t x = p.X - palco_->Left, y = p.Y - palco_->Top;
+    const int32_t x = p.X - palco_->EsquerdaMouse(), y = p.Y - palco_->TopoMouse();
     Protegido([&] {
         switch (tipo) {
             case Botao::Abaixo:
@@ -289,7 +289,9 @@ void JanelaPalco::mouseMoveEvent(QMouseEvent* e) {
     if (!sobre) return;
     estadoEvento_ = BitsTeclas(e->modifiers(), e->buttons());
     emEvento_ = true;
-    Protegido([&] { palco_->DespachaMouseMove(p.X - palco_->Left, p.Y - palco_->Top); });
+    Protegido([&] {
+        palco_->DespachaMouseMove(p.X - palco_->EsquerdaMouse(), p.Y - palco_->TopoMouse());
+    });
     emEvento_ = false;
 }
 

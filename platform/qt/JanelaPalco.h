@@ -8,17 +8,17 @@
 #include <set>
 #include <vector>
 
+#include "base/DestinoMouse.h"
+#include "base/HostPalco.h"
+#include "base/RelatoErro.h"
 #include "platform/EstadoCursor.h"
-#include "platform/HostPalco.h"
 #include "platform/ReceptorJanela.h"
-#include "platform/RelatoErro.h"
 #include "platform/ServicoCursor.h"
 #include "platform/Teclado.h"
 
 namespace tz {
 
 class JanelaDica;
-class TzBox;
 
 // The black window that shows the stage. The program sees a parent window of a fixed size
 // (the logical area, the screen's by default) with the stage centred in it; the host keeps that
@@ -38,7 +38,7 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
                          TamanhoHost palco = {640, 480});
     ~JanelaPalco() override;
 
-    void DefinePalco(TzBox* palco) { palco_ = palco; }
+    void DefinePalco(DestinoMouse* palco) { palco_ = palco; }
     void DefineReceptor(ReceptorJanela* receptor) { receptor_ = receptor; }
     bool Ampliada() const { return ampliada_; }
     TamanhoHost AreaLogica() const { return {tela_.width(), tela_.height()}; }
@@ -112,7 +112,7 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
     QRect regiao_;        // the part of the logical area presented in area_
     QRect area_;
     std::vector<int32_t> mapaX_, mapaY_;  // window column/row -> logical one, or -1
-    TzBox* palco_ = nullptr;
+    DestinoMouse* palco_ = nullptr;
     ReceptorJanela* receptor_ = nullptr;
     std::unique_ptr<JanelaDica> dica_;
     EstadoCursor cursor_;

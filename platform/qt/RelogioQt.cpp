@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 
 namespace tz {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "platform/Relogio.h"
+#include "base/Relogio.h"
 
 class QTimer;
 

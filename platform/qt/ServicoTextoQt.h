@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ServicoTexto.h"
+#include "base/ServicoTexto.h"
 
 namespace tz {
 

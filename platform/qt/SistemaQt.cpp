@@ -19,7 +19,7 @@
 #include <QUrl>
 #include <cerrno>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 #include "platform/CaminhoDisco.h"
 
 namespace tz {

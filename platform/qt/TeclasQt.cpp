@@ -1,6 +1,6 @@
 #include "TeclasQt.h"
 
-#include "platform/HostPalco.h"
+#include "base/HostPalco.h"
 #include "platform/Teclado.h"
 
 namespace tz {

@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sdl/MixerSoftware.h"
-#include "platform/sdl/SaidaAudio.h"
+#include "platform/sound/MixerSoftware.h"
+#include "platform/sound/SaidaAudio.h"
 
 namespace tz {
 

@@ -4,7 +4,7 @@
 
 namespace tz {
 
-SistemaSomSDL::SistemaSomSDL(int quadrosPorPeriodo) {
+SistemaSomSDL::SistemaSomSDL(DecodificadorSom decodifica, int quadrosPorPeriodo) {
     avisos_.DefineColetor([this] { mixer_.ColheTerminadas(); });
     carteiro_ = std::thread([this] {
         while (!parar_) {
@@ -13,7 +13,7 @@ SistemaSomSDL::SistemaSomSDL(int quadrosPorPeriodo) {
         }
     });
     saida_ = std::make_unique<SaidaSDL>(mixer_, quadrosPorPeriodo);
-    som_ = std::make_unique<SomWave>(mixer_);
+    som_ = std::make_unique<SomWave>(mixer_, std::move(decodifica));
 }
 
 SistemaSomSDL::~SistemaSomSDL() {

@@ -4,10 +4,10 @@
 #include <memory>
 #include <thread>
 
-#include "platform/FilaAvisos.h"
-#include "platform/sdl/MixerSoftware.h"
 #include "platform/sdl/SaidaSDL.h"
-#include "platform/sdl/SomWave.h"
+#include "platform/sound/FilaAvisos.h"
+#include "platform/sound/MixerSoftware.h"
+#include "platform/sound/SomWave.h"
 
 namespace tz {
 
@@ -17,7 +17,8 @@ namespace tz {
 // ended so that their notifications are posted without waiting for the program to ask.
 class SistemaSomSDL {
   public:
-    explicit SistemaSomSDL(int quadrosPorPeriodo = SaidaSDL::QuadrosPorPeriodo);
+    explicit SistemaSomSDL(DecodificadorSom decodifica,
+                           int quadrosPorPeriodo = SaidaSDL::QuadrosPorPeriodo);
     ~SistemaSomSDL();
     SistemaSomSDL(const SistemaSomSDL&) = delete;
     SistemaSomSDL& operator=(const SistemaSomSDL&) = delete;

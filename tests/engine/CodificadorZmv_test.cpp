@@ -3,7 +3,7 @@
 #include <random>
 #include <sstream>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 #include "engine/TzFile.h"
 #include "platform/null/HostNulo.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 #include "platform/null/RelogioManual.h"
 
 namespace tz {

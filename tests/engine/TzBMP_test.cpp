@@ -5,7 +5,7 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 #include "util/Temporario.h"
 
 namespace tz {

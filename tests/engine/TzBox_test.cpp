@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 #include "platform/null/HostNulo.h"
 #include "platform/null/RelogioManual.h"
 #include "util/Bloco.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 #include "platform/null/HostNulo.h"
 
 namespace tz {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 #include "engine/TzBox.h"
 #include "platform/null/HostNulo.h"
 #include "platform/null/RelogioManual.h"

@@ -4,8 +4,8 @@
 
 #include "engine/TzBox.h"
 #include "platform/Dialogos.h"
-#include "platform/TMediaPlayer.h"
-#include "title/shell/Info.h"
+#include "platform/sound/TMediaPlayer.h"
+#include "title/context/Info.h"
 
 namespace tz {
 

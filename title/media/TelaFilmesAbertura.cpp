@@ -6,10 +6,10 @@
 #include "engine/TzBox.h"
 #include "engine/TzSprite.h"
 #include "platform/Dialogos.h"
-#include "platform/TMediaPlayer.h"
 #include "platform/TTimer.h"
-#include "title/shell/Info.h"
-#include "title/shell/MensagensTela.h"
+#include "platform/sound/TMediaPlayer.h"
+#include "title/context/Info.h"
+#include "title/context/MensagensTela.h"
 
 namespace tz {
 

@@ -7,8 +7,8 @@
 #include "platform/CaminhoDisco.h"
 #include "platform/Dialogos.h"
 #include "platform/ServicoCursor.h"
-#include "platform/Som.h"
-#include "title/shell/Info.h"
+#include "platform/sound/Som.h"
+#include "title/context/Info.h"
 
 namespace tz {
 

@@ -3,18 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Erros.h"
 #include "engine/TzObjetoGrafico.h"
+#include "title/context/FimPrograma.h"
 
 namespace tz {
-
-// Raised by a screen after it has shown a message that ends the program and asked the program
-// to end: it unwinds the operation that failed (a screen under construction is not built).
-// Whoever catches it shows nothing more; the program is already on its way out.
-class FimPrograma : public ErroTiraluz {
-  public:
-    using ErroTiraluz::ErroTiraluz;
-};
 
 class TInfo;
 class tSpriteVazio;

@@ -4,8 +4,8 @@
 
 #include "engine/TzBox.h"
 #include "engine/TzSprite.h"
-#include "title/shell/Info.h"
-#include "title/shell/MensagensTela.h"
+#include "title/context/Info.h"
+#include "title/context/MensagensTela.h"
 
 namespace tz {
 

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
+#include "base/Relogio.h"
 #include "engine/TObjTimer.h"
 #include "engine/TzBox.h"
 #include "engine/TzFile.h"
-#include "platform/Relogio.h"
 #include "platform/ServicoCursor.h"
-#include "title/shell/Info.h"
+#include "title/context/Info.h"
 
 namespace tz {
 

@@ -1,7 +1,7 @@
 #include "TelaSaida.h"
 
 #include "platform/TTimer.h"
-#include "title/shell/Info.h"
+#include "title/context/Info.h"
 
 namespace tz {
 

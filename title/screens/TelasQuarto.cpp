@@ -1,8 +1,8 @@
 #include "TelasQuarto.h"
 
 #include "engine/TzBox.h"
-#include "title/shell/Info.h"
-#include "title/shell/MensagensTela.h"
+#include "title/context/Info.h"
+#include "title/context/MensagensTela.h"
 
 namespace tz {
 

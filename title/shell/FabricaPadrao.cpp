@@ -1,4 +1,4 @@
-#include "title/screens/FabricaTelas.h"
+#include "title/shell/FabricaTelas.h"
 #include "title/shell/FormPrincipal.h"
 
 namespace tz {

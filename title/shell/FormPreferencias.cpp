@@ -11,7 +11,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "title/screens/TelaBase.h"
 #include "title/shell/DialogoProcurar.h"
 
 namespace tz {

@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <exception>
 
-#include "title/shell/DialogoPreferencias.h"
-#include "title/shell/Preferencias.h"
+#include "title/context/DialogoPreferencias.h"
+#include "title/context/Preferencias.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -2,17 +2,17 @@
 
 #include <exception>
 
+#include "base/HostPalco.h"
+#include "base/Relogio.h"
 #include "engine/TzBox.h"
 #include "platform/Dialogos.h"
 #include "platform/EsperaJanela.h"
-#include "platform/HostPalco.h"
-#include "platform/Relogio.h"
 #include "platform/ServicoCursor.h"
 #include "platform/Sistema.h"
 #include "platform/Teclado.h"
+#include "title/context/JanelaVolume.h"
+#include "title/context/MensagensTela.h"
 #include "title/screens/TelaBase.h"
-#include "title/shell/JanelaVolume.h"
-#include "title/shell/MensagensTela.h"
 
 namespace tz {
 

@@ -8,7 +8,7 @@
 
 #include "platform/Mensagens.h"
 #include "platform/ReceptorJanela.h"
-#include "title/shell/Info.h"
+#include "title/context/Info.h"
 
 namespace tz {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "title/shell/JanelaVolume.h"
+#include "title/context/JanelaVolume.h"
 
 class QWidget;
 

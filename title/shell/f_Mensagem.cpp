@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "platform/Fonte.h"
+#include "base/Fonte.h"
 #include "platform/qt/FonteQt.h"
 
 namespace tz {

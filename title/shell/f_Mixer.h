@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QTimer>
 
-#include "platform/Mixer.h"
+#include "platform/sound/Mixer.h"
 
 class QCheckBox;
 class QComboBox;

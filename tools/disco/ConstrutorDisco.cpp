@@ -5,7 +5,7 @@
 #include <future>
 #include <set>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 #include "engine/Fluxo.h"
 #include "engine/TzFile.h"
 #include "engine/TzSprite.h"

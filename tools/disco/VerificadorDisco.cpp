@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 #include "engine/TzBMP.h"
 #include "engine/TzFile.h"
 #include "engine/TzPAL.h"

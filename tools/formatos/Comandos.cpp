@@ -10,7 +10,7 @@
 #include <iterator>
 #include <map>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 #include "engine/TzFile.h"
 #include "engine/TzSprite.h"
 #include "tools/disco/ExameArquivos.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 #include "engine/TzSprite.h"
 #include "tools/disco/Desenho.h"
 #include "tools/formatos/ImagemIndexada.h"

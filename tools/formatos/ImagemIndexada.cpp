@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 #include "engine/TzFile.h"
 #include "engine/TzSprite.h"
 #include "tools/disco/PaletaDisco.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 #include "tools/disco/PreparaQt.h"
 #include "tools/formatos/Comandos.h"
 #include "tools/formatos/ImagemIndexada.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/ServicoTexto.h"
 #include "engine/TzObjetoGrafico.h"
 #include "engine/TzSprite.h"
-#include "platform/ServicoTexto.h"
 
 namespace tz {
 

@@ -6,7 +6,7 @@
 
 #include "MarcasQuadro.h"
 #include "QuadroFilme.h"
-#include "engine/Erros.h"
+#include "base/Erros.h"
 #include "platform/Teclado.h"
 
 namespace tz {

@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "base/HostPalco.h"
+#include "base/Relogio.h"
+#include "base/ServicoTexto.h"
 #include "engine/TzBox.h"
 #include "engine/TzFile.h"
 #include "engine/TzSprite.h"
-#include "platform/HostPalco.h"
 #include "platform/ReceptorJanela.h"
-#include "platform/Relogio.h"
-#include "platform/ServicoTexto.h"
 
 namespace tz {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/LeitorRiff.h"
+#include "platform/sound/LeitorRiff.h"
 #include "util/Wave.h"
 
 namespace tz {

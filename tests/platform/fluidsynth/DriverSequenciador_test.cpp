@@ -9,9 +9,10 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/TMediaPlayer.h"
-#include "platform/sdl/MixerSoftware.h"
+#include "platform/ffmpeg/DecodificadorWave.h"
 #include "platform/sdl/SistemaSomSDL.h"
+#include "platform/sound/MixerSoftware.h"
+#include "platform/sound/TMediaPlayer.h"
 #include "util/Midi.h"
 #include "util/Temporario.h"
 #include "util/Wave.h"
@@ -162,7 +163,7 @@ TEST(SequenciadorNoSistema, OFimChegaPeloGanchoDePostagemForaDaThreadDeAudio) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     teste::PastaTemporaria pasta;
     teste::Grava(pasta / "m.mid", teste::Midi(1, 250000));  // a quarter of a second
-    SistemaSomSDL sistema;
+    SistemaSomSDL sistema{DecodificaWave};
     auto sonda = std::make_shared<Sonda>();
     sistema.Mixer().Conecta(LinhaMixer::AltoFalantes, sonda);
     std::mutex trava;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 #include "platform/Receptor.h"
 #include "platform/TTimer.h"
 #include "platform/null/RelogioManual.h"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 #include "platform/null/FilaMensagensNula.h"
 #include "platform/null/RelogioManual.h"
 #include "platform/null/TimerMultimidiaManual.h"

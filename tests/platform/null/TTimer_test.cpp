@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/Erros.h"
+#include "base/Erros.h"
 #include "platform/null/RelogioManual.h"
 
 namespace tz {

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <thread>
 
+#include "platform/ffmpeg/DecodificadorWave.h"
 #include "platform/sdl/SistemaSomSDL.h"
 #include "util/Temporario.h"
 #include "util/Wave.h"
@@ -31,7 +32,7 @@ TEST(SaidaSDL, MisturaRealPeloDriverDeDisco) {
     setenv("SDL_DISKAUDIOFILE", saida.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     {
-        SistemaSomSDL sistema;
+        SistemaSomSDL sistema{DecodificaWave};
         ASSERT_TRUE(sistema.Saida().ComSom());
         EXPECT_EQ(sistema.Saida().Driver(), "disk");
         auto& mixer = sistema.Mixer();
@@ -69,7 +70,7 @@ TEST(SaidaSDL, SemDispositivoSegueMudoEOsSonsAindaTerminam) {
     setenv("SDL_AUDIODRIVER", "nenhum-driver", 1);
     testing::internal::CaptureStderr();
     {
-        SistemaSomSDL sistema;
+        SistemaSomSDL sistema{DecodificaWave};
         EXPECT_FALSE(sistema.Saida().ComSom());
         const auto w = teste::WaveConstante(200, 2205);
         sistema.Sons().TocaMemoria(w, false);
@@ -87,7 +88,7 @@ TEST(SaidaSDL, SemDriverEscolhidoNaoHaQueixasDeDriversSemDispositivo) {
     testing::internal::CaptureStderr();
     bool comSom = false;
     {
-        SistemaSomSDL sistema;
+        SistemaSomSDL sistema{DecodificaWave};
         comSom = sistema.Saida().ComSom();
     }
     const std::string erro = testing::internal::GetCapturedStderr();

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <set>
 
-#include "platform/TMediaPlayer.h"
+#include "platform/sound/TMediaPlayer.h"
+#include "title/context/MensagensTela.h"
 #include "title/screens/AmbienteTelas.h"
-#include "title/shell/MensagensTela.h"
 
 namespace tz::teste {
 namespace {

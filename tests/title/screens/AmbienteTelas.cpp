@@ -4,8 +4,8 @@
 
 #include <atomic>
 
-#include "title/screens/FabricaTelas.h"
-#include "title/shell/MensagensTela.h"
+#include "title/context/MensagensTela.h"
+#include "title/shell/FabricaTelas.h"
 #include "tools/disco/ConstrutorDisco.h"
 
 namespace tz::teste {

@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "engine/TzBox.h"
-#include "platform/DriverMidia.h"
-#include "platform/FilaAvisos.h"
 #include "platform/null/CursorNulo.h"
 #include "platform/null/DialogosNulos.h"
 #include "platform/null/FilaMensagensNula.h"
@@ -20,9 +18,11 @@
 #include "platform/null/RelogioManual.h"
 #include "platform/null/SistemaNulo.h"
 #include "platform/null/SomNulo.h"
+#include "platform/sound/DriverMidia.h"
+#include "platform/sound/FilaAvisos.h"
+#include "title/context/DialogoPreferencias.h"
+#include "title/context/Info.h"
 #include "title/screens/TelaBase.h"
-#include "title/shell/DialogoPreferencias.h"
-#include "title/shell/Info.h"
 
 namespace tz::teste {
 

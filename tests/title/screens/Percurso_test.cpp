@@ -7,10 +7,10 @@
 #include "AmbienteTelas.h"
 #include "platform/Teclado.h"
 #include "title/media/TelaFilmesAbertura.h"
-#include "title/screens/FabricaTelas.h"
 #include "title/screens/TelaPaginas.h"
 #include "title/screens/TelaSaida.h"
 #include "title/screens/TelasQuarto.h"
+#include "title/shell/FabricaTelas.h"
 #include "title/shell/FormPrincipal.h"
 
 namespace tz::teste {

@@ -8,11 +8,11 @@
 
 #include "AmbienteTelas.h"
 #include "engine/TzSprite.h"
+#include "title/context/MensagensTela.h"
 #include "title/screens/SpriteBotao.h"
 #include "title/screens/SpriteVazio.h"
 #include "title/screens/TelaSaida.h"
 #include "title/screens/TelasQuarto.h"
-#include "title/shell/MensagensTela.h"
 
 namespace tz::teste {
 namespace {

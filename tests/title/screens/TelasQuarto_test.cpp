@@ -9,7 +9,7 @@
 
 #include "AmbienteTelas.h"
 #include "engine/TzFile.h"
-#include "title/shell/MensagensTela.h"
+#include "title/context/MensagensTela.h"
 
 namespace tz::teste {
 namespace {

@@ -5,9 +5,9 @@
 #include "AmbienteTitulo.h"
 #include "engine/TzBox.h"
 #include "platform/Teclado.h"
+#include "title/context/JanelaVolume.h"
+#include "title/context/MensagensTela.h"
 #include "title/screens/TelaBase.h"
-#include "title/shell/JanelaVolume.h"
-#include "title/shell/MensagensTela.h"
 
 namespace tz::teste {
 namespace {

@@ -5,9 +5,9 @@
 #include "AmbienteTitulo.h"
 #include "engine/TzBox.h"
 #include "platform/Teclado.h"
+#include "title/context/MensagensTela.h"
 #include "title/screens/TelaBase.h"
 #include "title/shell/FormPrincipal.h"
-#include "title/shell/MensagensTela.h"
 #include "tools/disco/ConstrutorDisco.h"
 
 namespace tz::teste {

@@ -1,7 +1,0 @@
-tz_fuzz(riff riff_fuzz.cpp tz_som_ffmpeg)
-tz_fuzz(midi midi_fuzz.cpp tz_som)
-foreach(alvo fuzz_riff fuzz_midi replay_riff replay_midi)
-  if(TARGET ${alvo})
-    target_include_directories(${alvo} PRIVATE ${PROJECT_SOURCE_DIR})
-  endif()
-endforeach()

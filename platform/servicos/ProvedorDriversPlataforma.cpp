@@ -1,0 +1,13 @@
+#include "platform/servicos/ProvedorDriversPlataforma.h"
+
+#include "platform/fluidsynth/DriverSequenciador.h"
+
+namespace tz {
+
+std::unique_ptr<DriverMidia> ProvedorDriversPlataforma::CriaDriver(TMPDeviceTypes tipo) {
+    if (tipo == TMPDeviceTypes::dtSequencer)
+        return std::make_unique<DriverSequenciador>(mixer_, avisos_);
+    return nullptr;
+}
+
+}  // namespace tz

@@ -1,0 +1,37 @@
+#include "platform/sound/SomWave.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace tz {
+
+void SomWave::TocaArquivo(const std::string& caminho) {
+    // The request takes the slot whatever the file holds: the old sound stops first.
+    Para();
+    std::ifstream f(caminho, std::ios::binary);
+    if (!f) return;
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), {});
+    Toca(bytes, false);
+}
+
+void SomWave::TocaMemoria(std::span<const uint8_t> imagem, bool repete) {
+    if (Tocando()) return;
+    Para();  // lets go of a sound that ended but was not yet gathered
+    Toca(imagem, repete);
+}
+
+void SomWave::Toca(std::span<const uint8_t> imagem, bool repete) {
+    auto som = decodifica_(imagem, mixer_.TaxaAmostragem());
+    if (!som || som->Amostras.empty()) return;
+    atual_ = std::make_shared<FonteWave>(std::move(som->Amostras), repete);
+    mixer_.Conecta(LinhaMixer::Wave, atual_);
+}
+
+void SomWave::Para() {
+    if (!atual_) return;
+    mixer_.Desconecta(atual_.get());
+    atual_.reset();
+}
+
+}  // namespace tz

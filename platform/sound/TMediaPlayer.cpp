@@ -1,0 +1,218 @@
+#include "platform/sound/TMediaPlayer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace tz {
+
+namespace {
+
+TMPDeviceTypes TipoPelaExtensao(const std::string& arquivo) {
+    std::string ext = std::filesystem::path(arquivo).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (ext == ".mid" || ext == ".midi" || ext == ".rmi") return TMPDeviceTypes::dtSequencer;
+    if (ext == ".wav") return TMPDeviceTypes::dtWaveAudio;
+    if (ext == ".avi") return TMPDeviceTypes::dtAVIVideo;
+    if (ext == ".mpg" || ext == ".mpeg") return TMPDeviceTypes::dtDigitalVideo;
+    return TMPDeviceTypes::dtOther;
+}
+
+}  // namespace
+
+TMediaPlayer::TMediaPlayer(ProvedorDriversMidia& provedor, FilaAvisos& avisos)
+    : provedor_(provedor), avisos_(avisos), vivo_(std::make_shared<char>(0)) {}
+
+TMediaPlayer::~TMediaPlayer() {
+    if (driver_) driver_->Fecha();
+}
+
+std::string TMediaPlayer::TextoErro(int codigo) {
+    using namespace erros_midia;
+    switch (codigo) {
+        case Nenhum:
+            return "O comando especificado foi executado.";
+        case DispositivoInvalido:
+            return "O dispositivo de mídia não está aberto.";
+        case DriverAusente:
+            return "Não há driver para o tipo de dispositivo especificado.";
+        case FuncaoNaoSuportada:
+            return "O dispositivo de mídia não aceita o comando especificado.";
+        case ArquivoNaoEncontrado:
+            return "Não foi possível encontrar o arquivo especificado. Verifique se o caminho e "
+                   "o nome do arquivo estão corretos.";
+        case ExtensaoSemDispositivo:
+            return "A extensão do arquivo especificado não tem nenhum dispositivo associado.";
+        case ForaDoIntervalo:
+            return "O valor especificado está fora do intervalo permitido para o comando.";
+        case ArquivoInvalido:
+            return "O arquivo especificado não pode ser tocado pelo dispositivo de mídia. O "
+                   "arquivo pode estar danificado ou em formato incorreto.";
+        case ArquivoNecessario:
+            return "É necessário um nome de arquivo válido.";
+        default:
+            return "Erro desconhecido do dispositivo de mídia (" + std::to_string(codigo) + ").";
+    }
+}
+
+std::string TMediaPlayer::ErrorMessage() const {
+    return TextoErro(erro_);
+}
+
+void TMediaPlayer::Confere(int codigo) {
+    erro_ = codigo;
+    if (codigo != 0) throw ErroMidia(codigo, TextoErro(codigo));
+}
+
+void TMediaPlayer::ExigeAberto() {
+    if (!driver_) Confere(erros_midia::DispositivoInvalido);
+}
+
+void TMediaPlayer::PostaNotificacao(TMPNotifyValues valor) {
+    std::weak_ptr<char> vivo = vivo_;
+    avisos_.Posta([this, vivo, valor] {
+        if (vivo.expired()) return;
+        notifyValue_ = valor;
+        if (OnNotify) OnNotify(*this);
+    });
+}
+
+void TMediaPlayer::EncerraPendente(TMPNotifyValues valor) {
+    ++sessao_;
+    if (!pendente_) return;
+    pendente_ = false;
+    PostaNotificacao(valor);
+}
+
+void TMediaPlayer::Open() {
+    if (driver_) Close();
+    TMPDeviceTypes tipo = DeviceType;
+    if (tipo == TMPDeviceTypes::dtAutoSelect) {
+        if (FileName.empty()) Confere(erros_midia::ArquivoNecessario);
+        tipo = TipoPelaExtensao(FileName);
+    }
+    auto driver = provedor_.CriaDriver(tipo);
+    if (!driver) {
+        Confere(DeviceType == TMPDeviceTypes::dtAutoSelect ? erros_midia::ExtensaoSemDispositivo
+                                                           : erros_midia::DriverAusente);
+    }
+    const int codigo = driver->Abre(FileName);
+    if (codigo == erros_midia::ArquivoNaoEncontrado) {
+        erro_ = codigo;
+        throw ErroAberturaArquivo(FileName);
+    }
+    Confere(codigo);
+    driver_ = std::move(driver);
+    pausado_ = false;
+}
+
+void TMediaPlayer::Close() {
+    if (!driver_) return;
+    // The device goes away with its pending notification: nothing is left to report on.
+    ++sessao_;
+    pendente_ = false;
+    driver_->Fecha();
+    driver_.reset();
+    pausado_ = false;
+    erro_ = 0;
+}
+
+void TMediaPlayer::Inicia() {
+    const uint64_t sessao = ++sessao_;
+    std::weak_ptr<char> vivo = vivo_;
+    // The driver posts this when the play reaches its end; it runs with the other
+    // notifications on the program's thread.
+    auto aoTerminar = [this, vivo, sessao] {
+        if (vivo.expired() || sessao != sessao_) return;
+        pausado_ = false;
+        if (!pendente_) return;
+        pendente_ = false;
+        notifyValue_ = TMPNotifyValues::nvSuccessful;
+        if (OnNotify) OnNotify(*this);
+    };
+    Confere(driver_->Toca(aoTerminar));
+}
+
+void TMediaPlayer::Play() {
+    ExigeAberto();
+    EncerraPendente(TMPNotifyValues::nvSuperseded);
+    if (AutoRewind && !pausado_ && !driver_->Tocando() &&
+        driver_->Posicao() >= driver_->Comprimento()) {
+        Confere(driver_->Posiciona(0));
+    }
+    pausado_ = false;
+    Inicia();
+    pendente_ = Notify;
+}
+
+void TMediaPlayer::Pause() {
+    ExigeAberto();
+    if (pausado_) {
+        Resume();
+        return;
+    }
+    if (!driver_->Tocando()) return;
+    Confere(driver_->Pausa());
+    pausado_ = true;
+}
+
+void TMediaPlayer::Resume() {
+    ExigeAberto();
+    if (!pausado_) return;
+    // The notified play goes on: its notification stays pending across the pause.
+    const bool pendente = pendente_;
+    pausado_ = false;
+    Inicia();
+    pendente_ = pendente || Notify;
+}
+
+void TMediaPlayer::Stop() {
+    ExigeAberto();
+    Confere(driver_->Para());
+    pausado_ = false;
+    EncerraPendente(TMPNotifyValues::nvAborted);
+}
+
+void TMediaPlayer::Rewind() {
+    SetPosition(0);
+}
+
+void TMediaPlayer::SetPosition(int64_t posicao) {
+    ExigeAberto();
+    if (posicao < 0 || posicao > driver_->Comprimento()) Confere(erros_midia::ForaDoIntervalo);
+    Confere(driver_->Para());
+    pausado_ = false;
+    EncerraPendente(TMPNotifyValues::nvAborted);
+    Confere(driver_->Posiciona(posicao));
+}
+
+void TMediaPlayer::Step() {
+    ExigeAberto();
+    EncerraPendente(TMPNotifyValues::nvAborted);
+    pausado_ = false;
+    Confere(driver_->Passo(1));
+}
+
+void TMediaPlayer::Back() {
+    ExigeAberto();
+    EncerraPendente(TMPNotifyValues::nvAborted);
+    pausado_ = false;
+    Confere(driver_->Passo(-1));
+}
+
+int64_t TMediaPlayer::Position() const {
+    return driver_ ? driver_->Posicao() : 0;
+}
+
+int64_t TMediaPlayer::Length() const {
+    return driver_ ? driver_->Comprimento() : 0;
+}
+
+TMPModes TMediaPlayer::Mode() const {
+    if (!driver_) return TMPModes::mpNotReady;
+    if (pausado_) return TMPModes::mpPaused;
+    return driver_->Tocando() ? TMPModes::mpPlaying : TMPModes::mpStopped;
+}
+
+}  // namespace tz

@@ -1,0 +1,53 @@
+#include "platform/sound/TzWaveCenter.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "base/Erros.h"
+
+namespace tz {
+
+tzWaveBuffer::tzWaveBuffer(TzWaveCenter& centro, const std::string& caminho) : Centro(centro) {
+    CarregaWave(caminho);
+}
+
+void tzWaveBuffer::CarregaWave(const std::string& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    if (!f) throw ErroAberturaArquivo(caminho);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), {});
+    if (f.bad()) throw ErroAberturaArquivo(caminho);
+    Dados = std::move(bytes);
+}
+
+void tzWaveBuffer::Toca(bool loop) {
+    Centro.Servico().TocaMemoria(Dados, loop);
+}
+
+void tzWaveBuffer::Para() {
+    Centro.Servico().Para();
+}
+
+TzWaveCenter::TzWaveCenter(Som& som, const void* dono) : Dono(dono), som_(som) {}
+
+TzWaveCenter::~TzWaveCenter() {
+    // First to last, as they were created.
+    while (!Buffers.empty()) Buffers.erase(Buffers.begin());
+}
+
+tzWaveBuffer& TzWaveCenter::NovoBuffer(const std::string& caminho) {
+    auto buffer = std::make_unique<tzWaveBuffer>(*this, caminho);
+    Buffers.push_back(std::move(buffer));
+    return *Buffers.back();
+}
+
+std::unique_ptr<tzWaveBuffer> TzWaveCenter::Clearchild(const tzWaveBuffer& buffer) {
+    auto it = std::find_if(Buffers.begin(), Buffers.end(),
+                           [&](const auto& b) { return b.get() == &buffer; });
+    if (it == Buffers.end()) throw ErroUso("Erro no Clearchild do WaveCenter");
+    auto solto = std::move(*it);
+    Buffers.erase(it);
+    return solto;
+}
+
+}  // namespace tz
