@@ -56,6 +56,33 @@ constexpr uint32_t ssRight = 1u << 4;
 constexpr uint32_t ssMiddle = 1u << 5;
 }  // namespace teclas
 
+// A film's panel: a rectangle of the window laid over the stage, in the same coordinates as the
+// destination of Transfere, drawn in true colour after the stage and scaled with it. `Cor`
+// (0xRRGGBB) fills the panel behind the picture; the picture is scaled to fill the display
+// rectangle, which is given relative to the panel. A hidden panel draws nothing.
+struct PainelHost {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    bool Visible = false;
+    uint32_t Cor = 0x000000;
+    int32_t ExibicaoLeft = 0;
+    int32_t ExibicaoTop = 0;
+    int32_t ExibicaoWidth = 0;
+    int32_t ExibicaoHeight = 0;
+    friend bool operator==(const PainelHost&, const PainelHost&) = default;
+};
+
+// A true-colour picture of a film: rows top to bottom, `LarguraLinha` pixels apart, each pixel
+// 0x00RRGGBB.
+struct QuadroVideo {
+    const uint32_t* Pixels = nullptr;
+    int32_t LarguraLinha = 0;
+    int32_t Largura = 0;
+    int32_t Altura = 0;
+};
+
 // What the stage asks of the window it is shown on. Coordinates are those of the stage's
 // parent window, which covers the screen from its origin; a host that scales the stage maps
 // them to the screen itself.
@@ -81,6 +108,12 @@ class HostPalco {
 
     // Handles the messages already waiting, so that a change (a new cursor) shows at once.
     virtual void ProcessaMensagens() = 0;
+
+    // The film panel (one per window): its place, visibility, colour and display rectangle,
+    // and the picture shown in it, at once. Both on the program's thread only: a video device
+    // that decodes on a thread of its own hands its pictures over first.
+    virtual void DefinePainel(const PainelHost& painel) = 0;
+    virtual void MostraQuadro(const QuadroVideo& quadro) = 0;
 };
 
 }  // namespace tz

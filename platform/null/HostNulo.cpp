@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 namespace tz {
 
@@ -60,6 +61,18 @@ TamanhoHost HostNulo::MedeDica(const std::string& texto) const {
 
 HostNulo::Rgb HostNulo::PixelTela(int32_t x, int32_t y) const {
     return tela_[static_cast<size_t>(y) * largura_ + x];
+}
+
+void HostNulo::MostraQuadro(const QuadroVideo& quadro) {
+    UltimoQuadro.Largura = quadro.Largura;
+    UltimoQuadro.Altura = quadro.Altura;
+    UltimoQuadro.Pixels.clear();
+    for (int32_t y = 0; y < quadro.Altura; ++y) {
+        const uint32_t* linha =
+            quadro.Pixels + static_cast<std::ptrdiff_t>(y) * quadro.LarguraLinha;
+        UltimoQuadro.Pixels.insert(UltimoQuadro.Pixels.end(), linha, linha + quadro.Largura);
+    }
+    ++QuadrosMostrados;
 }
 
 }  // namespace tz

@@ -39,6 +39,8 @@ class HostNulo : public HostPalco {
     // Hint text in a fixed font: 6 pixels a character, 13 pixels high.
     TamanhoHost MedeDica(const std::string& texto) const override;
     void ProcessaMensagens() override { ++Processamentos; }
+    void DefinePainel(const PainelHost& painel) override { Painel = painel; }
+    void MostraQuadro(const QuadroVideo& quadro) override;
 
     Rgb PixelTela(int32_t x, int32_t y) const;
     int32_t Largura() const { return largura_; }
@@ -51,6 +53,14 @@ class HostNulo : public HostPalco {
     Dica DicaAtual;
     int DicasMostradas = 0;
     int Processamentos = 0;
+    // The film panel as last defined, and the last picture shown in it (copied, 0x00RRGGBB).
+    PainelHost Painel;
+    struct Quadro {
+        int32_t Largura = 0, Altura = 0;
+        std::vector<uint32_t> Pixels;
+    };
+    Quadro UltimoQuadro;
+    int QuadrosMostrados = 0;
 
   private:
     int32_t largura_;

@@ -180,6 +180,37 @@ void JanelaPalco::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(e->rect().topLeft(), apresentada_, e->rect());
+    if (!painel_.Visible) return;
+    p.setClipRect(e->rect());
+    p.fillRect(ParaJanela(painel_.Left, painel_.Top, painel_.Width, painel_.Height),
+               QColor::fromRgb(0xFF000000u | painel_.Cor));
+    if (!quadro_.isNull() && painel_.ExibicaoWidth > 0 && painel_.ExibicaoHeight > 0)
+        p.drawImage(
+            ParaJanela(painel_.Left + painel_.ExibicaoLeft, painel_.Top + painel_.ExibicaoTop,
+                       painel_.ExibicaoWidth, painel_.ExibicaoHeight),
+            quadro_);
+}
+
+void JanelaPalco::DefinePainel(const PainelHost& painel) {
+    if (painel == painel_) return;
+    const PainelHost antes = painel_;
+    painel_ = painel;
+    if (!painel.Visible) quadro_ = QImage();
+    // The stage under a panel that moved or hid shows again.
+    if (antes.Visible) repaint(ParaJanela(antes.Left, antes.Top, antes.Width, antes.Height));
+    if (painel.Visible) repaint(ParaJanela(painel.Left, painel.Top, painel.Width, painel.Height));
+}
+
+void JanelaPalco::MostraQuadro(const QuadroVideo& quadro) {
+    if (quadro.Pixels == nullptr || quadro.Largura <= 0 || quadro.Altura <= 0) return;
+    quadro_ = QImage(quadro.Largura, quadro.Altura, QImage::Format_RGB32);
+    for (int32_t y = 0; y < quadro.Altura; ++y) {
+        const uint32_t* de = quadro.Pixels + static_cast<std::ptrdiff_t>(y) * quadro.LarguraLinha;
+        auto* para = reinterpret_cast<uint32_t*>(quadro_.scanLine(y));
+        for (int32_t x = 0; x < quadro.Largura; ++x) para[x] = 0xFF000000u | de[x];
+    }
+    if (painel_.Visible)
+        repaint(ParaJanela(painel_.Left, painel_.Top, painel_.Width, painel_.Height));
 }
 
 void JanelaPalco::resizeEvent(QResizeEvent*) {

@@ -68,6 +68,8 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
     void EscondeDica() override;
     TamanhoHost MedeDica(const std::string& texto) const override;
     void ProcessaMensagens() override;
+    void DefinePainel(const PainelHost& painel) override;
+    void MostraQuadro(const QuadroVideo& quadro) override;
 
     // ServicoCursor
     void DefineCursorAplicacao(int16_t cursor) override;
@@ -113,6 +115,9 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
     QRect area_;
     std::vector<int32_t> mapaX_, mapaY_;  // window column/row -> logical one, or -1
     DestinoMouse* palco_ = nullptr;
+    // The film panel and its last picture, drawn over the presented stage.
+    PainelHost painel_;
+    QImage quadro_;
     ReceptorJanela* receptor_ = nullptr;
     std::unique_ptr<JanelaDica> dica_;
     EstadoCursor cursor_;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "base/HostPalco.h"
+
 namespace tz {
 
 // Media device types of the media player; automatic selection picks one by the file's
@@ -48,6 +50,9 @@ class DriverMidia {
     virtual ~DriverMidia() = default;
 
     virtual int Abre(const std::string& arquivo) = 0;
+    // The window a video device shows its pictures in (through the window's film panel); given
+    // before Abre, null for none. Devices without pictures ignore it.
+    virtual void DefineDisplay(HostPalco* janela) { (void)janela; }
     virtual void Fecha() = 0;
     // Plays from the current position to the end. `aoTerminar` is kept until the play ends by
     // itself, and is then posted to the notification queue; a stop, pause, seek or new play

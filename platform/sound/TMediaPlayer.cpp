@@ -97,6 +97,7 @@ void TMediaPlayer::Open() {
         Confere(DeviceType == TMPDeviceTypes::dtAutoSelect ? erros_midia::ExtensaoSemDispositivo
                                                            : erros_midia::DriverAusente);
     }
+    driver->DefineDisplay(Display);
     const int codigo = driver->Abre(FileName);
     if (codigo == erros_midia::ArquivoNaoEncontrado) {
         erro_ = codigo;

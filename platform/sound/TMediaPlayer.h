@@ -46,6 +46,8 @@ class TMediaPlayer {
     // A play given at the end of the media starts again from its beginning.
     bool AutoRewind = true;
     std::function<void(TMediaPlayer& sender)> OnNotify;
+    // Where a video device shows its pictures: the window's film panel (set before Open).
+    HostPalco* Display = nullptr;
 
     void Open();
     void Close();
