@@ -192,14 +192,14 @@ void TMediaPlayer::Step() {
     ExigeAberto();
     EncerraPendente(TMPNotifyValues::nvAborted);
     pausado_ = false;
-    Confere(driver_->Passo(1));
+    Confere(driver_->Passo(Frames));
 }
 
 void TMediaPlayer::Back() {
     ExigeAberto();
     EncerraPendente(TMPNotifyValues::nvAborted);
     pausado_ = false;
-    Confere(driver_->Passo(-1));
+    Confere(driver_->Passo(-Frames));
 }
 
 int64_t TMediaPlayer::Position() const {

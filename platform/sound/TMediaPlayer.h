@@ -45,6 +45,8 @@ class TMediaPlayer {
     bool Wait = false;
     // A play given at the end of the media starts again from its beginning.
     bool AutoRewind = true;
+    // The frame count of one Step or Back.
+    int64_t Frames = 1;
     std::function<void(TMediaPlayer& sender)> OnNotify;
     // Where a video device shows its pictures: the window's film panel (set before Open).
     HostPalco* Display = nullptr;
@@ -58,7 +60,8 @@ class TMediaPlayer {
     void Stop();
     // Seeks to the start (stops a play under way).
     void Rewind();
-    // One frame forward or back (devices with frames only).
+    // `Frames` frames forward or back (devices with frames only). A step that would pass the
+    // start or the end fails with 282 and leaves the position where it was.
     void Step();
     void Back();
 
