@@ -66,7 +66,8 @@ Formato Detecta(const std::string& nome, const std::vector<uint8_t>& b) {
     if (b.size() >= 2 && b[0] == 'B' && b[1] == 'M') return Formato::Bmp;
     if (b.size() >= 6 && std::equal(b.begin(), b.begin() + 6, "SPR100")) return Formato::Spr;
     std::string ext = fs::path(nome).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (ext == ".zmv") return Formato::Zmv;
     throw ErroFormato(nome + ": formato desconhecido (não é bitmap, sprite nem filme .zmv)");
 }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,8 @@ struct Secao {
 };
 
 std::string Minusculas(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), ::tolower);
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
