@@ -92,6 +92,12 @@ TEST(Formatos, NomesEFramesSemPixelsVoltamByteAByte) {
     s.AchaFrame("");
     EXPECT_EQ(s.Height, 5);
 
+    // No frames and no name: the engine loads it, so it comes back too.
+    GravaSPR(d / "vazio.spr", "", paleta.data(), 16, {});
+    ASSERT_EQ(Roda({"exporta", d / "vazio.spr", d / "vazio"}), 0);
+    ASSERT_EQ(Roda({"monta", d / "vazio/sprite.json", d / "vazio2.spr"}), 0);
+    EXPECT_EQ(Bytes(d / "vazio.spr"), Bytes(d / "vazio2.spr"));
+
     // A sprite name field with no NUL in its 11 bytes: the engine, and so the export, keeps 10.
     auto bytes = Bytes(d / "orig.spr");
     std::copy_n("0123456789K", 11, bytes.begin() + 8);

@@ -97,8 +97,8 @@ void CarregaSpr(const std::string& nome, TzSprite& s) {
     LeArquivo(nome);
     if (!s.CarregaArquivo(nome))
         throw ErroFormato(nome + ": sprite cortado ou com uma contagem maior que o arquivo");
-    if (s.NumFrames() == 0)
-        throw ErroFormato(nome + ": não é um sprite (falta \"SPR100\") ou não tem frames");
+    // The engine loads a sprite of no frames; it shows nothing.
+    if (s.NumFrames() == 0) std::printf("aviso: %s: o sprite não tem frames\n", nome.c_str());
 }
 
 // Opens a movie as the player does: what the player refuses is an error; what it plays past is
@@ -278,7 +278,6 @@ int Monta(const Linha& l) {
     DescricaoSprite d;
     if (std::string e = LeDescricao(arquivo.readAll(), d); !e.empty())
         throw ErroFormato(json + ": " + e);
-    if (d.Frames.empty()) throw ErroFormato(json + ": a descrição não tem frames");
     const fs::path base = fs::path(json).parent_path();
     std::vector<TzBMP> imagens;
     imagens.reserve(d.Frames.size());

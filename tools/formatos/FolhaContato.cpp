@@ -10,6 +10,7 @@
 #include "engine/TzSprite.h"
 #include "tools/disco/Desenho.h"
 #include "tools/formatos/ImagemIndexada.h"
+#include "tools/formatos/Windows1252.h"
 
 namespace tz::formatos {
 
@@ -67,8 +68,7 @@ Secao SecaoSprite(const std::filesystem::path& arquivo, const QString& nome) {
     Secao secao{nome, {}};
     for (const auto& f : s.Frames()) {
         const QImage img = ParaQImage(*f->bmp, paleta);
-        secao.Pecas.push_back(
-            {Xadrez(img, f->bmp->CorTransparente(), *f), QString::fromStdString(f->Nome)});
+        secao.Pecas.push_back({Xadrez(img, f->bmp->CorTransparente(), *f), DeWindows1252(f->Nome)});
     }
     return secao;
 }
