@@ -162,9 +162,9 @@ void VerificadorDisco::ConfereManifesto(const std::vector<Necessidade>& necessid
     std::vector<uint8_t> bytes;
     std::vector<EntradaManifesto> entradas;
     std::string erro;
-    if (falha || tamanho > TamanhoMaximoManifesto)
+    if (!falha && tamanho > TamanhoMaximoManifesto)
         erro = "grande demais para um manifesto";
-    else if (!LeBytes(*caminho, bytes))
+    else if (falha || !LeBytes(*caminho, bytes))
         erro = "não pode ser lido";
     else
         erro = LeManifesto(bytes.data(), bytes.size(), entradas);
