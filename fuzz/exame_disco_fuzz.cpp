@@ -1,5 +1,6 @@
-// The disc checker's own readings of wave, bitmap and movie files from untrusted bytes: each
-// must answer (sound or a reason) without reading past the bytes it was given.
+// The disc checker's own readings of wave, bitmap and movie files from untrusted bytes, and the
+// format tool's reading of movies as the player takes them: each must answer (sound or a reason)
+// without reading past the bytes it was given.
 #include <cstddef>
 #include <cstdint>
 
@@ -13,5 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     tz::disco::ExaminaBmp(dados, tamanho, bmp);
     tz::disco::InfoZmv zmv;
     tz::disco::ExaminaZmv(dados, tamanho, zmv);
+    std::vector<std::string> avisos;
+    tz::disco::ExaminaZmvComoTocador(dados, tamanho, zmv, avisos);
     return 0;
 }

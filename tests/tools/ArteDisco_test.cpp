@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include "DiscoCompartilhado.h"
+#include "engine/TzBMP.h"
+#include "tools/disco/CoresArte.h"
 #include "tools/disco/PaletaDisco.h"
 #include "tools/disco/Quantizador.h"
 #include "tools/disco/Transicoes.h"
@@ -36,6 +39,56 @@ TEST(ArteDisco, CadaObjetoOcupaOSeuLugarNoQuarto) {
             }
         EXPECT_EQ(fora, 0);
         EXPECT_GT(cobertos, o.Rect.width() * o.Rect.height() * 0.35);
+    }
+}
+
+// The edge strips that turn the room are 10 pixels wide and as tall as the stage (x 0 to 9, x
+// 630 to 639). The band painted for each must lie on exactly its strip, with its arrow inside,
+// and no band may be painted where a view has no strip.
+TEST(ArteDisco, FaixasDasBordasCobremExatamenteAsTiras) {
+    int azul = -1;
+    for (int i = 0; i < 256 && azul < 0; ++i)
+        if (cor::Q(cor::Azul) == PaletaDisco::Titulo().Cor(static_cast<uint8_t>(i))) azul = i;
+    ASSERT_GE(azul, 0);
+    struct Caso {
+        const char* Fundo;
+        bool Esquerda, Direita;
+    };
+    for (const Caso& c : {Caso{"GE/GEE_bg00.bmp", false, true}, Caso{"GE/GEF_bg00.bmp", true, true},
+                          Caso{"GE/GEG_bg00.bmp", true, false}}) {
+        SCOPED_TRACE(c.Fundo);
+        TzBMP b;
+        ASSERT_TRUE(b.CarregaArquivo((teste::DiscoDeDemonstracao() / c.Fundo).string(), nullptr));
+        ASSERT_EQ(b.Width(), 640);
+        ASSERT_EQ(b.Height(), 480);
+        for (const bool direita : {false, true}) {
+            const int x0 = direita ? 630 : 0;
+            const bool tem = direita ? c.Direita : c.Esquerda;
+            // Band pixels in the strip, beside it (30 columns inward) and the strip's others.
+            int naTira = 0, aoLado = 0, seta = 0, setaFora = 0;
+            for (int y = 0; y < 480; ++y) {
+                for (int x = x0; x < x0 + 10; ++x) {
+                    if (b.Pixel(x, y) == azul) {
+                        ++naTira;
+                    } else if (x != (direita ? 630 : 9)) {
+                        ++seta;
+                        setaFora += y < 216 || y > 264;
+                    }
+                }
+                for (int x = direita ? 600 : 10; x < (direita ? 630 : 40); ++x)
+                    aoLado += b.Pixel(x, y) == azul;
+            }
+            SCOPED_TRACE(direita ? "direita" : "esquerda");
+            if (!tem) {
+                EXPECT_EQ(naTira, 0);
+                continue;
+            }
+            EXPECT_EQ(aoLado, 0);
+            // Every pixel but the inner outline and the arrow is the band's.
+            EXPECT_EQ(naTira + seta, 480 * 9);
+            EXPECT_GT(seta, 100);
+            EXPECT_EQ(setaFora, 0);
+        }
     }
 }
 

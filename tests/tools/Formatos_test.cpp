@@ -3,9 +3,13 @@
 #include <QImage>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
+#include "engine/Fluxo.h"
+#include "engine/TzFile.h"
 #include "engine/TzSprite.h"
+#include "tools/disco/ExameArquivos.h"
 #include "tools/disco/PaletaDisco.h"
 #include "tools/formatos/Comandos.h"
 #include "tools/formatos/ImagemIndexada.h"
@@ -25,6 +29,12 @@ std::vector<uint8_t> Bytes(const fs::path& p) {
 
 int Roda(std::vector<std::string> args) {
     return Executa(args);
+}
+
+void Grava(const fs::path& p, const std::vector<uint8_t>& bytes) {
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<EntradaPaleta> PaletaPequena() {
@@ -57,6 +67,121 @@ TEST(Formatos, SpriteExportadoEMontadoDeNovoEhOMesmoArquivo) {
     EXPECT_TRUE(fs::exists(d / "frames/sprite.json"));
     ASSERT_EQ(Roda({"monta", d / "frames/sprite.json", d / "nova.spr"}), 0);
     EXPECT_EQ(Bytes(d / "orig.spr"), Bytes(d / "nova.spr"));
+}
+
+// Names are bytes (the discs were written in Windows-1252): accented letters, the bytes that
+// code page leaves undefined, ten bytes and none at all. Frames with a side of 0 load in the
+// engine and have no picture. All of it must come back from an export the very same file.
+TEST(Formatos, NomesEFramesSemPixelsVoltamByteAByte) {
+    teste::PastaTemporaria d;
+    const TzBMP a = Padrao(5, 3, 1), b = Padrao(4, 2, 2), semLargura(0, 5), semAltura(7, 0);
+    const auto paleta = PaletaPequena();
+    GravaSPR(d / "orig.spr", "Can\xE7\xE3o", paleta.data(), 16,
+             {{"Bot\xE3o_N", &a, {{"\x80\x9F\x81", {0, 1, 4, 3}}}, {{"", {1, 2}}}},
+              {"", &semLargura, {}, {{"0", {0, 0}}}},
+              {"ABCDEFGHIJ", &semAltura, {}, {}},
+              {"\x8D\x8F\x90\x9D", &b, {{"", {0, 0, 1, 1}}}, {}}});
+    ASSERT_EQ(Roda({"mostra", d / "orig.spr"}), 0);
+    ASSERT_EQ(Roda({"exporta", d / "orig.spr", d / "frames"}), 0);
+    ASSERT_EQ(Roda({"monta", d / "frames/sprite.json", d / "nova.spr"}), 0);
+    EXPECT_EQ(Bytes(d / "orig.spr"), Bytes(d / "nova.spr"));
+    TzSprite s;
+    ASSERT_TRUE(s.CarregaArquivo(d / "nova.spr"));
+    s.AchaFrame("Bot\xE3o_N");
+    EXPECT_EQ(s.Frame, 0);
+    s.AchaFrame("");
+    EXPECT_EQ(s.Height, 5);
+
+    // No frames and no name: the engine loads it, so it comes back too.
+    GravaSPR(d / "vazio.spr", "", paleta.data(), 16, {});
+    ASSERT_EQ(Roda({"exporta", d / "vazio.spr", d / "vazio"}), 0);
+    ASSERT_EQ(Roda({"monta", d / "vazio/sprite.json", d / "vazio2.spr"}), 0);
+    EXPECT_EQ(Bytes(d / "vazio.spr"), Bytes(d / "vazio2.spr"));
+
+    // A sprite name field with no NUL in its 11 bytes: the engine, and so the export, keeps 10.
+    auto bytes = Bytes(d / "orig.spr");
+    std::copy_n("0123456789K", 11, bytes.begin() + 8);
+    Grava(d / "onze.spr", bytes);
+    ASSERT_EQ(Roda({"exporta", d / "onze.spr", d / "onze"}), 0);
+    ASSERT_EQ(Roda({"monta", d / "onze/sprite.json", d / "onze.spr"}), 0);
+    EXPECT_EQ(Bytes(d / "onze.spr")[18], 0);
+    EXPECT_TRUE(std::equal(bytes.begin() + 19, bytes.end(), Bytes(d / "onze.spr").begin() + 19));
+
+    // A character with no byte in that code page is refused by name.
+    std::ofstream(d / "fora.json") << "{\"sprite\": \"x\", \"paleta\": [], \"frames\": "
+                                      "[{\"nome\": \"\u4e2d\", \"largura\": 0, \"altura\": 1}]}";
+    EXPECT_THROW(Roda({"monta", d / "fora.json", d / "fora.spr"}), ErroFormato);
+    EXPECT_FALSE(fs::exists(d / "fora.spr"));
+}
+
+// Movies the player plays although a maker would not mean them: the tool shows what the player
+// shows and warns, where the disc checker still calls each a fault.
+TEST(Formatos, FilmesQueOTocadorTocaSaoMostradosComAvisos) {
+    teste::PastaTemporaria d;
+    std::vector<TzBMP> quadros;
+    for (int i = 0; i < 4; ++i) quadros.push_back(Padrao(30, 20, i));
+    const auto paleta = PaletaPequena();
+    const std::vector<uint8_t> filme = CodificaZmv(quadros, paleta.data(), 16);
+    const std::vector<EntradaPaleta> titulo(disco::PaletaDisco::Titulo().Cores().begin(),
+                                            disco::PaletaDisco::Titulo().Cores().end());
+    disco::InfoZmv info;
+    ASSERT_EQ(disco::ExaminaZmv(filme.data(), filme.size(), info), "");
+    ASSERT_EQ(info.Registros.size(), 4u);
+    // Where each record starts.
+    std::vector<size_t> inicio;
+    size_t pos = 26 + 16 * 4;
+    for (const auto& r : info.Registros) {
+        inicio.push_back(pos);
+        pos += 12 + r.Bytes;
+    }
+    struct Caso {
+        const char* Nome;
+        std::function<void(std::vector<uint8_t>&)> Muda;
+        const char* Aviso;
+    };
+    const std::vector<Caso> casos = {
+        {"sem cores",
+         [](std::vector<uint8_t>& b) {
+             b.erase(b.begin() + 26, b.begin() + 26 + 16 * 4);
+             b[24] = b[25] = 0;
+         },
+         "0 cores"},
+        {"registro no número de quadros", [](std::vector<uint8_t>& b) { b[16] = 3; },
+         "quadro 3 está além do número de quadros (3)"},
+        {"fora de ordem", [&](std::vector<uint8_t>& b) { b[inicio[2]] = 0; },
+         "quadro 0 vem depois do quadro 1"},
+        {"último registro cortado", [](std::vector<uint8_t>& b) { b.resize(b.size() - 5); },
+         "quadro 3 estão cortados"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        std::vector<uint8_t> b = filme;
+        c.Muda(b);
+        const fs::path arquivo = d / (std::string(c.Nome) + ".zmv");
+        Grava(arquivo, b);
+        EXPECT_NE(disco::ExaminaZmv(b.data(), b.size(), info), "");
+        std::vector<std::string> avisos;
+        EXPECT_EQ(disco::ExaminaZmvComoTocador(b.data(), b.size(), info, avisos), "");
+        ASSERT_EQ(avisos.size(), 1u);
+        EXPECT_NE(avisos[0].find(c.Aviso), std::string::npos) << avisos[0];
+
+        ASSERT_EQ(Roda({"mostra", arquivo}), 0);
+        const fs::path pasta = d / (std::string(c.Nome) + "_q");
+        ASSERT_EQ(Roda({"exporta", arquivo, pasta, "--paleta", "titulo"}), 0);
+        // Each exported picture is the player's frame buffer at that frame.
+        TzFile tocador;
+        ASSERT_TRUE(tocador.Abre(arquivo.string()));
+        for (uint32_t i = 0; i < tocador.NumQuadros(); ++i) {
+            tocador.ProximoQuadro();
+            char nome[32];
+            std::snprintf(nome, sizeof nome, "quadro%03u.png", i);
+            const TzBMP png = ParaIndices(CarregaPng(pasta / nome), titulo, -1);
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 30; ++x)
+                    ASSERT_EQ(png.Pixel(x, y), tocador.Quadro.Pixel(x, y))
+                        << nome << " (" << x << ", " << y << ")";
+        }
+    }
 }
 
 TEST(Formatos, FilmeDePngsExportaOsMesmosQuadros) {

@@ -8,6 +8,7 @@
 #include "DiscoCompartilhado.h"
 #include "engine/TzSprite.h"
 #include "tools/disco/AchaArquivo.h"
+#include "tools/disco/Manifesto.h"
 #include "tools/disco/Necessidades.h"
 #include "tools/disco/Wave.h"
 #include "util/Temporario.h"
@@ -27,6 +28,16 @@ void Corta(const fs::path& arquivo, double fracao) {
 
 void Escreve(const fs::path& arquivo, const std::string& bytes) {
     std::ofstream(arquivo, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// One byte inside a file changed, its length and its headers left as they were.
+void TrocaByte(const fs::path& arquivo, std::streamoff onde) {
+    std::fstream f(arquivo, std::ios::binary | std::ios::in | std::ios::out);
+    if (onde < 0) onde += static_cast<std::streamoff>(fs::file_size(arquivo));
+    f.seekg(onde);
+    const char c = static_cast<char>(f.get() ^ 0x5A);
+    f.seekp(onde);
+    f.put(c);
 }
 
 // Rewrites a sprite file with one change made to its frames.
@@ -103,6 +114,24 @@ TEST(VerificadorDisco, AcusaCadaEstragoNoArquivoCerto) {
          "FI\\FIC_ts00.wav", "formato"},
         {"leia-me vazio", [](const fs::path& d) { Escreve(d / "Leia_me.txt", ""); }, "Leia_me.txt",
          "vazio"},
+        // Damage that only the manifest sees: the file still reads as what it is.
+        {"pixels de um fundo trocados",
+         [](const fs::path& d) { TrocaByte(d / "GE/GEE_bg00.bmp", 200000); }, "GE\\GEE_bg00.bmp",
+         "SHA-256"},
+        {"pixels de um sprite trocados",
+         [](const fs::path& d) { TrocaByte(d / "AJ/AJC_an00.spr", 1200); }, "AJ\\AJC_an00.spr",
+         "SHA-256"},
+        {"amostras de um som trocadas",
+         [](const fs::path& d) { TrocaByte(d / "FI/FIC_ts00.wav", -100); }, "FI\\FIC_ts00.wav",
+         "SHA-256"},
+        {"leia-me maior",
+         [](const fs::path& d) { std::ofstream(d / "Leia_me.txt", std::ios::app) << "mais"; },
+         "Leia_me.txt", "bytes (o manifesto diz"},
+        {"página do meio removida", [](const fs::path& d) { fs::remove(d / "AJ/AJC_bg01.bmp"); },
+         "AJ\\AJC_bg01.bmp", "nunca são mostradas (AJC_bg02.bmp)"},
+        {"manifesto danificado",
+         [](const fs::path& d) { Escreve(d / "manifesto.txt", "Tiraluz manifesto 1\n12 zz x\n"); },
+         "manifesto.txt", "linha 2"},
     };
     for (const Estrago& e : estragos) {
         SCOPED_TRACE(e.Caso);
@@ -114,6 +143,70 @@ TEST(VerificadorDisco, AcusaCadaEstragoNoArquivoCerto) {
         EXPECT_EQ(problemas[0].Arquivo, e.Arquivo);
         EXPECT_NE(problemas[0].Descricao.find(e.Diz), std::string::npos) << Descreve(problemas[0]);
         EXPECT_FALSE(problemas[0].UsadoPor.empty());
+    }
+}
+
+// A disc without a manifest is checked as before: what is inside a sound file is not known,
+// but a missing middle page still is.
+TEST(VerificadorDisco, SemManifestoConfereOQueOsArquivosDizem) {
+    teste::PastaTemporaria copia;
+    fs::copy(teste::DiscoDeDemonstracao(), copia.Caminho(), fs::copy_options::recursive);
+    fs::remove(copia / "manifesto.txt");
+    TrocaByte(copia / "GE/GEE_bg00.bmp", 200000);
+    VerificadorDisco v(copia.Caminho());
+    EXPECT_TRUE(v.Verifica(NecessidadesDoDisco()).empty());
+    EXPECT_EQ(v.ArquivosDoManifesto(), 0);
+    fs::remove(copia / "CE/CEC_bg00.bmp");
+    fs::remove(copia / "AJ/AJC_bg01.bmp");
+    const auto problemas = Verifica(copia.Caminho());
+    ASSERT_EQ(problemas.size(), 2u);
+    EXPECT_EQ(problemas[0].Arquivo, "AJ\\AJC_bg01.bmp");
+    EXPECT_EQ(problemas[1].Arquivo, "CE\\CEC_bg00.bmp");
+}
+
+TEST(Manifesto, EscritoELidoDeVoltaELinhasRuinsRecusadas) {
+    const std::string soma(64, 'a');
+    const std::vector<EntradaManifesto> entradas = {{"GE/GEE_bg00.bmp", 308278, soma},
+                                                    {"cdaudio/Track 01.wav", 0, soma},
+                                                    {"Leia_me.txt", 999999999999999, soma}};
+    const std::string texto = EscreveManifesto(entradas);
+    std::vector<EntradaManifesto> lidas;
+    ASSERT_EQ(LeManifesto(reinterpret_cast<const uint8_t*>(texto.data()), texto.size(), lidas), "");
+    EXPECT_EQ(lidas, entradas);
+    // Written by a Windows tool, with CR LF.
+    std::string crlf;
+    for (char c : texto) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    ASSERT_EQ(LeManifesto(reinterpret_cast<const uint8_t*>(crlf.data()), crlf.size(), lidas), "");
+    EXPECT_EQ(lidas, entradas);
+
+    const std::string cabecalho = "Tiraluz manifesto 1\n";
+    const std::string s = " " + soma + " ";
+    struct Caso {
+        std::string Texto, Diz;
+    };
+    const std::vector<Caso> casos = {
+        {"", "vazio"},
+        {"manifesto\n1" + s + "a", "linha 1"},
+        {cabecalho + "1" + s + "a\n\n", "linha 3: precisa de tamanho"},
+        {cabecalho + "1234567890123456" + s + "a", "tamanho inválido"},
+        {cabecalho + "-1" + s + "a", "tamanho inválido"},
+        {cabecalho + "1 " + std::string(64, 'A') + " a", "minúsculos"},
+        {cabecalho + "1 " + std::string(63, 'a') + " a", "64 dígitos"},
+        {cabecalho + "1" + s + "../fora", "relativo"},
+        {cabecalho + "1" + s + "/etc/passwd", "relativo"},
+        {cabecalho + "1" + s + "GE//a.bmp", "relativo"},
+        {cabecalho + "1" + s + "GE\\a.bmp", "caractere inválido"},
+        {cabecalho + "1" + s + "a\tb", "caractere inválido"},
+        {cabecalho + "1" + s + std::string(300, 'a'), "longo demais"},
+        {cabecalho + "1" + s + std::string(2000, 'a'), "linha 2: longa demais"},
+        {cabecalho + "1" + s + "GE/a.bmp\n2" + s + "ge/A.BMP", "linha 3: ge/A.BMP aparece duas"},
+    };
+    for (const Caso& c : casos) {
+        lidas = entradas;
+        const std::string e =
+            LeManifesto(reinterpret_cast<const uint8_t*>(c.Texto.data()), c.Texto.size(), lidas);
+        EXPECT_NE(e.find(c.Diz), std::string::npos) << c.Texto.substr(0, 80) << " -> " << e;
+        EXPECT_EQ(lidas, entradas) << "um manifesto ruim não muda nada";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/TzFile.h"
 #include "engine/TzSprite.h"
 #include "tools/disco/LeiaMe.h"
+#include "tools/disco/Manifesto.h"
 #include "tools/disco/Paginas.h"
 #include "tools/disco/QuadrosSprite.h"
 #include "tools/disco/Quantizador.h"
@@ -66,7 +67,23 @@ std::vector<std::string> ConstrutorDisco::Constroi() {
     Instalador();
     GravaArquivo(Caminho("Leia_me.txt"), TextoLeiaMe());
     LimpaSobras();
+    Manifesto();
     return escritos_;
+}
+
+// Sizes and sums of what was written, read back from the disc, so that the checker can tell
+// a file damaged later from the one this build wrote.
+void ConstrutorDisco::Manifesto() {
+    std::vector<EntradaManifesto> entradas;
+    for (const std::string& r : escritos_) {
+        EntradaManifesto e;
+        e.Arquivo = r;
+        if (!SomaDoArquivo(destino_ / r, e.Tamanho, e.Soma))
+            throw ErroLeitura("Não foi possível ler " + (destino_ / r).string() + ".");
+        entradas.push_back(std::move(e));
+    }
+    const std::string texto = EscreveManifesto(entradas);
+    GravaArquivo(Caminho(NomeManifesto), std::vector<uint8_t>(texto.begin(), texto.end()));
 }
 
 // A file left in one of the disc's data folders by an older build would still be found by the

@@ -20,9 +20,9 @@ class ConstrutorDisco {
   public:
     explicit ConstrutorDisco(std::filesystem::path destino);
 
-    // Returns the files written, relative to the disc folder, in the order written; files an
-    // older build left in the same data folders are removed. A file that cannot be written
-    // raises ErroLeitura naming it.
+    // Returns the files written, relative to the disc folder, in the order written, the
+    // manifest of the others last; files an older build left in the same data folders are
+    // removed. A file that cannot be written raises ErroLeitura naming it.
     std::vector<std::string> Constroi();
 
   private:
@@ -37,6 +37,7 @@ class ConstrutorDisco {
     void Abertura();
     void Instalador();
     void LimpaSobras();
+    void Manifesto();
 
     std::filesystem::path destino_;
     std::vector<std::string> escritos_;

@@ -62,8 +62,19 @@ std::string ExaminaBmp(const uint8_t* dados, size_t tamanho, InfoBmp& info) {
     return {};
 }
 
-std::string ExaminaZmv(const uint8_t* dados, size_t tamanho, InfoZmv& info) {
+namespace {
+
+// One walk for both readings. With `avisos` the walk notes what the player plays past and goes
+// on; without, the first such thing is the answer, as for the checker it is a fault.
+std::string PercorreZmv(const uint8_t* dados, size_t tamanho, InfoZmv& info,
+                        std::vector<std::string>* avisos) {
     info = {};
+    // True when the walk must stop here; otherwise the warning is noted and the walk goes on.
+    const auto estranho = [avisos](const std::string& aviso) {
+        if (avisos == nullptr) return true;
+        avisos->push_back(aviso);
+        return false;
+    };
     if (tamanho < 26) return "cabeçalho de filme cortado";
     info.Largura = U32(dados + 8);
     info.Altura = U32(dados + 12);
@@ -71,30 +82,66 @@ std::string ExaminaZmv(const uint8_t* dados, size_t tamanho, InfoZmv& info) {
     info.Cores = U16(dados + 24);
     if (info.Largura == 0 || info.Altura == 0 || info.Largura > 4096 || info.Altura > 4096)
         return "tamanho de quadro inválido";
-    if (info.Cores == 0 || info.Cores > 256) return "número de cores inválido";
+    if (info.Cores > 256) return "número de cores inválido";
+    if (info.Cores == 0 && estranho("o filme não tem paleta (0 cores)"))
+        return "número de cores inválido";
     size_t pos = 26 + static_cast<size_t>(info.Cores) * 4;
     if (pos > tamanho) return "paleta cortada";
     if (pos == tamanho) return "o filme não tem nenhum quadro";
     int64_t anterior = -1;
+    // Once one record is never reached, neither is any after it: the player waits for it.
+    bool alcancado = true;
     while (pos < tamanho) {
-        if (tamanho - pos < 12) return "registro de quadro cortado";
+        const bool primeiro = info.Registros.empty();
+        if (tamanho - pos < 12) {
+            if (primeiro || estranho("o último registro está cortado (" +
+                                     std::to_string(tamanho - pos) + " bytes) e nunca é mostrado"))
+                return "registro de quadro cortado";
+            break;
+        }
         const uint8_t* r = dados + pos;
         const uint32_t quadro = U32(r);
         const uint16_t areas = U16(r + 6);
         const uint32_t n = U32(r + 8);
-        if (n > tamanho - pos - 12)
-            return "dados do quadro " + std::to_string(quadro) + " cortados";
-        if (quadro >= info.NumQuadros)
-            return "registro do quadro " + std::to_string(quadro) + " além do número de quadros";
-        if (static_cast<int64_t>(quadro) <= anterior)
-            return "registro do quadro " + std::to_string(quadro) + " fora de ordem";
+        const std::string nome = "quadro " + std::to_string(quadro);
+        if (n > tamanho - pos - 12) {
+            if (primeiro ||
+                estranho("os dados do " + nome + " estão cortados: esse registro nunca é mostrado"))
+                return "dados do " + nome + " cortados";
+            break;
+        }
+        if (alcancado && quadro >= info.NumQuadros) {
+            if (estranho("o registro do " + nome + " está além do número de quadros (" +
+                         std::to_string(info.NumQuadros) +
+                         "): ele e os seguintes nunca são mostrados"))
+                return "registro do " + nome + " além do número de quadros";
+            alcancado = false;
+        } else if (alcancado && static_cast<int64_t>(quadro) <= anterior) {
+            if (estranho("o registro do " + nome + " vem depois do quadro " +
+                         std::to_string(anterior) + ": ele e os seguintes nunca são mostrados"))
+                return "registro do " + nome + " fora de ordem";
+            alcancado = false;
+        }
         const std::string erro = AreasDoRegistro(r + 12, n, areas, r[5]);
-        if (!erro.empty()) return "quadro " + std::to_string(quadro) + ": " + erro;
+        if (!erro.empty() && estranho(nome + ": " + erro + " (o tocador para nesse ponto)"))
+            return nome + ": " + erro;
         anterior = quadro;
-        info.Registros.push_back({quadro, areas, n});
+        info.Registros.push_back({quadro, areas, n, alcancado});
         pos += 12 + n;
     }
     return {};
+}
+
+}  // namespace
+
+std::string ExaminaZmv(const uint8_t* dados, size_t tamanho, InfoZmv& info) {
+    return PercorreZmv(dados, tamanho, info, nullptr);
+}
+
+std::string ExaminaZmvComoTocador(const uint8_t* dados, size_t tamanho, InfoZmv& info,
+                                  std::vector<std::string>& avisos) {
+    avisos.clear();
+    return PercorreZmv(dados, tamanho, info, &avisos);
 }
 
 }  // namespace tz::disco

@@ -25,11 +25,17 @@ struct InfoZmv {
         uint32_t Quadro = 0;
         uint16_t Areas = 0;
         uint32_t Bytes = 0;
+        bool Mostrado = true;  // the player reaches it
     };
     uint32_t Largura = 0, Altura = 0, NumQuadros = 0;
     uint16_t Cores = 0;
     std::vector<Registro> Registros;
 };
 std::string ExaminaZmv(const uint8_t* dados, size_t tamanho, InfoZmv& info);
+// The same movie as the player takes it, for a tool that shows what the player shows: only what
+// the player refuses to open is an error; whatever it plays past (no palette, records it never
+// reaches, a cut last record, pixels that run out) is one line of `avisos` each.
+std::string ExaminaZmvComoTocador(const uint8_t* dados, size_t tamanho, InfoZmv& info,
+                                  std::vector<std::string>& avisos);
 
 }  // namespace tz::disco

@@ -28,16 +28,19 @@ void Folha(QPainter& p, uint32_t faixa, const QString& titulo) {
     Escreve(p, QRectF(0, 6, 640, 52), titulo, 36, cor::Branco);
 }
 
-// A small copy of a room view, framed like a photograph.
-void Miniatura(QPainter& p, int vista, const QRectF& onde) {
+// A small copy of a room view (or of a part of it, enlarged), framed like a photograph.
+void Miniatura(QPainter& p, int vista, const QRectF& onde,
+               const QRectF& parte = QRectF(0, 0, 640, 480)) {
     p.save();
     p.translate(onde.topLeft());
-    p.scale(onde.width() / 640.0, onde.height() / 480.0);
-    p.setClipRect(QRectF(0, 0, 640, 480));
+    p.scale(onde.width() / parte.width(), onde.height() / parte.height());
+    p.translate(-parte.topLeft());
+    p.setClipRect(parte);
     DesenhaVista(p, vista);
     p.restore();
+    // The frame lies outside the picture, so the edge bands stay in sight.
     Traco(p, cor::Contorno, 3);
-    p.drawRect(onde);
+    p.drawRect(onde.adjusted(-1.5, -1.5, 1.5, 1.5));
 }
 
 // The stage's pointer drawn as a plain arrow, for pictures that show where to point.
@@ -78,15 +81,20 @@ void AjudaQuarto(QPainter& p) {
 
 void AjudaLados(QPainter& p) {
     Folha(p, cor::Verde, "Os três lados do quarto");
-    for (int v = -1; v <= 1; ++v) Miniatura(p, v, QRectF(20 + (v + 1) * 210, 96, 180, 135));
-    Seta(p, QRectF(196, 146, 30, 36), +1, cor::Laranja);
-    Seta(p, QRectF(414, 146, 30, 36), +1, cor::Laranja);
-    Escreve(p, QRectF(30, 250, 580, 70),
-            "Leve o mouse até a beirada da tela e clique para virar para o outro lado.", 25,
-            cor::Contorno);
-    Tecla(p, QRectF(200, 334, 60, 50), "◀");
-    Tecla(p, QRectF(270, 334, 60, 50), "▶");
-    Escreve(p, QRectF(340, 330, 280, 60), "As setas do teclado também viram.", 22, cor::VerdeEscuro,
+    for (int v = -1; v <= 1; ++v) Miniatura(p, v, QRectF(20 + (v + 1) * 210, 80, 180, 135));
+    Seta(p, QRectF(196, 130, 30, 36), +1, cor::Laranja);
+    Seta(p, QRectF(414, 130, 30, 36), +1, cor::Laranja);
+    // The right edge of the middle view, twice its size: the band is where to click.
+    const QRectF parte(565, 180, 75, 90), onde(40, 236, 150, 180);
+    Miniatura(p, 0, onde, parte);
+    Ponteiro(p, QPointF(onde.left() + (634 - parte.left()) * 2, onde.top() + 20), 34);
+    Escreve(p, QRectF(210, 236, 410, 84),
+            "Leve o mouse até a faixa azul na beirada da tela e clique para virar para o outro "
+            "lado.",
+            24, cor::Contorno);
+    Tecla(p, QRectF(216, 344, 60, 50), "◀");
+    Tecla(p, QRectF(286, 344, 60, 50), "▶");
+    Escreve(p, QRectF(356, 340, 264, 60), "As setas do teclado também viram.", 22, cor::VerdeEscuro,
             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/TzSprite.h"
 #include "tools/disco/AchaArquivo.h"
 #include "tools/disco/ExameArquivos.h"
+#include "tools/disco/Manifesto.h"
 #include "tools/disco/Wave.h"
 
 namespace tz::disco {
@@ -39,6 +40,22 @@ std::string Pagina(const std::string& primeira, int n) {
     return s;
 }
 
+// A file's name as the programs find it: either slash, any case.
+std::string Chave(const std::string& nome) {
+    std::string s = nome;
+    for (char& c : s) {
+        if (c == '\\') c = '/';
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return s;
+}
+
+std::string ComoOsProgramas(std::string nome) {
+    for (char& c : nome)
+        if (c == '/') c = '\\';
+    return nome;
+}
+
 }  // namespace
 
 std::string Descreve(const Problema& p) {
@@ -47,8 +64,10 @@ std::string Descreve(const Problema& p) {
 
 std::vector<Problema> VerificadorDisco::Verifica(const std::vector<Necessidade>& necessidades) {
     vistos_ = 0;
+    doManifesto_ = 0;
     std::vector<Problema> problemas;
     for (const Necessidade& n : necessidades) Uma(n, problemas);
+    ConfereManifesto(necessidades, problemas);
     return problemas;
 }
 
@@ -65,19 +84,10 @@ void VerificadorDisco::Uma(const Necessidade& n, std::vector<Problema>& saida) {
             case Necessidade::Tipo::Fundo:
                 erro = Fundo(*caminho, n);
                 break;
-            case Necessidade::Tipo::Paginas: {
+            case Necessidade::Tipo::Paginas:
                 erro = Fundo(*caminho, n);
-                // Further pages are optional, but a page that is there is shown.
-                for (int i = 1; i < 100; ++i) {
-                    const std::string nome = Pagina(n.Arquivo, i);
-                    const auto outra = AchaArquivo(raiz_, nome);
-                    if (!outra) break;
-                    ++vistos_;
-                    const std::string e = Fundo(*outra, n);
-                    if (!e.empty()) saida.push_back({nome, e, n.UsadoPor});
-                }
+                Paginas(n, saida);
                 break;
-            }
             case Necessidade::Tipo::Sprite:
                 erro = Sprite(*caminho, n);
                 break;
@@ -104,6 +114,89 @@ void VerificadorDisco::Uma(const Necessidade& n, std::vector<Problema>& saida) {
         erro = e.what();
     }
     if (!erro.empty()) saida.push_back({n.Arquivo, erro, n.UsadoPor});
+}
+
+// Further pages are optional, but a page that is there is shown; the screen turns only to a
+// page whose file exists, so a missing page hides every page after it.
+void VerificadorDisco::Paginas(const Necessidade& n, std::vector<Problema>& saida) {
+    int i = 1;
+    for (; i < 100; ++i) {
+        const std::string nome = Pagina(n.Arquivo, i);
+        const auto outra = AchaArquivo(raiz_, nome);
+        if (!outra) break;
+        ++vistos_;
+        const std::string e = Fundo(*outra, n);
+        if (!e.empty()) saida.push_back({nome, e, n.UsadoPor});
+    }
+    std::string perdidas;
+    for (int j = i + 1; j < 100; ++j) {
+        const std::string nome = Pagina(n.Arquivo, j);
+        if (AchaArquivo(raiz_, nome))
+            perdidas += (perdidas.empty() ? "" : ", ") + nome.substr(nome.find_last_of("\\/") + 1);
+    }
+    if (!perdidas.empty())
+        saida.push_back(
+            {Pagina(n.Arquivo, i),
+             "não existe, e as páginas depois dela nunca são mostradas (" + perdidas + ")",
+             n.UsadoPor});
+}
+
+void VerificadorDisco::ConfereManifesto(const std::vector<Necessidade>& necessidades,
+                                        std::vector<Problema>& saida) {
+    const auto caminho = AchaArquivo(raiz_, NomeManifesto);
+    if (!caminho) return;
+    const std::string quem = "conferência do conteúdo do disco";
+    // Who uses a file the manifest lists: the need that names it, or the book it is a page of.
+    const auto usadoPor = [&](const std::string& arquivo) {
+        const std::string k = Chave(arquivo);
+        for (const Necessidade& n : necessidades) {
+            if (Chave(n.Arquivo) == k) return n.UsadoPor;
+            if (n.tipo == Necessidade::Tipo::Paginas)
+                for (int i = 1; i < 100; ++i)
+                    if (Chave(Pagina(n.Arquivo, i)) == k) return n.UsadoPor;
+        }
+        return std::string("arquivo do disco listado no manifesto");
+    };
+    std::error_code falha;
+    const uintmax_t tamanho = std::filesystem::file_size(*caminho, falha);
+    std::vector<uint8_t> bytes;
+    std::vector<EntradaManifesto> entradas;
+    std::string erro;
+    if (!falha && tamanho > TamanhoMaximoManifesto)
+        erro = "grande demais para um manifesto";
+    else if (falha || !LeBytes(*caminho, bytes))
+        erro = "não pode ser lido";
+    else
+        erro = LeManifesto(bytes.data(), bytes.size(), entradas);
+    if (!erro.empty()) {
+        saida.push_back({NomeManifesto, "o manifesto está danificado: " + erro, quem});
+        return;
+    }
+    doManifesto_ = static_cast<int>(entradas.size());
+    for (const EntradaManifesto& e : entradas) {
+        std::string diferenca;
+        const auto arquivo = AchaArquivo(raiz_, e.Arquivo);
+        uint64_t tem = 0;
+        std::string soma;
+        if (!arquivo)
+            diferenca = "não existe (o manifesto lista)";
+        else if (!SomaDoArquivo(*arquivo, tem, soma))
+            diferenca = "não pode ser lido";
+        else if (tem != e.Tamanho)
+            diferenca = "tem " + std::to_string(tem) + " bytes (o manifesto diz " +
+                        std::to_string(e.Tamanho) + ")";
+        else if (soma != e.Soma)
+            diferenca = "o conteúdo difere do manifesto (SHA-256)";
+        if (diferenca.empty()) continue;
+        // One problem a file: what the file's own check found comes first.
+        Problema* ja = nullptr;
+        for (Problema& p : saida)
+            if (Chave(p.Arquivo) == Chave(e.Arquivo)) ja = &p;
+        if (ja == nullptr)
+            saida.push_back({ComoOsProgramas(e.Arquivo), diferenca, usadoPor(e.Arquivo)});
+        else if (arquivo)
+            ja->Descricao += "; " + diferenca;
+    }
 }
 
 std::string VerificadorDisco::Fundo(const std::filesystem::path& caminho, const Necessidade& n) {

@@ -121,8 +121,27 @@ void Borda(QPainter& p, int lado, double horizonte, Pista pista) {
     }
     Traco(p, cor::Rodape, 3);
     p.drawLine(QPointF(x1, 0), QPointF(x1, horizonte));
-    const double xs = lado < 0 ? 6 : Largura - 36;
-    Seta(p, QRectF(xs, 222, 30, 36), lado, cor::Laranja);
+}
+
+// The strip at an edge that turns to the next view is 10 pixels wide and as tall as the stage;
+// it is painted as a band of exactly that size with its arrow inside, over everything else, so
+// that what the child points at is what answers.
+constexpr double LarguraFaixa = 10;
+
+void FaixaDaBorda(QPainter& p, int lado) {
+    const double x = lado < 0 ? 0 : Largura - LarguraFaixa;
+    SoTinta(p, cor::Azul);
+    p.drawRect(QRectF(x, 0, LarguraFaixa, Altura));
+    // A dark line on the band's inner column, the outline every object wears.
+    SoTinta(p, cor::Contorno);
+    p.drawRect(QRectF(lado < 0 ? LarguraFaixa - 1 : x, 0, 1, Altura));
+    const double ponta = lado < 0 ? x + 0.5 : x + LarguraFaixa - 0.5;
+    const double base = lado < 0 ? x + LarguraFaixa - 2 : x + 2;
+    QPolygonF seta;
+    seta << QPointF(base, Altura / 2 - 22) << QPointF(ponta, Altura / 2)
+         << QPointF(base, Altura / 2 + 22);
+    SoTinta(p, cor::Branco);
+    p.drawPolygon(seta);
 }
 
 void Prateleira(QPainter& p, double x, double y, double w) {
@@ -263,6 +282,8 @@ void DesenhaVista(QPainter& p, int vista) {
         VistaDireita(p);
     for (const ObjetoQuarto& o : ObjetosDoQuarto())
         if (o.Vista == vista) o.Desenha(p, o.Rect);
+    if (vista <= 0) FaixaDaBorda(p, +1);
+    if (vista >= 0) FaixaDaBorda(p, -1);
 }
 
 }  // namespace tz::disco

@@ -18,6 +18,11 @@ int main(int argc, char** argv) {
     tz::disco::VerificadorDisco verificador(argv[1]);
     const auto problemas = verificador.Verifica(tz::disco::NecessidadesDoDisco());
     for (const auto& p : problemas) std::printf("%s\n", tz::disco::Descreve(p).c_str());
+    if (verificador.ArquivosDoManifesto() > 0)
+        std::printf("Manifesto: %d arquivos conferidos pelo tamanho e pelo SHA-256.\n",
+                    verificador.ArquivosDoManifesto());
+    else
+        std::printf("O disco não tem manifesto: o conteúdo dos arquivos não foi conferido.\n");
     if (problemas.empty()) {
         std::printf("Disco completo: %d arquivos verificados, nenhum problema.\n",
                     verificador.ArquivosVistos());

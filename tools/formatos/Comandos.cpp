@@ -17,6 +17,7 @@
 #include "tools/formatos/DescricaoSprite.h"
 #include "tools/formatos/FolhaContato.h"
 #include "tools/formatos/ImagemIndexada.h"
+#include "tools/formatos/Windows1252.h"
 
 namespace tz::formatos {
 
@@ -66,7 +67,8 @@ Formato Detecta(const std::string& nome, const std::vector<uint8_t>& b) {
     if (b.size() >= 2 && b[0] == 'B' && b[1] == 'M') return Formato::Bmp;
     if (b.size() >= 6 && std::equal(b.begin(), b.begin() + 6, "SPR100")) return Formato::Spr;
     std::string ext = fs::path(nome).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (ext == ".zmv") return Formato::Zmv;
     throw ErroFormato(nome + ": formato desconhecido (não é bitmap, sprite nem filme .zmv)");
 }
@@ -95,22 +97,32 @@ void CarregaSpr(const std::string& nome, TzSprite& s) {
     LeArquivo(nome);
     if (!s.CarregaArquivo(nome))
         throw ErroFormato(nome + ": sprite cortado ou com uma contagem maior que o arquivo");
-    if (s.NumFrames() == 0)
-        throw ErroFormato(nome + ": não é um sprite (falta \"SPR100\") ou não tem frames");
+    // The engine loads a sprite of no frames; it shows nothing.
+    if (s.NumFrames() == 0) std::printf("aviso: %s: o sprite não tem frames\n", nome.c_str());
 }
 
-// Opens a movie after checking every record, so that what is decoded is the whole movie.
+// Opens a movie as the player does: what the player refuses is an error; what it plays past is
+// printed as a warning each, and the movie is shown as it plays.
 void AbreZmv(const std::string& nome, TzFile& f, disco::InfoZmv& info) {
     const std::vector<uint8_t> b = LeArquivo(nome);
-    if (std::string e = disco::ExaminaZmv(b.data(), b.size(), info); !e.empty())
+    std::vector<std::string> avisos;
+    if (std::string e = disco::ExaminaZmvComoTocador(b.data(), b.size(), info, avisos); !e.empty())
         throw ErroFormato(nome + ": " + e);
     if (!f.Abre(nome)) throw ErroFormato(nome + ": filme danificado");
+    for (const std::string& a : avisos) std::printf("aviso: %s: %s\n", nome.c_str(), a.c_str());
 }
 
+// The sprite's own name field, read as the engine reads names: up to the first NUL, at most
+// ten bytes.
 std::string NomeDoSprite(const std::vector<uint8_t>& b) {
     std::string s;
-    for (size_t i = 8; i < 19 && i < b.size() && b[i] != 0; ++i) s += static_cast<char>(b[i]);
+    for (size_t i = 8; i < 18 && i < b.size() && b[i] != 0; ++i) s += static_cast<char>(b[i]);
     return s;
+}
+
+// A name of the file for the terminal.
+std::string Legivel(const std::string& nome) {
+    return DeWindows1252(nome).toStdString();
 }
 
 int Mostra(const Linha& l) {
@@ -131,17 +143,23 @@ int Mostra(const Linha& l) {
             TzSprite s;
             CarregaSpr(nome, s);
             std::printf("%s: sprite \"%s\", %d cores, %d frames\n", nome.c_str(),
-                        NomeDoSprite(bytes).c_str(), s.Paleta().NumCores(), s.NumFrames());
+                        Legivel(NomeDoSprite(bytes)).c_str(), s.Paleta().NumCores(), s.NumFrames());
             for (int i = 0; i < s.NumFrames(); ++i) {
                 const T_SpriteFrame& f = s.PegaFrame(i);
-                std::printf("  frame %d \"%s\": %d x %d, chave %d\n", i, f.Nome.c_str(),
-                            f.bmp->Width(), f.bmp->Height(), f.bmp->CorTransparente());
+                if (f.bmp->Width() > 0 && f.bmp->Height() > 0)
+                    std::printf("  frame %d \"%s\": %d x %d, chave %d\n", i,
+                                Legivel(f.Nome).c_str(), f.bmp->Width(), f.bmp->Height(),
+                                f.bmp->CorTransparente());
+                else
+                    std::printf("  frame %d \"%s\": %d x %d, sem pixels\n", i,
+                                Legivel(f.Nome).c_str(), f.bmp->Width(), f.bmp->Height());
                 for (const auto& p : f.Points)
-                    std::printf("    ponto \"%s\" (%d, %d)\n", p.Nome.c_str(), p.Ponto.X,
+                    std::printf("    ponto \"%s\" (%d, %d)\n", Legivel(p.Nome).c_str(), p.Ponto.X,
                                 p.Ponto.Y);
                 for (const auto& r : f.Rects)
-                    std::printf("    retângulo \"%s\" (%d, %d) - (%d, %d)\n", r.Nome.c_str(),
-                                r.Rect.Left, r.Rect.Top, r.Rect.Right, r.Rect.Bottom);
+                    std::printf("    retângulo \"%s\" (%d, %d) - (%d, %d)\n",
+                                Legivel(r.Nome).c_str(), r.Rect.Left, r.Rect.Top, r.Rect.Right,
+                                r.Rect.Bottom);
             }
             ImprimePaleta(Cores(s.Paleta()));
             break;
@@ -154,7 +172,8 @@ int Mostra(const Linha& l) {
                         info.Largura, info.Altura, info.NumQuadros, info.Registros.size(),
                         info.Cores);
             for (const auto& r : info.Registros)
-                std::printf("  quadro %u: %u áreas, %u bytes\n", r.Quadro, r.Areas, r.Bytes);
+                std::printf("  quadro %u: %u áreas, %u bytes%s\n", r.Quadro, r.Areas, r.Bytes,
+                            r.Mostrado ? "" : " (nunca mostrado)");
             ImprimePaleta(Cores(f.Paleta));
             break;
         }
@@ -201,14 +220,21 @@ int Exporta(const Linha& l) {
         DescricaoSprite d;
         d.Nome = NomeDoSprite(bytes);
         d.Paleta = Cores(s.Paleta());
-        d.Chave = s.PegaFrame(0).bmp->CorTransparente();
+        // The key is the top-left pixel of a frame; a frame with a side of 0 has none.
+        for (int i = s.NumFrames() - 1; i >= 0; --i)
+            if (const TzBMP& b = *s.PegaFrame(i).bmp; b.Width() > 0 && b.Height() > 0)
+                d.Chave = b.CorTransparente();
         for (int i = 0; i < s.NumFrames(); ++i) {
             const T_SpriteFrame& f = s.PegaFrame(i);
-            char prefixo[16];
-            std::snprintf(prefixo, sizeof prefixo, "%02d_", i);
-            const std::string png = prefixo + NomeSeguro(f.Nome) + ".png";
-            GravaPng(ParaQImage(*f.bmp, d.Paleta), (pasta / png).string());
-            d.Frames.push_back({f.Nome, png, f.Points, f.Rects});
+            DescricaoSprite::Frame frame{f.Nome,          {},       f.bmp->Width(),
+                                         f.bmp->Height(), f.Points, f.Rects};
+            if (f.bmp->Width() > 0 && f.bmp->Height() > 0) {
+                char prefixo[16];
+                std::snprintf(prefixo, sizeof prefixo, "%02d_", i);
+                frame.Imagem = prefixo + NomeSeguro(f.Nome) + ".png";
+                GravaPng(ParaQImage(*f.bmp, d.Paleta), (pasta / frame.Imagem).string());
+            }
+            d.Frames.push_back(std::move(frame));
         }
         GravaTexto(pasta / "sprite.json", EscreveDescricao(d));
         std::printf("%d frames e sprite.json em %s\n", s.NumFrames(), pasta.string().c_str());
@@ -220,7 +246,18 @@ int Exporta(const Linha& l) {
         if (f.NumQuadros() > 100000)
             throw ErroFormato(nome + ": " + std::to_string(f.NumQuadros()) +
                               " quadros é mais do que um filme tem");
-        const std::vector<EntradaPaleta> paleta = Cores(f.Paleta);
+        // The player shows a movie in the stage's palette; the movie's own table, or the one
+        // asked for, colours the pictures; a movie without one comes out in greys.
+        std::vector<EntradaPaleta> paleta =
+            l.Opcoes.count("paleta") ? PaletaPorNome(l.Opcoes.at("paleta")) : Cores(f.Paleta);
+        if (paleta.empty()) {
+            for (int i = 0; i < 256; ++i) {
+                const auto v = static_cast<uint8_t>(i);
+                paleta.push_back({v, v, v, 0});
+            }
+            std::printf("aviso: %s: sem paleta, os quadros saem em tons de cinza (use --paleta)\n",
+                        nome.c_str());
+        }
         for (uint32_t i = 0; i < f.NumQuadros(); ++i) {
             f.ProximoQuadro();
             char png[32];
@@ -241,12 +278,13 @@ int Monta(const Linha& l) {
     DescricaoSprite d;
     if (std::string e = LeDescricao(arquivo.readAll(), d); !e.empty())
         throw ErroFormato(json + ": " + e);
-    if (d.Frames.empty()) throw ErroFormato(json + ": a descrição não tem frames");
     const fs::path base = fs::path(json).parent_path();
     std::vector<TzBMP> imagens;
     imagens.reserve(d.Frames.size());
     for (const auto& f : d.Frames)
-        imagens.push_back(ParaIndices(CarregaPng((base / f.Imagem).string()), d.Paleta, d.Chave));
+        imagens.push_back(f.Imagem.empty() ? TzBMP(f.Largura, f.Altura)
+                                           : ParaIndices(CarregaPng((base / f.Imagem).string()),
+                                                         d.Paleta, d.Chave));
     std::vector<FrameSpr> frames;
     for (size_t i = 0; i < d.Frames.size(); ++i)
         frames.push_back(
@@ -337,7 +375,7 @@ int Contato(const Linha& l) {
 std::string Uso() {
     return "uso: tz_formatos COMANDO ...\n"
            "  mostra ARQUIVO                       cabeçalho, paleta e frames (.bmp, .spr, .zmv)\n"
-           "  exporta ARQUIVO PASTA                frames em PNG (e sprite.json para .spr)\n"
+           "  exporta ARQUIVO PASTA [--paleta P]   frames em PNG (e sprite.json para .spr)\n"
            "  monta DESCRICAO.json SAIDA.spr       sprite a partir de PNGs e da descrição\n"
            "  filme SAIDA.zmv --paleta P PASTA|PNG...   filme a partir de uma sequência de PNGs\n"
            "  converte ENTRADA.png SAIDA.bmp --paleta P [--chave N]   bitmap de 8 bits\n"

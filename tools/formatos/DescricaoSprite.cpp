@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "tools/formatos/Windows1252.h"
+
 namespace tz::formatos {
 
 namespace {
@@ -37,19 +39,18 @@ bool Inteiro(const QJsonObject& o, const char* campo, int32_t& saida) {
     return true;
 }
 
-// A name as the file stores it: 1 to 10 characters.
+// A name as the file stores it: at most 10 bytes in Windows-1252, none of them NUL.
 bool Nome(const QJsonObject& o, const char* campo, std::string& saida) {
     const QJsonValue v = o.value(campo);
-    if (!v.isString()) return false;
-    saida = v.toString().toStdString();
-    return !saida.empty() && saida.size() <= 10 && saida.find('\0') == std::string::npos;
+    if (!v.isString() || !ParaWindows1252(v.toString(), saida)) return false;
+    return saida.size() <= 10 && saida.find('\0') == std::string::npos;
 }
 
 }  // namespace
 
 QByteArray EscreveDescricao(const DescricaoSprite& d) {
     QJsonObject raiz;
-    raiz["sprite"] = QString::fromStdString(d.Nome);
+    raiz["sprite"] = DeWindows1252(d.Nome);
     raiz["chave"] = d.Chave;
     QJsonArray paleta;
     for (const EntradaPaleta& e : d.Paleta) paleta.append(Hex(e));
@@ -57,14 +58,19 @@ QByteArray EscreveDescricao(const DescricaoSprite& d) {
     QJsonArray frames;
     for (const auto& f : d.Frames) {
         QJsonObject o;
-        o["nome"] = QString::fromStdString(f.Nome);
-        o["imagem"] = QString::fromStdString(f.Imagem);
+        o["nome"] = DeWindows1252(f.Nome);
+        if (f.Imagem.empty()) {
+            o["largura"] = f.Largura;
+            o["altura"] = f.Altura;
+        } else {
+            o["imagem"] = QString::fromStdString(f.Imagem);
+        }
         QJsonArray pontos, rets;
         for (const auto& p : f.Pontos)
-            pontos.append(QJsonObject{
-                {"nome", QString::fromStdString(p.Nome)}, {"x", p.Ponto.X}, {"y", p.Ponto.Y}});
+            pontos.append(
+                QJsonObject{{"nome", DeWindows1252(p.Nome)}, {"x", p.Ponto.X}, {"y", p.Ponto.Y}});
         for (const auto& r : f.Retangulos)
-            rets.append(QJsonObject{{"nome", QString::fromStdString(r.Nome)},
+            rets.append(QJsonObject{{"nome", DeWindows1252(r.Nome)},
                                     {"left", r.Rect.Left},
                                     {"top", r.Rect.Top},
                                     {"right", r.Rect.Right},
@@ -86,10 +92,8 @@ std::string LeDescricao(const QByteArray& json, DescricaoSprite& saida) {
     if (!doc.isObject()) return "o JSON precisa ser um objeto";
     const QJsonObject raiz = doc.object();
     DescricaoSprite d;
-    const QJsonValue nome = raiz.value("sprite");
-    if (!nome.isString() || nome.toString().toStdString().size() > 10)
-        return "\"sprite\" precisa ser um nome de até 10 caracteres";
-    d.Nome = nome.toString().toStdString();
+    if (!Nome(raiz, "sprite", d.Nome))
+        return "\"sprite\" precisa ser um nome de até 10 caracteres do Windows-1252";
     if (raiz.contains("chave")) {
         int32_t chave = 0;
         if (!Inteiro(raiz, "chave", chave) || chave < 0 || chave > 255)
@@ -112,20 +116,34 @@ std::string LeDescricao(const QByteArray& json, DescricaoSprite& saida) {
         if (!v.isObject()) return qual + " não é um objeto";
         const QJsonObject o = v.toObject();
         DescricaoSprite::Frame f;
-        if (!Nome(o, "nome", f.Nome)) return qual + ": \"nome\" precisa ter de 1 a 10 caracteres";
-        const QJsonValue imagem = o.value("imagem");
-        if (!imagem.isString() || imagem.toString().isEmpty())
-            return qual + " (" + f.Nome + "): falta \"imagem\"";
-        f.Imagem = imagem.toString().toStdString();
+        if (!Nome(o, "nome", f.Nome))
+            return qual + ": \"nome\" precisa ter até 10 caracteres do Windows-1252";
+        const std::string quem = qual + " (" + DeWindows1252(f.Nome).toStdString() + ")";
+        if (o.contains("imagem")) {
+            const QJsonValue imagem = o.value("imagem");
+            if (!imagem.isString() || imagem.toString().isEmpty())
+                return quem + ": \"imagem\" precisa ser o nome de um arquivo";
+            if (o.contains("largura") || o.contains("altura"))
+                return quem + ": \"imagem\" ou \"largura\" e \"altura\", não os dois";
+            f.Imagem = imagem.toString().toStdString();
+        } else {
+            // The sides the engine accepts for a frame with no pixels.
+            if (!Inteiro(o, "largura", f.Largura) || !Inteiro(o, "altura", f.Altura) ||
+                f.Largura < 0 || f.Altura < 0 || f.Largura > 0x7FFFFFF0 ||
+                (f.Largura != 0 && f.Altura != 0))
+                return quem +
+                       ": falta \"imagem\" (sem ela, \"largura\" e \"altura\", uma "
+                       "delas 0)";
+        }
         for (const char* lista : {"pontos", "retangulos"})
             if (o.contains(lista) && !o.value(lista).isArray())
-                return qual + " (" + f.Nome + "): \"" + lista + "\" precisa ser uma lista";
+                return quem + ": \"" + lista + "\" precisa ser uma lista";
         for (const QJsonValue& pv : o.value("pontos").toArray()) {
             const QJsonObject p = pv.toObject();
             T_SpriteFramePoint ponto;
             if (!Nome(p, "nome", ponto.Nome) || !Inteiro(p, "x", ponto.Ponto.X) ||
                 !Inteiro(p, "y", ponto.Ponto.Y))
-                return qual + " (" + f.Nome + "): ponto precisa de \"nome\", \"x\" e \"y\"";
+                return quem + ": ponto precisa de \"nome\", \"x\" e \"y\"";
             f.Pontos.push_back(ponto);
         }
         for (const QJsonValue& rv : o.value("retangulos").toArray()) {
@@ -134,8 +152,8 @@ std::string LeDescricao(const QByteArray& json, DescricaoSprite& saida) {
             if (!Nome(r, "nome", ret.Nome) || !Inteiro(r, "left", ret.Rect.Left) ||
                 !Inteiro(r, "top", ret.Rect.Top) || !Inteiro(r, "right", ret.Rect.Right) ||
                 !Inteiro(r, "bottom", ret.Rect.Bottom))
-                return qual + " (" + f.Nome +
-                       "): retângulo precisa de \"nome\", \"left\", \"top\", \"right\" e "
+                return quem +
+                       ": retângulo precisa de \"nome\", \"left\", \"top\", \"right\" e "
                        "\"bottom\"";
             f.Retangulos.push_back(ret);
         }

@@ -15,12 +15,16 @@ namespace tz::formatos {
 //   {"sprite": "AJC_an00", "chave": 255, "paleta": ["#rrggbb", ...],
 //    "frames": [{"nome": "Volt_C", "imagem": "00_Volt_C.png",
 //                "pontos": [{"nome": "0", "x": 0, "y": 0}],
-//                "retangulos": [{"nome": "r", "left": 0, "top": 0, "right": 4, "bottom": 4}]}]}
-// "chave" is the index that transparent pixels of a true-colour picture take.
+//                "retangulos": [{"nome": "r", "left": 0, "top": 0, "right": 4, "bottom": 4}]},
+//               {"nome": "vazio", "largura": 0, "altura": 12}]}
+// "chave" is the index that transparent pixels of a true-colour picture take. Names are the
+// file's bytes read as Windows-1252, up to 10 of them, and may be empty. A frame with a side of
+// 0 has no picture to export: it gives its size instead of "imagem".
 struct DescricaoSprite {
     struct Frame {
         std::string Nome;
-        std::string Imagem;
+        std::string Imagem;  // empty: a frame of Largura x Altura with a side of 0
+        int32_t Largura = 0, Altura = 0;
         std::vector<T_SpriteFramePoint> Pontos;
         std::vector<T_SpriteFrameRect> Retangulos;
     };

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/TzSprite.h"
 #include "tools/disco/Desenho.h"
 #include "tools/formatos/ImagemIndexada.h"
+#include "tools/formatos/Windows1252.h"
 
 namespace tz::formatos {
 
@@ -27,7 +29,8 @@ struct Secao {
 };
 
 std::string Minusculas(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), ::tolower);
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -65,8 +68,7 @@ Secao SecaoSprite(const std::filesystem::path& arquivo, const QString& nome) {
     Secao secao{nome, {}};
     for (const auto& f : s.Frames()) {
         const QImage img = ParaQImage(*f->bmp, paleta);
-        secao.Pecas.push_back(
-            {Xadrez(img, f->bmp->CorTransparente(), *f), QString::fromStdString(f->Nome)});
+        secao.Pecas.push_back({Xadrez(img, f->bmp->CorTransparente(), *f), DeWindows1252(f->Nome)});
     }
     return secao;
 }

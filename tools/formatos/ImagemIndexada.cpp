@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "base/Erros.h"
 #include "engine/TzFile.h"
@@ -60,7 +61,8 @@ std::vector<EntradaPaleta> PaletaPorNome(const std::string& nome) {
     if (nome == "instalador") return daTabela(disco::PaletaDisco::Instalador());
     const auto termina = [&](const char* ext) {
         std::string n = nome;
-        std::transform(n.begin(), n.end(), n.begin(), ::tolower);
+        std::transform(n.begin(), n.end(), n.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         return n.size() >= 4 && n.compare(n.size() - 4, 4, ext) == 0;
     };
     TzPAL pal;
