@@ -3,10 +3,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <stdexcept>
 
 #include "title/context/MensagensTela.h"
 #include "title/shell/FabricaTelas.h"
-#include "tools/disco/ConstrutorDisco.h"
+#include "util/DiscoCompartilhado.h"
 
 namespace tz::teste {
 
@@ -67,20 +68,21 @@ std::unique_ptr<DriverMidia> ProvedorFalso::CriaDriver(TMPDeviceTypes tipo) {
 
 AmbienteTelas::AmbienteTelas() {
     static std::atomic<int> serie{0};
-    // Capitals in the folder's name show that the missing-file message lowers the path.
-    Disco = std::filesystem::temp_directory_path() /
-            ("TzDisco_" + std::to_string(getpid()) + "_" + std::to_string(serie++));
-    std::filesystem::remove_all(Disco);
-    disco::ConstrutorDisco(Disco).Constroi();
-    std::filesystem::create_directories(Disco / "Gravacoes");
+    Disco = DiscoDeDemonstracao();
+    // Capitals in the name of the copy's folder show that the missing-file message lowers the
+    // path.
+    proprios_ = std::filesystem::temp_directory_path() /
+                ("TzDisco_" + std::to_string(getpid()) + "_" + std::to_string(serie++));
+    std::filesystem::remove_all(proprios_);
+    std::filesystem::create_directories(proprios_ / "Gravacoes");
 
     Armazem.Chave(ChaveRaiz::HKEY_LOCAL_MACHINE,
                   "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion")["ProgramFilesDir"] =
-        (Disco / "Programas").string();
+        (proprios_ / "Programas").string();
     auto& chave = Armazem.Chave(ChaveRaiz::HKEY_CURRENT_USER, "\\SOFTWARE\\Quorvane\\Tiraluz 1");
     chave["Formato de vídeo"] = int32_t{0};
     chave["Inverter canais de áudio"] = int32_t{0};
-    chave["Diretório"] = (Disco / "Gravacoes").string();
+    chave["Diretório"] = (proprios_ / "Gravacoes").string();
 
     Servicos.reset(new ServicosTitulo{
         Fila, RelogioTeste, Host, Dialogos, Som, Cursor, Drivers, Avisos, Sistema,
@@ -93,7 +95,18 @@ AmbienteTelas::~AmbienteTelas() {
     Info.reset();
     Fila.Cancela(Principal);
     std::error_code erro;
-    std::filesystem::remove_all(Disco, erro);
+    std::filesystem::remove_all(proprios_, erro);
+}
+
+std::filesystem::path AmbienteTelas::ParaAlterar(const std::string& relativo) {
+    if (!copia_) {
+        // The context keeps the disc's folder: a copy made later would not be the one read.
+        if (Info) throw std::logic_error("AmbienteTelas::ParaAlterar depois de Inicia");
+        CopiaDoDisco(Disco, proprios_ / "Disco");
+        Disco = proprios_ / "Disco";
+        copia_ = true;
+    }
+    return Arquivo(relativo);
 }
 
 void AmbienteTelas::Inicia() {
