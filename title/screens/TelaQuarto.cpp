@@ -32,7 +32,8 @@ void tTelaQuarto::TrocaTela(uint32_t Mensagem, int64_t WParam) {
 }
 
 void tTelaQuarto::IniciaJogo(int32_t Jogo) {
-    // The bare name, as the room always asked for it.
+    // The bare name, not the disc's path: it is looked for where the program runs, and a sound
+    // that is not found is simply not played; the program closes now in any case.
     TocaSom("Plim2216.wav");
     Info.Jogo = Jogo;
     Info.Servicos.Fila.Posta(Info.Principal, ::tz::Mensagem{mensagens::WM_CLOSE, 0, 0, 0});

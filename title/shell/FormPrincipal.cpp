@@ -63,7 +63,8 @@ TfPrincipal::TfPrincipal(ServicosTitulo& servicos, ConfiguracaoPrincipal configu
             Termina();
             return;
         }
-        if (config_.ApresentacaoOriginal && (larguraTela_ != 640 || alturaTela_ != 480))
+        if (config_.ApresentacaoOriginal &&
+            (larguraTela_ != LarguraPalco || alturaTela_ != AlturaPalco))
             servicos_.Dialogos.Mensagem(TextoResolucao, "Ok", "Aviso");
     }
     RemoveTela();
@@ -94,7 +95,9 @@ void TfPrincipal::Termina() {
 }
 
 void TfPrincipal::FormShow() {
-    if (Info) Info->Palco->SetBounds((larguraTela_ - 640) / 2, (alturaTela_ - 480) / 2, 640, 480);
+    if (Info)
+        Info->Palco->SetBounds((larguraTela_ - LarguraPalco) / 2, (alturaTela_ - AlturaPalco) / 2,
+                               LarguraPalco, AlturaPalco);
 }
 
 void TfPrincipal::FormActivate() {

@@ -30,8 +30,9 @@ struct ConfiguracaoPrincipal {
     // The program file's full path and the arguments it was started with (without itself).
     std::string CaminhoPrograma;
     std::vector<std::string> Argumentos;
-    // The window shows the stage at 1:1 as the original did; only then does a screen other
-    // than 640 x 480 deserve the resolution warning (enlarged, the stage fills any screen).
+    // The window shows the stage at 1:1, not enlarged; only then does a screen other than
+    // 640 x 480 deserve the resolution warning, as the stage would sit small in its middle or
+    // hang over its edges (enlarged, the stage fills any screen).
     bool ApresentacaoOriginal = false;
     // Ends every message loop of the program (the program then returns from its main loop).
     std::function<void()> FimAplicacao;
