@@ -15,13 +15,11 @@ namespace tz {
 class JanelaVolume;
 class tTelaBase;
 
-// How the main window builds screens and tells the two its key rules name. The program uses
-// the title's screens (Padrao); a test may hand in its own.
+// How the main window builds the screen of a screen message, once it has set the context by
+// the message's row (FabricaTelas.h). The program uses the title's screens (Padrao); a test
+// may hand in its own.
 struct FabricaTelasPrincipal {
     std::function<std::unique_ptr<tTelaBase>(TInfo&, uint32_t, int64_t)> Cria;
-    std::function<void(tTelaBase&)> Inicia;
-    std::function<bool(const tTelaBase&)> EhAjuda;
-    std::function<bool(const tTelaBase&)> EhAbertura;
     // The title's own screens.
     static FabricaTelasPrincipal Padrao();
 };

@@ -119,49 +119,29 @@ void AmbienteTelas::Posta(uint32_t msg, int64_t wParam) {
     Processa();
 }
 
-void AmbienteTelas::Constroi(const std::string& pasta, char letra, const Mensagem& m, bool guarda) {
-    Tela.reset();
-    Cursor.DefineCursorAplicacao(cursores::crHourGlass);
-    Info->DefineTela(pasta, letra, guarda ? m : Info->UltimaMensagem);
-    try {
-        Tela = CriaTela(*Info, m.Msg, m.WParam);
-        if (Tela) IniciaTela(*Tela);
-    } catch (const FimPrograma&) {
-        Tela.reset();
-    }
-}
-
 void AmbienteTelas::Trata(Mensagem& m) {
     using namespace mensagens;
     Recebidas.push_back(m);
     if (Encerrado || Fechado) return;
+    if (const TelaDaMensagem* t = AchaTelaDaMensagem(m.Msg)) {
+        Tela.reset();
+        Cursor.DefineCursorAplicacao(cursores::crHourGlass);
+        if (!t->DefineContexto(*Info, m)) return;
+        try {
+            Tela = CriaTela(*Info, m.Msg, m.WParam);
+            if (Tela) Tela->Inicia();
+        } catch (const FimPrograma&) {
+            Tela.reset();
+        }
+        return;
+    }
     switch (m.Msg) {
-        case WM_ABERTURA:
-            Constroi("AB", 'A', m, true);
-            break;
         case WM_SORTEIA_QUARTO: {
             Tela.reset();
             static constexpr int64_t vistas[] = {-1, 0, 1};
             Fila.Posta(Principal, Mensagem{WM_QUARTO, vistas[RelogioTeste.Tique() % 3], 0, 0});
             break;
         }
-        case WM_QUARTO:
-            Constroi("GE", m.WParam == -1 ? 'E' : m.WParam == 0 ? 'F' : 'G', m, true);
-            break;
-        case WM_AJUDA:
-            Constroi("AJ", 'C', m, false);
-            break;
-        case WM_CREDITOS:
-            Constroi("CE", 'C', m, true);
-            break;
-        case WM_SAIDA:
-            Constroi("FI", 'C', m, false);
-            break;
-        case WM_FILME:
-        case WM_ESTORIAS:
-            // Their screens come later; the room is freed all the same.
-            Tela.reset();
-            break;
         case WM_CLOSE:
             Tela.reset();
             Fechado = true;

@@ -129,8 +129,8 @@ class AmbienteTelas {
     std::filesystem::path proprios_;
     bool copia_ = false;
 
+    // The main window's handling of the screen messages, by the same table (FabricaTelas.h).
     void Trata(Mensagem& m);
-    void Constroi(const std::string& pasta, char letra, const Mensagem& m, bool guarda);
 };
 
 }  // namespace tz::teste

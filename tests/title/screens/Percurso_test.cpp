@@ -23,7 +23,7 @@ class Percurso : public ::testing::Test {
         c.CaminhoPrograma = (a.Disco / "Tiraluz1").string();
         c.Argumentos = std::move(argumentos);
         c.FimAplicacao = [this] { fim = true; };
-        c.Telas = {&CriaTela, &IniciaTela, &EhTelaAjuda, &EhTelaAbertura};
+        c.Telas = FabricaTelasPrincipal::Padrao();
         p = std::make_unique<TfPrincipal>(*a.Servicos, std::move(c));
         if (p->Terminado()) return;
         p->FormShow();

@@ -26,6 +26,9 @@ class TelaFalsa : public tTelaBase {
     void AoAumentarVolume() override { log_.push_back(Nome + ".AoAumentarVolume"); }
     void AoDiminuirVolume() override { log_.push_back(Nome + ".AoDiminuirVolume"); }
     void MousePressionado(int b) override { log_.push_back(Nome + ".Mouse" + std::to_string(b)); }
+    void Inicia() override { log_.push_back(Nome + ".Inicia"); }
+    bool EhAjuda() const override { return Nome == "ajuda"; }
+    bool EhAbertura() const override { return Nome == "abertura"; }
     const std::string Nome;
 
   private:
@@ -82,15 +85,6 @@ struct Principal : ::testing::Test {
             if (msg == WM_SAIDA) nome = "saida";
             if (nome == nullptr) return nullptr;
             return std::make_unique<TelaFalsa>(i, nome, log);
-        };
-        c.Telas.Inicia = [this](tTelaBase& t) {
-            log.push_back(static_cast<TelaFalsa&>(t).Nome + ".Inicia");
-        };
-        c.Telas.EhAjuda = [](const tTelaBase& t) {
-            return static_cast<const TelaFalsa&>(t).Nome == "ajuda";
-        };
-        c.Telas.EhAbertura = [](const tTelaBase& t) {
-            return static_cast<const TelaFalsa&>(t).Nome == "abertura";
         };
         return c;
     }
