@@ -150,8 +150,9 @@ TEST_F(Principal, MensagensDeTela) {
         {WM_PESQUISA, 9, "", "bo", 'C', WM_PESQUISA, 9},
         {WM_ESTORIAS, 11, "", "ES", 'A', WM_ESTORIAS, 9},
         {WM_SAIDA, 0, "saida", "FI", 'C', WM_ESTORIAS, 9},
-        {WM_QUARTO, 5, "", "FI", 'C', WM_ESTORIAS, 9},    // frees the screen, builds none
-        {WM_CREDITOS, 0, "", "CE", 'C', WM_CREDITOS, 9},  // its background is missing
+        {WM_QUARTO, 5, "", "FI", 'C', WM_ESTORIAS, 9},       // frees the screen, builds none
+        {WM_KARAOKE, 0x10A, "", "FI", 'C', WM_ESTORIAS, 9},  // song 10: likewise
+        {WM_CREDITOS, 0, "", "CE", 'C', WM_CREDITOS, 9},     // its background is missing
     };
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.msg);
