@@ -6,10 +6,10 @@
 #include <iterator>
 #include <map>
 
-#include "DiscoCompartilhado.h"
 #include "engine/TzFile.h"
 #include "engine/TzSprite.h"
 #include "tools/disco/PaletaDisco.h"
+#include "util/DiscoCompartilhado.h"
 #include "util/Temporario.h"
 
 namespace tz::disco {
@@ -17,10 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Every file of a disc folder by its relative name, leaving out the programs the build writes
+// beside the data.
 std::map<std::string, std::vector<char>> Conteudo(const fs::path& raiz) {
     std::map<std::string, std::vector<char>> arquivos;
     for (const auto& e : fs::recursive_directory_iterator(raiz)) {
-        if (!e.is_regular_file()) continue;
+        if (!e.is_regular_file() ||
+            (e.status().permissions() & fs::perms::owner_exec) != fs::perms::none)
+            continue;
         std::vector<char> bytes(fs::file_size(e.path()));
         std::ifstream(e.path(), std::ios::binary)
             .read(bytes.data(), static_cast<std::streamsize>(bytes.size()));

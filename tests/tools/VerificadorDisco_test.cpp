@@ -5,12 +5,12 @@
 #include <fstream>
 #include <functional>
 
-#include "DiscoCompartilhado.h"
 #include "engine/TzSprite.h"
 #include "tools/disco/AchaArquivo.h"
 #include "tools/disco/Manifesto.h"
 #include "tools/disco/Necessidades.h"
 #include "tools/disco/Wave.h"
+#include "util/DiscoCompartilhado.h"
 #include "util/Temporario.h"
 
 namespace tz::disco {
@@ -62,7 +62,7 @@ TEST(VerificadorDisco, PassaNoDiscoDeDemonstracao) {
 
 TEST(VerificadorDisco, AchaOsArquivosSemLigarParaMaiusculas) {
     teste::PastaTemporaria copia;
-    fs::copy(teste::DiscoDeDemonstracao(), copia.Caminho(), fs::copy_options::recursive);
+    teste::CopiaDoDisco(teste::DiscoDeDemonstracao(), copia.Caminho());
     fs::rename(copia / "GE", copia / "ge");
     fs::rename(copia / "Leia_me.txt", copia / "LEIA_ME.TXT");
     fs::rename(copia / "AB/ABA_an01.spr", copia / "AB/aba_AN01.SPR");
@@ -136,7 +136,7 @@ TEST(VerificadorDisco, AcusaCadaEstragoNoArquivoCerto) {
     for (const Estrago& e : estragos) {
         SCOPED_TRACE(e.Caso);
         teste::PastaTemporaria copia;
-        fs::copy(teste::DiscoDeDemonstracao(), copia.Caminho(), fs::copy_options::recursive);
+        teste::CopiaDoDisco(teste::DiscoDeDemonstracao(), copia.Caminho());
         e.Faz(copia.Caminho());
         const auto problemas = Verifica(copia.Caminho());
         ASSERT_EQ(problemas.size(), 1u);

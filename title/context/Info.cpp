@@ -31,7 +31,8 @@ TInfo::TInfo(const std::string& caminhoPrograma, ServicosTitulo& servicos, IdRec
     Palco->DefineDC(&Servicos.Host);
     Palco->DefineCursorPadrao(cursores::crDefault);
     Palco->AtivaDicas(true);
-    Palco->SetBounds((larguraCliente - 640) / 2, (alturaCliente - 480) / 2, 640, 480);
+    Palco->SetBounds((larguraCliente - LarguraPalco) / 2, (alturaCliente - AlturaPalco) / 2,
+                     LarguraPalco, AlturaPalco);
 }
 
 TInfo::~TInfo() = default;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Mensagens.h"
+#include "title/context/TamanhoPalco.h"
 
 namespace tz {
 

@@ -17,7 +17,10 @@ class tTelaFilmesAbertura : public tTelaBaseFilmes {
     explicit tTelaFilmesAbertura(TInfo& info);
     ~tTelaFilmesAbertura() override;
 
-    // The main window calls it once, right after installing the screen.
+    // Starts the first film (TocaProximoFilme).
+    void Inicia() override { TocaProximoFilme(); }
+    bool EhAbertura() const override { return true; }
+    // Plays film Numero; when there is none, or it cannot play, the closing part.
     void TocaProximoFilme();
     void MousePressionado(int Button) override;
 

@@ -35,6 +35,14 @@ class tTelaBase {
     virtual void AoAumentarVolume() {}
     virtual void AoDiminuirVolume() {}
 
+    // Called by the main window once the screen is the current one: what the screen starts
+    // then (the opening plays its first film). Nothing here.
+    virtual void Inicia() {}
+    // The two screens the main window's key rules name: on help, Esc goes back while Backspace
+    // and F1 do nothing; during the opening, key releases are ignored.
+    virtual bool EhAjuda() const { return false; }
+    virtual bool EhAbertura() const { return false; }
+
     // The main window calls this for every mouse button pressed on it, over the stage or not
     // (Button is mbLeft, mbRight or mbMiddle), before the stage hands the press to its
     // objects. The screens that hook the main window's mouse-down answer here.

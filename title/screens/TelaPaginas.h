@@ -55,6 +55,7 @@ class tTelaAjuda : public tTelaPaginas {
   public:
     explicit tTelaAjuda(TInfo& info);
     void Volta() override;
+    bool EhAjuda() const override { return true; }
 };
 
 // Credits: Backspace and the back button lead to the left room view.

@@ -8,6 +8,7 @@
 #include "engine/TzFile.h"
 #include "platform/ServicoCursor.h"
 #include "title/context/Info.h"
+#include "title/screens/PontosQuarto.h"
 
 namespace tz {
 
@@ -26,13 +27,47 @@ std::string DoisDigitos(int64_t n) {
 
 }  // namespace
 
+void tTelaQuarto::CriaPontos(int32_t Vista, std::span<tSpriteVazio*> Pontos) {
+    using A = PontoQuarto::Acao;
+    size_t i = 0;
+    for (const PontoQuarto& p : PontosQuarto) {
+        if (p.Vista != Vista) continue;
+        const uint32_t msg = p.Mensagem;
+        const int64_t n = p.Parametro;
+        TEventoNotifica clique;
+        switch (p.Clique) {
+            case A::Avanca:
+                clique = [this](TzObjetoGrafico&) { Avanca(); };
+                break;
+            case A::Recua:
+                clique = [this](TzObjetoGrafico&) { Recua(); };
+                break;
+            case A::Preferencias:
+                clique = [this](TzObjetoGrafico&) { Info.MostraPreferencias(); };
+                break;
+            case A::Transicao:
+                clique = [this, msg, n](TzObjetoGrafico&) { TransicaoFilme(msg, n); };
+                break;
+            case A::TrocaTela:
+                clique = [this, msg, n](TzObjetoGrafico&) { TrocaTela(msg, n); };
+                break;
+            case A::Jogo:
+                clique = [this, n](TzObjetoGrafico&) { IniciaJogo(static_cast<int32_t>(n)); };
+                break;
+        }
+        CriaSpriteVazio(Pontos[i++], p.X, p.Y, p.W, p.H, p.Cursor, std::move(clique), p.Dica,
+                        p.DicaX, p.DicaY);
+    }
+}
+
 void tTelaQuarto::TrocaTela(uint32_t Mensagem, int64_t WParam) {
     TocaSom(Info.CaminhoDisco("ge\\Plim2216.wav"));
     Info.Servicos.Fila.Posta(Info.Principal, ::tz::Mensagem{Mensagem, WParam, 0, 0});
 }
 
 void tTelaQuarto::IniciaJogo(int32_t Jogo) {
-    // The bare name, as the room always asked for it.
+    // The bare name, not the disc's path: it is looked for where the program runs, and a sound
+    // that is not found is simply not played; the program closes now in any case.
     TocaSom("Plim2216.wav");
     Info.Jogo = Jogo;
     Info.Servicos.Fila.Posta(Info.Principal, ::tz::Mensagem{mensagens::WM_CLOSE, 0, 0, 0});

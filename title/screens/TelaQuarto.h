@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "TelaBase.h"
 
@@ -13,6 +14,8 @@ class tTelaQuarto : public tTelaBase {
     explicit tTelaQuarto(TInfo& info) : tTelaBase(info) {}
 
   protected:
+    // The view's hot spots from PontosQuarto, in its order, each with its click's action.
+    void CriaPontos(int32_t Vista, std::span<tSpriteVazio*> Pontos);
     // The click sound, then the message to the main window.
     void TrocaTela(uint32_t Mensagem, int64_t WParam);
     // Plays the room's transition movie NN = WParam (with its sound) on the stage, then posts

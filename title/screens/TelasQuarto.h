@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "PontosQuarto.h"
 #include "SpriteVazio.h"
 #include "TelaQuarto.h"
 
@@ -13,8 +14,8 @@ class tTelaQuartoEsquerda : public tTelaQuarto {
     explicit tTelaQuartoEsquerda(TInfo& info);
     void Avanca() override;
 
-    // The hot spots in the order they were added; the stage owns them.
-    std::array<tSpriteVazio*, 7> Pontos{};
+    // The hot spots in the order they were added (PontosQuarto); the stage owns them.
+    std::array<tSpriteVazio*, NumPontosQuarto(-1)> Pontos{};
 };
 
 // The room seen from the middle: one edge to each side.
@@ -24,7 +25,7 @@ class tTelaQuartoMeio : public tTelaQuarto {
     void Avanca() override;
     void Recua() override;
 
-    std::array<tSpriteVazio*, 9> Pontos{};
+    std::array<tSpriteVazio*, NumPontosQuarto(0)> Pontos{};
 };
 
 // The room seen from the right: the left edge turns to the middle view.
@@ -33,7 +34,7 @@ class tTelaQuartoDireita : public tTelaQuarto {
     explicit tTelaQuartoDireita(TInfo& info);
     void Recua() override;
 
-    std::array<tSpriteVazio*, 9> Pontos{};
+    std::array<tSpriteVazio*, NumPontosQuarto(1)> Pontos{};
 };
 
 }  // namespace tz

@@ -4,7 +4,7 @@
 namespace tz {
 
 FabricaTelasPrincipal FabricaTelasPrincipal::Padrao() {
-    return FabricaTelasPrincipal{&CriaTela, &IniciaTela, &EhTelaAjuda, &EhTelaAbertura};
+    return FabricaTelasPrincipal{&CriaTela};
 }
 
 }  // namespace tz

@@ -13,6 +13,7 @@
 #include "title/context/JanelaVolume.h"
 #include "title/context/MensagensTela.h"
 #include "title/screens/TelaBase.h"
+#include "title/shell/FabricaTelas.h"
 
 namespace tz {
 
@@ -63,7 +64,8 @@ TfPrincipal::TfPrincipal(ServicosTitulo& servicos, ConfiguracaoPrincipal configu
             Termina();
             return;
         }
-        if (config_.ApresentacaoOriginal && (larguraTela_ != 640 || alturaTela_ != 480))
+        if (config_.ApresentacaoOriginal &&
+            (larguraTela_ != LarguraPalco || alturaTela_ != AlturaPalco))
             servicos_.Dialogos.Mensagem(TextoResolucao, "Ok", "Aviso");
     }
     RemoveTela();
@@ -94,7 +96,9 @@ void TfPrincipal::Termina() {
 }
 
 void TfPrincipal::FormShow() {
-    if (Info) Info->Palco->SetBounds((larguraTela_ - 640) / 2, (alturaTela_ - 480) / 2, 640, 480);
+    if (Info)
+        Info->Palco->SetBounds((larguraTela_ - LarguraPalco) / 2, (alturaTela_ - AlturaPalco) / 2,
+                               LarguraPalco, AlturaPalco);
 }
 
 void TfPrincipal::FormActivate() {
@@ -145,7 +149,9 @@ void TfPrincipal::ColocaTela(std::unique_ptr<tTelaBase> tela) {
 void TfPrincipal::ConstroiTela(uint32_t msg, int64_t wParam) {
     if (!config_.Telas.Cria) return;
     std::unique_ptr<tTelaBase> tela = config_.Telas.Cria(*Info, msg, wParam);
-    if (tela) ColocaTela(std::move(tela));
+    if (!tela) return;
+    ColocaTela(std::move(tela));
+    tela_->Inicia();
 }
 
 void TfPrincipal::Trata(Mensagem& m) {
@@ -155,59 +161,15 @@ void TfPrincipal::Trata(Mensagem& m) {
     if (fechando_ && m.Msg != WM_CLOSE) return;
     Protegido([&] {
         const int64_t w = m.WParam;
-        const uint8_t musica = static_cast<uint8_t>(w & 0xFF);
-        const bool musicaValida = musica < TInfo::CodigosMusica.size();
+        if (const TelaDaMensagem* t = AchaTelaDaMensagem(m.Msg)) {
+            RemoveTela();
+            if (t->DefineContexto(*Info, m)) ConstroiTela(m.Msg, w);
+            return;
+        }
         switch (m.Msg) {
-            case WM_ABERTURA:
-                RemoveTela();
-                Info->DefineTela("AB", 'A', m);
-                ConstroiTela(m.Msg, w);
-                if (tela_ && config_.Telas.Inicia) config_.Telas.Inicia(*tela_);
-                break;
             case WM_SORTEIA_QUARTO:
                 RemoveTela();
                 servicos_.Fila.Posta(id_, Mensagem{WM_QUARTO, SorteiaQuarto(), 0, 0});
-                break;
-            case WM_QUARTO:
-                RemoveTela();
-                if (w < -1 || w > 1) break;
-                Info->DefineTela("GE", static_cast<char>('F' + w), m);
-                ConstroiTela(m.Msg, w);
-                break;
-            case WM_FILME:
-                RemoveTela();
-                if (!musicaValida) break;
-                Info->DefineTela("GE", 'A', m);
-                Info->DefineMusica(musica);
-                ConstroiTela(m.Msg, w);
-                break;
-            case WM_KARAOKE:
-            case WM_PESQUISA:
-                RemoveTela();
-                if (!musicaValida) break;
-                Info->DefineTela(TInfo::CodigosMusica[musica], m.Msg == WM_KARAOKE ? 'B' : 'C', m);
-                Info->DefineMusica(musica);
-                ConstroiTela(m.Msg, w);
-                break;
-            case WM_ESTORIAS:
-                RemoveTela();
-                Info->DefineTela("ES", 'A', m);
-                ConstroiTela(m.Msg, w);
-                break;
-            case WM_AJUDA:
-                RemoveTela();
-                Info->DefineTela("AJ", 'C', Mensagem(Info->UltimaMensagem));
-                ConstroiTela(m.Msg, w);
-                break;
-            case WM_CREDITOS:
-                RemoveTela();
-                Info->DefineTela("CE", 'C', m);
-                ConstroiTela(m.Msg, w);
-                break;
-            case WM_SAIDA:
-                RemoveTela();
-                Info->DefineTela("FI", 'C', Mensagem(Info->UltimaMensagem));
-                ConstroiTela(m.Msg, w);
                 break;
             case WM_CANAL_KARAOKE:
                 CanalKaraoke();
@@ -254,7 +216,7 @@ void TfPrincipal::BotaoAbaixo(int botao) {
 
 void TfPrincipal::FormKeyPress(const std::string& c) {
     if (!Info) return;
-    const bool ajuda = tela_ && config_.Telas.EhAjuda && config_.Telas.EhAjuda(*tela_);
+    const bool ajuda = tela_ && tela_->EhAjuda();
     if (c == "+" || c == "=") {
         if (!frm_Mixer) return;
         Info->Volume = static_cast<int16_t>(frm_Mixer->AumentaVolume(10));
@@ -272,8 +234,8 @@ void TfPrincipal::FormKeyPress(const std::string& c) {
 
 void TfPrincipal::FormKeyUp(uint16_t tecla) {
     if (!Info) return;
-    if (tela_ && config_.Telas.EhAbertura && config_.Telas.EhAbertura(*tela_)) return;
-    const bool ajuda = tela_ && config_.Telas.EhAjuda && config_.Telas.EhAjuda(*tela_);
+    if (tela_ && tela_->EhAbertura()) return;
+    const bool ajuda = tela_ && tela_->EhAjuda();
     TzBox& palco = *Info->Palco;
     const int16_t brilho = palco.Paleta.Brilho();
     switch (tecla) {

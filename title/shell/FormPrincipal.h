@@ -15,13 +15,11 @@ namespace tz {
 class JanelaVolume;
 class tTelaBase;
 
-// How the main window builds screens and tells the two its key rules name. The program uses
-// the title's screens (Padrao); a test may hand in its own.
+// How the main window builds the screen of a screen message, once it has set the context by
+// the message's row (FabricaTelas.h). The program uses the title's screens (Padrao); a test
+// may hand in its own.
 struct FabricaTelasPrincipal {
     std::function<std::unique_ptr<tTelaBase>(TInfo&, uint32_t, int64_t)> Cria;
-    std::function<void(tTelaBase&)> Inicia;
-    std::function<bool(const tTelaBase&)> EhAjuda;
-    std::function<bool(const tTelaBase&)> EhAbertura;
     // The title's own screens.
     static FabricaTelasPrincipal Padrao();
 };
@@ -30,8 +28,9 @@ struct ConfiguracaoPrincipal {
     // The program file's full path and the arguments it was started with (without itself).
     std::string CaminhoPrograma;
     std::vector<std::string> Argumentos;
-    // The window shows the stage at 1:1 as the original did; only then does a screen other
-    // than 640 x 480 deserve the resolution warning (enlarged, the stage fills any screen).
+    // The window shows the stage at 1:1, not enlarged; only then does a screen other than
+    // 640 x 480 deserve the resolution warning, as the stage would sit small in its middle or
+    // hang over its edges (enlarged, the stage fills any screen).
     bool ApresentacaoOriginal = false;
     // Ends every message loop of the program (the program then returns from its main loop).
     std::function<void()> FimAplicacao;

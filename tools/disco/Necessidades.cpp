@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "title/screens/PontosQuarto.h"
+
 namespace tz::disco {
 
 namespace {
@@ -13,28 +15,6 @@ std::string Dois(int n) {
     std::snprintf(s, sizeof s, "%.2d", n);
     return s;
 }
-
-struct Transicao {
-    char Letra;
-    int Numero;
-    const char* Dica;
-};
-
-// The hot spots of the three room views that play a movie before their screen.
-constexpr Transicao Transicoes[] = {
-    {'E', 2, "Samba-Lelê "},
-    {'E', 0, "O trem de ferro "},
-    {'E', 3, "O cravo brigou com a rosa "},
-    {'E', 11, "As almas penadas "},
-    {'F', 9, "Boi da cara preta "},
-    {'F', 7, "Sereno "},
-    {'F', 4, "Peixe vivo "},
-    {'F', 1, "Carneirinho, carneirão "},
-    {'G', 6, "Balunzé, balunzé "},
-    {'G', 9, "Boi da cara preta "},
-    {'G', 8, "Meu pintinho amarelinho "},
-    {'G', 5, "Marcha soldado "},
-};
 
 const char* NomeDaVista(char letra) {
     return letra == 'E' ? "vista da esquerda"
@@ -63,12 +43,17 @@ std::vector<Necessidade> Monta() {
     for (char letra : {'E', 'F', 'G'})
         n.push_back(Nec(std::string("GE\\GE") + letra + "_bg00.bmp", T::Fundo,
                         std::string("fundo da ") + NomeDaVista(letra), 640, 480));
-    for (const Transicao& t : Transicoes) {
-        const std::string base = std::string("GE\\GE") + t.Letra;
+    // The hot spots of the room views that play a movie before their screen, as the views
+    // have them.
+    for (const PontoQuarto& p : PontosQuarto) {
+        if (p.Clique != PontoQuarto::Acao::Transicao) continue;
+        const char letra = static_cast<char>('F' + p.Vista);
+        const int numero = static_cast<int>(p.Parametro);
+        const std::string base = std::string("GE\\GE") + letra;
         const std::string quem =
-            std::string("transição de \"") + t.Dica + "\" na " + NomeDaVista(t.Letra);
-        n.push_back(Nec(base + "_3d" + Dois(t.Numero) + ".zmv", T::Filme, quem, 640, 480));
-        n.push_back(Nec(base + "_ef" + Dois(t.Numero) + ".wav", T::Som, "som da " + quem));
+            std::string("transição de \"") + p.Dica + "\" na " + NomeDaVista(letra);
+        n.push_back(Nec(base + "_3d" + Dois(numero) + ".zmv", T::Filme, quem, 640, 480));
+        n.push_back(Nec(base + "_ef" + Dois(numero) + ".wav", T::Som, "som da " + quem));
     }
     n.push_back(Nec("ge\\Plim2216.wav", T::Som, "clique das vistas do quarto"));
 

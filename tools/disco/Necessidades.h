@@ -6,8 +6,8 @@
 namespace tz::disco {
 
 // One file a program of the disc opens, what it must hold and who opens it. The table is
-// kept by hand from what each screen loads, so that it checks the builder instead of
-// repeating it.
+// kept by hand from what each screen loads (the room's movies from the room views' own table
+// of hot spots), so that it checks the builder instead of repeating it.
 struct Necessidade {
     enum class Tipo {
         Fundo,    // an 8-bit bitmap of exactly Largura x Altura

@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "title/screens/PontosQuarto.h"
 #include "tools/disco/Desenho.h"
 #include "tools/disco/ObjetosQuarto.h"
 
@@ -12,30 +13,51 @@ char LetraDaVista(int vista) {
     return vista < 0 ? 'E' : (vista == 0 ? 'F' : 'G');
 }
 
-const std::vector<ObjetoQuarto>& ObjetosDoQuarto() {
-    static const std::vector<ObjetoQuarto> objetos = {
-        {-1, "Samba-Lelê ", {413, 35, 88, 121}, 2, DesenhaTambor},
-        {-1, "Preferências ", {75, 101, 95, 97}, -1, DesenhaCaixaFerramentas},
-        {-1, "O trem de ferro ", {171, 110, 86, 85}, 0, DesenhaTrem},
-        {-1, "O cravo brigou com a rosa ", {263, 97, 55, 85}, 3, DesenhaFlores},
-        {-1, "As almas penadas ", {347, 224, 105, 38}, 11, DesenhaLivro},
-        {-1, "Créditos ", {243, 0, 75, 80}, -1, DesenhaCartaz},
-        {0, "Volta para o Windows ", {389, 52, 41, 39}, -1, DesenhaPorta},
-        {0, "Boi da cara preta ", {405, 277, 84, 99}, 9, DesenhaBoi},
-        {0, "Sereno ", {285, 33, 25, 42}, 7, DesenhaJanelaNoite},
-        {0, "Jogo Trolerô ", {537, 144, 59, 69}, -1, DesenhaJogoTrolero},
-        {0, "Peixe vivo ", {185, 242, 74, 61}, 4, DesenhaAquario},
-        {0, "Carneirinho, carneirão ", {293, 272, 110, 111}, 1, DesenhaCarneiro},
-        {0, "Jogo Balunzé, balunzé ", {513, 345, 88, 63}, -1, DesenhaJogoBalunze},
-        {1, "Balunzé, balunzé ", {444, 0, 87, 89}, 6, DesenhaBalao},
-        {1, "Boi da cara preta ", {9, 330, 109, 110}, 9, DesenhaBoi},
-        {1, "Meu pintinho amarelinho ", {368, 274, 71, 87}, 8, DesenhaPintinho},
-        {1, "Volta para o Windows ", {0, 58, 34, 47}, -1, DesenhaPorta},
-        {1, "Jogo Trolerô ", {168, 161, 61, 76}, -1, DesenhaJogoTrolero},
-        {1, "Jogo Balunzé, balunzé ", {142, 388, 89, 74}, -1, DesenhaJogoBalunze},
-        {1, "Marcha soldado ", {471, 216, 52, 94}, 5, DesenhaSoldado},
-        {1, "Ajuda ", {535, 323, 91, 87}, -1, DesenhaInterrogacao},
+namespace {
+
+using Desenho = void (*)(QPainter&, const QRectF&);
+
+// The object under a hot spot shows where the spot leads: each song its own toy or animal,
+// the stories a book, each game its box, the door the way out; the edge strips have none.
+Desenho DesenhoDoPonto(const PontoQuarto& p) {
+    using A = PontoQuarto::Acao;
+    static constexpr Desenho musicas[] = {
+        DesenhaTrem,    DesenhaCarneiro, DesenhaTambor,      DesenhaFlores,   DesenhaAquario,
+        DesenhaSoldado, DesenhaBalao,    DesenhaJanelaNoite, DesenhaPintinho, DesenhaBoi,
     };
+    switch (p.Clique) {
+        case A::Transicao:
+            if (p.Mensagem == mensagens::WM_ESTORIAS) return DesenhaLivro;
+            return p.Parametro >= 0 && p.Parametro < 10 ? musicas[p.Parametro] : nullptr;
+        case A::Preferencias:
+            return DesenhaCaixaFerramentas;
+        case A::TrocaTela:
+            if (p.Mensagem == mensagens::WM_CREDITOS) return DesenhaCartaz;
+            if (p.Mensagem == mensagens::WM_SAIDA) return DesenhaPorta;
+            if (p.Mensagem == mensagens::WM_AJUDA) return DesenhaInterrogacao;
+            return nullptr;
+        case A::Jogo:
+            return p.Parametro == 1 ? DesenhaJogoBalunze : DesenhaJogoTrolero;
+        case A::Avanca:
+        case A::Recua:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const std::vector<ObjetoQuarto>& ObjetosDoQuarto() {
+    static const std::vector<ObjetoQuarto> objetos = [] {
+        std::vector<ObjetoQuarto> o;
+        for (const PontoQuarto& p : PontosQuarto)
+            if (const Desenho d = DesenhoDoPonto(p))
+                o.push_back(
+                    {p.Vista, QString::fromUtf8(p.Dica), QRectF(p.X, p.Y, p.W, p.H),
+                     p.Clique == PontoQuarto::Acao::Transicao ? static_cast<int>(p.Parametro) : -1,
+                     d});
+        return o;
+    }();
     return objetos;
 }
 

@@ -11,6 +11,8 @@ namespace tz::disco {
 char LetraDaVista(int vista);
 
 // An object of the room under one of its hot spots, and the movie its click plays (-1: none).
+// There is one for every spot of the room views' table (PontosQuarto) but the edge strips, in
+// the table's order.
 struct ObjetoQuarto {
     int Vista;
     QString Dica;

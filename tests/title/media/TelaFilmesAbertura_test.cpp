@@ -61,8 +61,8 @@ TEST_F(Abertura, SemFilmesOEncerramentoComecaLogo) {
 
 // Film 01 follows film 00 when the once-a-second poll finds it at its end; then the closing.
 TEST_F(Abertura, OsFilmesSeguemUmAoOutroEDepoisOEncerramento) {
-    Cria(a.Arquivo("AB/ABA_vc00.avi"));
-    Cria(a.Arquivo("AB/ABA_vc01.avi"));
+    Cria(a.ParaAlterar("AB/ABA_vc00.avi"));
+    Cria(a.ParaAlterar("AB/ABA_vc01.avi"));
     a.Video.Disponivel = true;
     a.Inicia();
     a.Posta(WM_ABERTURA);
@@ -112,7 +112,7 @@ TEST_F(Abertura, OMouseSaltaFilmesOuAAbertura) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Botoes.size() * 10 + static_cast<size_t>(c.Botoes.back()));
         AmbienteTelas b;
-        Cria(b.Arquivo("AB/ABA_vc00.avi"));
+        Cria(b.ParaAlterar("AB/ABA_vc00.avi"));
         b.Video.Disponivel = true;
         b.Inicia();
         b.Posta(WM_ABERTURA);
@@ -140,7 +140,7 @@ TEST_F(Abertura, OMouseSaltaFilmesOuAAbertura) {
 
 // Under MPEG the ".mpg" films play in the same centred panel.
 TEST_F(Abertura, SobMpegOsFilmesSaoMpg) {
-    Cria(a.Arquivo("AB/ABA_vc00.mpg"));
+    Cria(a.ParaAlterar("AB/ABA_vc00.mpg"));
     a.Video.Disponivel = true;
     a.Inicia();
     a.Info->FormatoVideo = 1;
@@ -154,7 +154,7 @@ TEST_F(Abertura, SobMpegOsFilmesSaoMpg) {
 
 // A film the device cannot play shows the device's text and ends the sequence of films.
 TEST_F(Abertura, FilmeQueODispositivoNaoTocaEncerraASequencia) {
-    Cria(a.Arquivo("AB/ABA_vc00.avi"));
+    Cria(a.ParaAlterar("AB/ABA_vc00.avi"));
     a.Inicia();
     a.Posta(WM_ABERTURA);
     ASSERT_EQ(a.Dialogos.Mensagens.size(), 1u);
@@ -169,8 +169,8 @@ TEST_F(Abertura, FilmeQueODispositivoNaoTocaEncerraASequencia) {
 // A closing file that is missing, found when the poll sees the last film end, is shown and
 // ends the program.
 TEST_F(Abertura, ArquivoDoEncerramentoQueFaltaEncerraOPrograma) {
-    Cria(a.Arquivo("AB/ABA_vc00.avi"));
-    std::filesystem::remove(a.Arquivo("AB/ABA_an01.spr"));
+    Cria(a.ParaAlterar("AB/ABA_vc00.avi"));
+    std::filesystem::remove(a.ParaAlterar("AB/ABA_an01.spr"));
     a.Video.Disponivel = true;
     a.Inicia();
     a.Posta(WM_ABERTURA);
@@ -186,8 +186,8 @@ TEST_F(Abertura, ArquivoDoEncerramentoQueFaltaEncerraOPrograma) {
 class BaseFilmes : public ::testing::Test {
   protected:
     void SetUp() override {
-        Cria(a.Arquivo("tr/tra_vc00.avi"));
-        Cria(a.Arquivo("tr/tra_vc00.mpg"));
+        Cria(a.ParaAlterar("tr/tra_vc00.avi"));
+        Cria(a.ParaAlterar("tr/tra_vc00.mpg"));
         a.Video.Disponivel = true;
         a.Inicia();
         a.Info->DefineTela("AB", 'A', Mensagem{});

@@ -3,10 +3,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <stdexcept>
 
 #include "title/context/MensagensTela.h"
 #include "title/shell/FabricaTelas.h"
-#include "tools/disco/ConstrutorDisco.h"
+#include "util/DiscoCompartilhado.h"
 
 namespace tz::teste {
 
@@ -67,20 +68,21 @@ std::unique_ptr<DriverMidia> ProvedorFalso::CriaDriver(TMPDeviceTypes tipo) {
 
 AmbienteTelas::AmbienteTelas() {
     static std::atomic<int> serie{0};
-    // Capitals in the folder's name show that the missing-file message lowers the path.
-    Disco = std::filesystem::temp_directory_path() /
-            ("TzDisco_" + std::to_string(getpid()) + "_" + std::to_string(serie++));
-    std::filesystem::remove_all(Disco);
-    disco::ConstrutorDisco(Disco).Constroi();
-    std::filesystem::create_directories(Disco / "Gravacoes");
+    Disco = DiscoDeDemonstracao();
+    // Capitals in the name of the copy's folder show that the missing-file message lowers the
+    // path.
+    proprios_ = std::filesystem::temp_directory_path() /
+                ("TzDisco_" + std::to_string(getpid()) + "_" + std::to_string(serie++));
+    std::filesystem::remove_all(proprios_);
+    std::filesystem::create_directories(proprios_ / "Gravacoes");
 
     Armazem.Chave(ChaveRaiz::HKEY_LOCAL_MACHINE,
                   "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion")["ProgramFilesDir"] =
-        (Disco / "Programas").string();
+        (proprios_ / "Programas").string();
     auto& chave = Armazem.Chave(ChaveRaiz::HKEY_CURRENT_USER, "\\SOFTWARE\\Quorvane\\Tiraluz 1");
     chave["Formato de vídeo"] = int32_t{0};
     chave["Inverter canais de áudio"] = int32_t{0};
-    chave["Diretório"] = (Disco / "Gravacoes").string();
+    chave["Diretório"] = (proprios_ / "Gravacoes").string();
 
     Servicos.reset(new ServicosTitulo{
         Fila, RelogioTeste, Host, Dialogos, Som, Cursor, Drivers, Avisos, Sistema,
@@ -93,7 +95,18 @@ AmbienteTelas::~AmbienteTelas() {
     Info.reset();
     Fila.Cancela(Principal);
     std::error_code erro;
-    std::filesystem::remove_all(Disco, erro);
+    std::filesystem::remove_all(proprios_, erro);
+}
+
+std::filesystem::path AmbienteTelas::ParaAlterar(const std::string& relativo) {
+    if (!copia_) {
+        // The context keeps the disc's folder: a copy made later would not be the one read.
+        if (Info) throw std::logic_error("AmbienteTelas::ParaAlterar depois de Inicia");
+        CopiaDoDisco(Disco, proprios_ / "Disco");
+        Disco = proprios_ / "Disco";
+        copia_ = true;
+    }
+    return Arquivo(relativo);
 }
 
 void AmbienteTelas::Inicia() {
@@ -106,49 +119,29 @@ void AmbienteTelas::Posta(uint32_t msg, int64_t wParam) {
     Processa();
 }
 
-void AmbienteTelas::Constroi(const std::string& pasta, char letra, const Mensagem& m, bool guarda) {
-    Tela.reset();
-    Cursor.DefineCursorAplicacao(cursores::crHourGlass);
-    Info->DefineTela(pasta, letra, guarda ? m : Info->UltimaMensagem);
-    try {
-        Tela = CriaTela(*Info, m.Msg, m.WParam);
-        if (Tela) IniciaTela(*Tela);
-    } catch (const FimPrograma&) {
-        Tela.reset();
-    }
-}
-
 void AmbienteTelas::Trata(Mensagem& m) {
     using namespace mensagens;
     Recebidas.push_back(m);
     if (Encerrado || Fechado) return;
+    if (const TelaDaMensagem* t = AchaTelaDaMensagem(m.Msg)) {
+        Tela.reset();
+        Cursor.DefineCursorAplicacao(cursores::crHourGlass);
+        if (!t->DefineContexto(*Info, m)) return;
+        try {
+            Tela = CriaTela(*Info, m.Msg, m.WParam);
+            if (Tela) Tela->Inicia();
+        } catch (const FimPrograma&) {
+            Tela.reset();
+        }
+        return;
+    }
     switch (m.Msg) {
-        case WM_ABERTURA:
-            Constroi("AB", 'A', m, true);
-            break;
         case WM_SORTEIA_QUARTO: {
             Tela.reset();
             static constexpr int64_t vistas[] = {-1, 0, 1};
             Fila.Posta(Principal, Mensagem{WM_QUARTO, vistas[RelogioTeste.Tique() % 3], 0, 0});
             break;
         }
-        case WM_QUARTO:
-            Constroi("GE", m.WParam == -1 ? 'E' : m.WParam == 0 ? 'F' : 'G', m, true);
-            break;
-        case WM_AJUDA:
-            Constroi("AJ", 'C', m, false);
-            break;
-        case WM_CREDITOS:
-            Constroi("CE", 'C', m, true);
-            break;
-        case WM_SAIDA:
-            Constroi("FI", 'C', m, false);
-            break;
-        case WM_FILME:
-        case WM_ESTORIAS:
-            // Their screens come later; the room is freed all the same.
-            Tela.reset();
-            break;
         case WM_CLOSE:
             Tela.reset();
             Fechado = true;

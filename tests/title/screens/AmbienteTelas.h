@@ -1,9 +1,9 @@
 #pragma once
 
-// A title program on the null backends for the screen tests: a fresh demo disc in a temporary
-// folder, the services, the context, and a stand-in for the main window that builds screens in
-// answer to the screen messages as the real one does (free the old screen, set the folder and
-// letter, build, start).
+// A title program on the null backends for the screen tests: the demo disc the suite shares
+// (or a copy of it, for a test that changes it), the services, the context, and a stand-in for
+// the main window that builds screens in answer to the screen messages as the real one does
+// (free the old screen, set the folder and letter, build, start).
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -76,9 +76,13 @@ class AmbienteTelas {
     AmbienteTelas();
     ~AmbienteTelas();
 
+    // The shared demo disc, read only; after ParaAlterar, this fixture's own copy.
     std::filesystem::path Disco;
-    // The disc's file for a relative name ("GE/GEF_bg00.bmp").
+    // The disc's file for a relative name ("GE/GEF_bg00.bmp"), to be read.
     std::filesystem::path Arquivo(const std::string& relativo) const { return Disco / relativo; }
+    // The same file in a copy of the disc of this fixture alone, for a test that removes,
+    // cuts, rewrites or adds it. The first call makes the copy; it must come before Inicia.
+    std::filesystem::path ParaAlterar(const std::string& relativo);
 
     RelogioManual RelogioTeste{1000};
     FilaMensagensNula Fila;
@@ -121,8 +125,12 @@ class AmbienteTelas {
     std::vector<std::string> Sons(size_t desde = 0) const;
 
   private:
+    // The recordings folder, and the copy of the disc once there is one.
+    std::filesystem::path proprios_;
+    bool copia_ = false;
+
+    // The main window's handling of the screen messages, by the same table (FabricaTelas.h).
     void Trata(Mensagem& m);
-    void Constroi(const std::string& pasta, char letra, const Mensagem& m, bool guarda);
 };
 
 }  // namespace tz::teste

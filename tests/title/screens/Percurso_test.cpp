@@ -23,7 +23,7 @@ class Percurso : public ::testing::Test {
         c.CaminhoPrograma = (a.Disco / "Tiraluz1").string();
         c.Argumentos = std::move(argumentos);
         c.FimAplicacao = [this] { fim = true; };
-        c.Telas = {&CriaTela, &IniciaTela, &EhTelaAjuda, &EhTelaAbertura};
+        c.Telas = FabricaTelasPrincipal::Padrao();
         p = std::make_unique<TfPrincipal>(*a.Servicos, std::move(c));
         if (p->Terminado()) return;
         p->FormShow();
@@ -130,7 +130,7 @@ TEST_F(Percurso, AberturaDepoisUmQuarto) {
 
 // A background that is missing ends the program with its message, through the main window.
 TEST_F(Percurso, FundoQueFaltaEncerraOPrograma) {
-    std::filesystem::remove(a.Arquivo("GE/GEF_bg00.bmp"));
+    std::filesystem::remove(a.ParaAlterar("GE/GEF_bg00.bmp"));
     Inicia({"@"});
     EXPECT_TRUE(fim);
     EXPECT_EQ(p->TelaAtual(), nullptr);

@@ -53,12 +53,15 @@ TEST_F(Paginas, SetasSoParaPaginasQueExistem) {
         EXPECT_EQ(livro.BotaoProximo->Visible, p.Proximo);
     }
     // A book of one page shows no arrows at all.
-    std::filesystem::remove(a.Arquivo("CE/CEC_bg01.bmp"));
-    a.Posta(WM_CREDITOS);
-    EXPECT_FALSE(Livro().BotaoAnterior->Visible);
-    EXPECT_FALSE(Livro().BotaoProximo->Visible);
-    Livro().Avanca();
-    EXPECT_EQ(Livro().Pagina(), 0);
+    AmbienteTelas b;
+    std::filesystem::remove(b.ParaAlterar("CE/CEC_bg01.bmp"));
+    b.Inicia();
+    b.Posta(WM_CREDITOS);
+    tTelaPaginas& umaPagina = dynamic_cast<tTelaPaginas&>(*b.Tela);
+    EXPECT_FALSE(umaPagina.BotaoAnterior->Visible);
+    EXPECT_FALSE(umaPagina.BotaoProximo->Visible);
+    umaPagina.Avanca();
+    EXPECT_EQ(umaPagina.Pagina(), 0);
 }
 
 // Help returns to the screen it was opened from, rebuilt from its start; from the exit screen

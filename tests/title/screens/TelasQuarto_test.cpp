@@ -227,7 +227,7 @@ TEST_F(Quartos, FilmeDeTransicaoQueFaltaOuEstaEstragado) {
                           Caso{false, "Erro no arquivo GEE_3d02.zmv."}}) {
         SCOPED_TRACE(c.Texto);
         AmbienteTelas b;
-        const auto filme = b.Arquivo("GE/GEE_3d02.zmv");
+        const auto filme = b.ParaAlterar("GE/GEE_3d02.zmv");
         if (c.Apaga)
             std::filesystem::remove(filme);
         else
@@ -250,7 +250,7 @@ TEST_F(Quartos, FilmeDeTransicaoQueFaltaOuEstaEstragado) {
 // left the transition holds the picture for 75 frames at most, then goes on as usual.
 TEST(QuartosFilme, CabecalhoQueMenteSobreOsQuadrosNaoPrendeOPrograma) {
     AmbienteTelas b;
-    const auto filme = b.Arquivo("GE/GEE_3d02.zmv");
+    const auto filme = b.ParaAlterar("GE/GEE_3d02.zmv");
     {
         std::fstream f(filme, std::ios::in | std::ios::out | std::ios::binary);
         const char milhao[4] = {0x40, 0x42, 0x0F, 0x00};  // 1,000,000 little-endian
@@ -274,7 +274,7 @@ TEST(QuartosFilme, CabecalhoQueMenteSobreOsQuadrosNaoPrendeOPrograma) {
 // A missing background ends the program with the path in lower case; no screen is built.
 TEST_F(Quartos, FundoQueFaltaEncerraOPrograma) {
     AmbienteTelas b;
-    std::filesystem::remove(b.Arquivo("GE/GEF_bg00.bmp"));
+    std::filesystem::remove(b.ParaAlterar("GE/GEF_bg00.bmp"));
     b.Inicia();
     b.Posta(WM_QUARTO, 0);
     EXPECT_EQ(b.Tela, nullptr);

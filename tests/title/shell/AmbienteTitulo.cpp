@@ -83,6 +83,12 @@ AmbienteTitulo::~AmbienteTitulo() {
     fs::remove_all(Raiz, e);
 }
 
+void AmbienteTitulo::UsaDisco(const fs::path& disco) {
+    Disco = disco.string() + "/";
+    Programa = Disco + "Tiraluz1";
+    Sistema.Programa = Programa;
+}
+
 std::unique_ptr<Registro> AmbienteTitulo::NovoRegistro() {
     return std::make_unique<RegistroGravador>(CriaRegistro(), Escritas);
 }

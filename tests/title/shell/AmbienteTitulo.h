@@ -119,6 +119,8 @@ class AmbienteTitulo {
     std::string Programas;
     std::string Padrao;
 
+    // The program on another disc (the shared demo disc, which is only read).
+    void UsaDisco(const std::filesystem::path& disco);
     // An 8-bit background of one colour for a screen ("GE/GEF_bg00.bmp").
     void Fundo(const std::string& relativo, uint8_t cor = 1);
     // Sets the three settings in the store (not noted as writes).

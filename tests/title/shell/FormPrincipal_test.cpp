@@ -26,6 +26,9 @@ class TelaFalsa : public tTelaBase {
     void AoAumentarVolume() override { log_.push_back(Nome + ".AoAumentarVolume"); }
     void AoDiminuirVolume() override { log_.push_back(Nome + ".AoDiminuirVolume"); }
     void MousePressionado(int b) override { log_.push_back(Nome + ".Mouse" + std::to_string(b)); }
+    void Inicia() override { log_.push_back(Nome + ".Inicia"); }
+    bool EhAjuda() const override { return Nome == "ajuda"; }
+    bool EhAbertura() const override { return Nome == "abertura"; }
     const std::string Nome;
 
   private:
@@ -82,15 +85,6 @@ struct Principal : ::testing::Test {
             if (msg == WM_SAIDA) nome = "saida";
             if (nome == nullptr) return nullptr;
             return std::make_unique<TelaFalsa>(i, nome, log);
-        };
-        c.Telas.Inicia = [this](tTelaBase& t) {
-            log.push_back(static_cast<TelaFalsa&>(t).Nome + ".Inicia");
-        };
-        c.Telas.EhAjuda = [](const tTelaBase& t) {
-            return static_cast<const TelaFalsa&>(t).Nome == "ajuda";
-        };
-        c.Telas.EhAbertura = [](const tTelaBase& t) {
-            return static_cast<const TelaFalsa&>(t).Nome == "abertura";
         };
         return c;
     }
@@ -156,8 +150,9 @@ TEST_F(Principal, MensagensDeTela) {
         {WM_PESQUISA, 9, "", "bo", 'C', WM_PESQUISA, 9},
         {WM_ESTORIAS, 11, "", "ES", 'A', WM_ESTORIAS, 9},
         {WM_SAIDA, 0, "saida", "FI", 'C', WM_ESTORIAS, 9},
-        {WM_QUARTO, 5, "", "FI", 'C', WM_ESTORIAS, 9},    // frees the screen, builds none
-        {WM_CREDITOS, 0, "", "CE", 'C', WM_CREDITOS, 9},  // its background is missing
+        {WM_QUARTO, 5, "", "FI", 'C', WM_ESTORIAS, 9},       // frees the screen, builds none
+        {WM_KARAOKE, 0x10A, "", "FI", 'C', WM_ESTORIAS, 9},  // song 10: likewise
+        {WM_CREDITOS, 0, "", "CE", 'C', WM_CREDITOS, 9},     // its background is missing
     };
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.msg);

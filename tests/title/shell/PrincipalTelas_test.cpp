@@ -8,7 +8,7 @@
 #include "title/context/MensagensTela.h"
 #include "title/screens/TelaBase.h"
 #include "title/shell/FormPrincipal.h"
-#include "tools/disco/ConstrutorDisco.h"
+#include "util/DiscoCompartilhado.h"
 
 namespace tz::teste {
 namespace {
@@ -21,7 +21,7 @@ struct PrincipalTelas : ::testing::Test {
     bool fim = false;
 
     PrincipalTelas() {
-        disco::ConstrutorDisco(a.Disco).Constroi();
+        a.UsaDisco(DiscoDeDemonstracao());
         a.Configura(0, false, a.Programas);
         // The sleeps of a busy wait move the manual clock, and its timers fire on the way.
         a.Fila.AoOcioso = [this] { a.Relogio.Avanca(10); };

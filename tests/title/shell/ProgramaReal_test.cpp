@@ -1,5 +1,6 @@
-// One run of the real title program on a virtual X display: a demo disc of its own, settings
-// already given, start, the room, a click on an edge strip, screenshots.
+// One run of the real title program on a virtual X display: the demo disc the suite writes once
+// (the program lies beside its data, where the build put it), settings already given, start,
+// the room, a click on an edge strip, screenshots.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -10,11 +11,13 @@
 
 #include "platform/Registro.h"
 #include "platform/qt/RegistroQt.h"
+#include "util/DiscoCompartilhado.h"
 
 namespace tz {
 namespace {
 
 namespace fs = std::filesystem;
+using teste::DiscoDeDemonstracao;
 
 bool NoCaminho(const std::string& programa) {
     const char* path = std::getenv("PATH");
@@ -55,7 +58,7 @@ TEST(ProgramaReal, AbreOQuartoEUmCliqueNaBordaMudaAVista) {
         GTEST_SKIP() << "xvfb-run não está instalado (pacotes xvfb e xauth): o programa real "
                         "não pode ser executado numa tela virtual nesta máquina.";
     Pasta tmp;
-    const fs::path disco = tmp.Caminho / "disco", saida = tmp.Caminho / "saida";
+    const fs::path saida = tmp.Caminho / "saida";
     fs::create_directories(saida);
     // Each test run keeps its settings and runtime folders to itself.
     const fs::path config = tmp.Caminho / "config", runtime = tmp.Caminho / "runtime",
@@ -78,15 +81,12 @@ TEST(ProgramaReal, AbreOQuartoEUmCliqueNaBordaMudaAVista) {
         "env -u QT_QPA_PLATFORM XDG_CONFIG_HOME=" + Aspas(config.string()) +
         " XDG_RUNTIME_DIR=" + Aspas(runtime.string()) + " XDG_DATA_HOME=" + Aspas(dados.string()) +
         " SDL_AUDIODRIVER=dummy ";
-    ASSERT_EQ(std::system((ambiente + "QT_QPA_PLATFORM=offscreen " + Aspas(TZ_CONSTRUTOR_DISCO) +
-                           " " + Aspas(disco.string()) + " >/dev/null")
-                              .c_str()),
-              0);
-    fs::copy_file(TZ_TIRALUZ1, disco / "Tiraluz1");
+    // The program finds its data in its own folder.
+    ASSERT_EQ(fs::path(TZ_TIRALUZ1).parent_path(), DiscoDeDemonstracao());
     // "@" as the games pass it: no opening, a room view at once.
     const std::string comando = ambiente + "xvfb-run -a -s '-screen 0 1024x768x24 -nolisten tcp' " +
-                                Aspas(TZ_ROTEIRO_X) + " " + Aspas((disco / "Tiraluz1").string()) +
-                                " " + Aspas(saida.string()) + " @ 2>&1";
+                                Aspas(TZ_ROTEIRO_X) + " " + Aspas(TZ_TIRALUZ1) + " " +
+                                Aspas(saida.string()) + " @ 2>&1";
     const int r = std::system(comando.c_str());
     EXPECT_EQ(r, 0) << comando;
     for (const char* f : {"quarto.ppm", "outra_vista.ppm", "tela_final.ppm"}) {

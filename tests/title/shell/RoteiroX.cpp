@@ -1,11 +1,12 @@
-// Drives the title program on an X display the way a user would: starts it, waits for the room
-// to show, clicks the room's edge strips and keeps screenshots. Runs inside xvfb-run; needs
-// nothing but the X protocol (the pointer really moves; the button press is sent to the
-// window under it).
+// Drives the title program on an X display the way a user would: starts it, waits for a room
+// view to show, clicks the edge strip that view has and waits for the neighbouring view, keeping
+// screenshots. Runs inside xvfb-run; needs the X protocol and the room's backgrounds in the
+// program's folder, by which it tells the views apart (the pointer really moves; the button
+// press is sent to the window under it).
 //
 //   RoteiroX PROGRAMA PASTA_DE_SAIDA [ARGUMENTOS...]
 //
-// Exit status 0 when the room showed and a click on an edge strip changed the view.
+// Exit status 0 when a room view showed and a click on its edge strip changed the view.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,10 +19,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/TzBMP.h"
+#include "engine/TzPAL.h"
 
 extern char** environ;
 
@@ -71,11 +76,12 @@ class Tela {
         return c;
     }
 
+    // The server handles one client's requests in order and queues the events for the
+    // program in order too: the pointer has moved (and the program has the motion before the
+    // press) once the first question about it is answered, and no pause is needed.
     void Clica(int x, int y) {
         xcb_warp_pointer(con_, XCB_NONE, tela_->root, 0, 0, 0, 0, static_cast<int16_t>(x),
                          static_cast<int16_t>(y));
-        xcb_flush(con_);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         // The deepest window under the pointer, and the pointer in its coordinates.
         xcb_window_t janela = tela_->root;
         int16_t ex = static_cast<int16_t>(x), ey = static_cast<int16_t>(y);
@@ -110,9 +116,9 @@ class Tela {
                            tipo == XCB_BUTTON_PRESS ? XCB_EVENT_MASK_BUTTON_PRESS
                                                     : XCB_EVENT_MASK_BUTTON_RELEASE,
                            reinterpret_cast<const char*>(&ev));
-            xcb_flush(con_);
-            std::this_thread::sleep_for(std::chrono::milliseconds(80));
         }
+        // A round trip: both events have reached the program's queue.
+        std::free(xcb_get_input_focus_reply(con_, xcb_get_input_focus(con_), nullptr));
     }
 
   private:
@@ -128,17 +134,8 @@ bool GravaPpm(const Captura& c, const std::string& arquivo) {
     return std::fclose(f) == 0 && ok;
 }
 
-// Share of pixels that are not black.
-double Pintado(const Captura& c) {
-    if (c.Rgb.empty()) return 0;
-    size_t n = 0;
-    for (size_t i = 0; i < c.Rgb.size(); i += 3)
-        if (c.Rgb[i] > 16 || c.Rgb[i + 1] > 16 || c.Rgb[i + 2] > 16) ++n;
-    return static_cast<double>(n) / static_cast<double>(c.Rgb.size() / 3);
-}
-
 // The rectangle of the picture that is not black: where the window shows the stage.
-void Caixa(const Captura& c, int& x, int& y, int& w, int& h) {
+bool Caixa(const Captura& c, int& x, int& y, int& w, int& h) {
     int x0 = c.Largura, y0 = c.Altura, x1 = -1, y1 = -1;
     for (int j = 0; j < c.Altura; ++j)
         for (int i = 0; i < c.Largura; ++i) {
@@ -150,12 +147,65 @@ void Caixa(const Captura& c, int& x, int& y, int& w, int& h) {
                 y1 = std::max(y1, j);
             }
         }
-    if (x1 < 0) return;
+    if (x1 < 0) return false;
     x = x0;
     y = y0;
     w = x1 - x0 + 1;
     h = y1 - y0 + 1;
+    return true;
 }
+
+// The three room views (left, middle, right) as the screen shows them, sampled on a grid of
+// stage points: the colour of each background's pixel there.
+struct Amostras {
+    static constexpr int Colunas = 32, Linhas = 24, LarguraPalco = 640, AlturaPalco = 480;
+    std::vector<uint32_t> Vistas[3];
+
+    static int X(int i) { return LarguraPalco / Colunas * i + LarguraPalco / Colunas / 2; }
+    static int Y(int j) { return AlturaPalco / Linhas * j + AlturaPalco / Linhas / 2; }
+
+    bool Carrega(const std::filesystem::path& pasta) {
+        const char* nomes[3] = {"GE/GEE_bg00.bmp", "GE/GEF_bg00.bmp", "GE/GEG_bg00.bmp"};
+        for (int v = 0; v < 3; ++v) {
+            tz::TzBMP bmp;
+            tz::TzPAL paleta;
+            try {
+                if (!bmp.CarregaArquivo((pasta / nomes[v]).string(), &paleta)) return false;
+            } catch (const std::exception&) {
+                return false;
+            }
+            if (bmp.Width() != LarguraPalco || bmp.Height() != AlturaPalco) return false;
+            for (int j = 0; j < Linhas; ++j)
+                for (int i = 0; i < Colunas; ++i) {
+                    const tz::EntradaPaleta& e = paleta.Cores()[bmp.Pixel(X(i), Y(j))];
+                    Vistas[v].push_back(uint32_t{e.Vermelho} << 16 | uint32_t{e.Verde} << 8 |
+                                        e.Azul);
+                }
+        }
+        return true;
+    }
+
+    // The view (-1, 0, 1) the stage shown at (x, y, w, h) of the picture is, or 2 for none:
+    // nearly every point must agree (a hint may cover a few).
+    int Vista(const Captura& c, int x, int y, int w, int h) const {
+        if (c.Rgb.empty()) return 2;
+        for (int v = 0; v < 3; ++v) {
+            int iguais = 0;
+            for (int j = 0; j < Linhas; ++j)
+                for (int i = 0; i < Colunas; ++i) {
+                    // The window's pixel that shows the middle of this stage pixel.
+                    const int px = x + (2 * X(i) + 1) * w / (2 * LarguraPalco);
+                    const int py = y + (2 * Y(j) + 1) * h / (2 * AlturaPalco);
+                    if (px < 0 || py < 0 || px >= c.Largura || py >= c.Altura) continue;
+                    const uint8_t* p = &c.Rgb[(static_cast<size_t>(py) * c.Largura + px) * 3];
+                    const uint32_t cor = uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
+                    iguais += cor == Vistas[v][static_cast<size_t>(j) * Colunas + i];
+                }
+            if (iguais * 10 >= Colunas * Linhas * 9) return v - 1;
+        }
+        return 2;
+    }
+};
 
 bool Vivo(pid_t pid) {
     int estado = 0;
@@ -170,6 +220,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string saida = argv[2];
+    Amostras vistas;
+    if (!vistas.Carrega(std::filesystem::path(argv[1]).parent_path())) {
+        std::fprintf(stderr, "os fundos do quarto não estão junto do programa\n");
+        return 2;
+    }
     Tela tela;
     if (!tela.Ok()) {
         std::fprintf(stderr, "sem tela X\n");
@@ -183,10 +238,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "o programa não pôde ser iniciado\n");
         return 1;
     }
-    // Until the room shows, the whole screen is watched; then the stage is where its picture
-    // is (the window may enlarge it), and clicks are placed by stage coordinates in it.
-    int ox = 0, oy = 0, ow = tela.Largura(), oh = tela.Altura();
-    auto palco = [&] { return tela.Captura_(ox, oy, ow, oh); };
+    // Where the window shows the stage (it may enlarge it), found on the first room view;
+    // clicks are placed by stage coordinates in it.
+    int ox = 0, oy = 0, ow = 0, oh = 0;
     auto fim = [&](int codigo, const char* texto) {
         std::fprintf(codigo == 0 ? stdout : stderr, "%s\n", texto);
         GravaPpm(tela.Captura_(0, 0, tela.Largura(), tela.Altura()), saida + "/tela_final.ppm");
@@ -196,36 +250,41 @@ int main(int argc, char** argv) {
         }
         return codigo;
     };
-    // Waits until the picture stays the same for a moment and differs from `antes`.
-    auto espera = [&](const Captura* antes, int limiteMs, Captura& resultado) {
-        Captura anterior;
-        for (int t = 0; t < limiteMs; t += 150) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(150));
-            if (!Vivo(pid)) return false;
-            Captura c = palco();
-            if (Pintado(c) > 0.2 && c == anterior && (antes == nullptr || !(c == *antes))) {
-                resultado = std::move(c);
-                return true;
+    // Watches the screen until it shows a room view (any, or the one asked for) and answers
+    // which; 2 when the time ran out or the program ended first. The limit only bounds a
+    // failure: a view that comes is seen within one look of the screen.
+    auto espera = [&](int quero, int limiteMs, Captura& resultado) {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(limiteMs);
+        while (Vivo(pid)) {
+            Captura c = tela.Captura_(0, 0, tela.Largura(), tela.Altura());
+            int x = ox, y = oy, w = ow, h = oh;
+            if (w > 0 || Caixa(c, x, y, w, h)) {
+                const int v = vistas.Vista(c, x, y, w, h);
+                if (v != 2 && (quero == 2 || v == quero)) {
+                    ox = x, oy = y, ow = w, oh = h;
+                    resultado = tela.Captura_(ox, oy, ow, oh);
+                    return v;
+                }
             }
-            anterior = std::move(c);
+            if (std::chrono::steady_clock::now() > limite) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        return false;
+        return 2;
     };
     auto clica = [&](int x, int y) { tela.Clica(ox + x * ow / 640, oy + y * oh / 480); };
 
     Captura quarto;
-    if (!espera(nullptr, 15000, quarto)) return fim(1, "o quarto não apareceu");
-    Caixa(quarto, ox, oy, ow, oh);
-    quarto = palco();
+    const int vista = espera(2, 15000, quarto);
+    if (vista == 2) return fim(1, "nenhuma vista do quarto apareceu");
     GravaPpm(quarto, saida + "/quarto.ppm");
-    // The left and middle views have a strip on the right edge, the middle and right views
-    // one on the left edge: one of the two clicks changes the view.
+    // The left and middle views have a strip on the right edge, the right view one on the left
+    // edge; each leads to the view beside it.
+    const int outra = vista < 1 ? vista + 1 : vista - 1;
+    clica(vista < 1 ? 636 : 4, 240);
     Captura depois;
-    clica(636, 240);
-    if (!espera(&quarto, 4000, depois)) {
+    if (espera(outra, 10000, depois) != outra) {
         if (!Vivo(pid)) return fim(1, "o programa terminou depois do clique");
-        clica(4, 240);
-        if (!espera(&quarto, 4000, depois)) return fim(1, "nenhum clique nas bordas mudou a vista");
+        return fim(1, "o clique na borda não levou à vista ao lado");
     }
     GravaPpm(depois, saida + "/outra_vista.ppm");
     return fim(0, "o quarto apareceu e o clique numa borda mudou a vista");

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace tz::teste {
+
+// The demo disc, written once per suite run before the first test that reads it (the ctest
+// fixture disco_demonstracao; tz_test(... DISCO ...) asks for it) and shared by all of them:
+// they only read it. A test that changes a disc works on a copy of its own (CopiaDoDisco).
+inline const std::filesystem::path& DiscoDeDemonstracao() {
+    static const std::filesystem::path disco = [] {
+        const std::filesystem::path p = TZ_DISCO_DEMONSTRACAO;
+        std::error_code erro;
+        if (!std::filesystem::is_regular_file(p / "GE/GEF_bg00.bmp", erro))
+            throw std::runtime_error(
+                "o disco de demonstração não está em " + p.string() +
+                ": ctest o escreve antes dos testes que o leem (ou cmake --build ... --target "
+                "disco)");
+        return p;
+    }();
+    return disco;
+}
+
+// Copies the disc's data into `destino`, which is created; the programs the build writes
+// beside the data (files the owner may run) stay out, as no test of the data needs them.
+inline void CopiaDoDisco(const std::filesystem::path& origem,
+                         const std::filesystem::path& destino) {
+    namespace fs = std::filesystem;
+    fs::create_directories(destino);
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(origem)) {
+        const fs::path alvo = destino / fs::relative(e.path(), origem);
+        if (e.is_directory())
+            fs::create_directories(alvo);
+        else if (e.is_regular_file() &&
+                 (e.status().permissions() & fs::perms::owner_exec) == fs::perms::none)
+            fs::copy_file(e.path(), alvo);
+    }
+}
+
+}  // namespace tz::teste
