@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "DiscoCompartilhado.h"
+#include "util/DiscoCompartilhado.h"
 #include "engine/TzBMP.h"
 #include "tools/disco/CoresArte.h"
 #include "tools/disco/PaletaDisco.h"

@@ -150,7 +150,7 @@ TEST(VerificadorDisco, AcusaCadaEstragoNoArquivoCerto) {
 // but a missing middle page still is.
 TEST(VerificadorDisco, SemManifestoConfereOQueOsArquivosDizem) {
     teste::PastaTemporaria copia;
-    fs::copy(teste::DiscoDeDemonstracao(), copia.Caminho(), fs::copy_options::recursive);
+    teste::CopiaDoDisco(teste::DiscoDeDemonstracao(), copia.Caminho());
     fs::remove(copia / "manifesto.txt");
     TrocaByte(copia / "GE/GEE_bg00.bmp", 200000);
     VerificadorDisco v(copia.Caminho());
