@@ -34,7 +34,9 @@ inline constexpr const char* ValorPrograms = "Programs";
 
 // A registry object: a root, at most one open key, the values of that key. Key names are
 // taken from the root whether or not they begin with a backslash, and compared without
-// regard to ASCII case. A store that cannot be reached raises ErroRegistro.
+// regard to ASCII case. A store that cannot be reached or is damaged raises ErroRegistro on
+// every operation on it (the key's existence, opening, deleting, its values) and is left as
+// it was.
 class Registro {
   public:
     virtual ~Registro() = default;
@@ -45,8 +47,13 @@ class Registro {
     virtual bool AbreChave(const std::string& chave, bool podeCriar) = 0;
     virtual void FechaChave() = 0;
     virtual bool ChaveExiste(const std::string& chave) = 0;
-    // Deletes a key with all its values; false when nothing was deleted.
+    // Deletes a key with all its values; false when nothing was deleted. Another object that
+    // has the key open finds no values there any more and cannot write to it.
     virtual bool ApagaChave(const std::string& chave) = 0;
+    // Where the store keeps a key, for the person who has to repair it: the full path of the
+    // settings file, or the key's full name in a registry; empty for a key the store cannot
+    // hold. It exists or not, the store is damaged or not: this never raises.
+    virtual std::string Local(const std::string& chave) = 0;
 
     // Values of the open key. Without one, ValorExiste is false, reads and writes raise.
     virtual bool ValorExiste(const std::string& nome) = 0;

@@ -65,6 +65,16 @@ bool RegistroNulo::ApagaChave(const std::string& chave) {
     return apagou;
 }
 
+std::string RegistroNulo::Local(const std::string& chave) {
+    static constexpr const char* raizes[] = {"HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE",
+                                             "HKEY_USERS"};
+    size_t inicio = chave.find_first_not_of('\\');
+    if (inicio == std::string::npos) return {};
+    size_t fim = chave.find_last_not_of('\\');
+    return std::string(raizes[static_cast<int>(raiz_)]) + "\\" +
+           chave.substr(inicio, fim - inicio + 1);
+}
+
 ArmazemRegistro::Valores& RegistroNulo::Aberta(const std::string& nome) {
     VerificaAcesso();
     auto it = armazem_.Chaves.find({raiz_, aberta_});

@@ -41,6 +41,8 @@ class RegistroNulo : public Registro {
     void FechaChave() override { aberta_.clear(); }
     bool ChaveExiste(const std::string& chave) override;
     bool ApagaChave(const std::string& chave) override;
+    // The key's full name as a registry editor shows it: HKEY_CURRENT_USER\SOFTWARE\...
+    std::string Local(const std::string& chave) override;
 
     bool ValorExiste(const std::string& nome) override;
     int32_t LeInteiro(const std::string& nome) override;

@@ -11,6 +11,8 @@ namespace tz {
 namespace {
 
 const QEvent::Type TipoMensagem = static_cast<QEvent::Type>(QEvent::registerEventType());
+// Hands the caller of a loop that ended what that loop left queued.
+const QEvent::Type TipoRetidas = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 class EventoMensagem : public QEvent {
   public:
@@ -29,7 +31,7 @@ FilaMensagensQt::FilaMensagensQt() {
 }
 
 FilaMensagensQt::~FilaMensagensQt() {
-    QCoreApplication::removePostedEvents(this, TipoMensagem);
+    QCoreApplication::removePostedEvents(this);
 }
 
 IdReceptor FilaMensagensQt::Registra(TrataMensagem trata) {
@@ -61,16 +63,30 @@ int64_t FilaMensagensQt::Envia(IdReceptor destino, Mensagem m) {
 }
 
 void FilaMensagensQt::customEvent(QEvent* e) {
-    if (e->type() != TipoMensagem) return;
-    auto* evento = static_cast<EventoMensagem*>(e);
-    // Qt's loop must not be left by an exception.
-    try {
-        Entrega(evento->Destino, evento->M);
-    } catch (const std::exception& erro) {
-        if (AoErro) {
-            AoErro(erro);
-        } else {
-            std::fprintf(stderr, "%s\n", erro.what());
+    if (e->type() == TipoMensagem) {
+        auto* evento = static_cast<EventoMensagem*>(e);
+        retidas_.push_back({evento->Destino, evento->M});
+    } else if (e->type() != TipoRetidas) {
+        return;
+    }
+    EntregaRetidas();
+}
+
+// A loop asked to end handles nothing more: Qt would go on through the events it has already
+// taken, so the messages among them wait here, in order, for the caller's loop.
+void FilaMensagensQt::EntregaRetidas() {
+    while (!retidas_.empty() && !(!lacos_.empty() && lacos_.back().Encerrando)) {
+        Retida r = retidas_.front();
+        retidas_.pop_front();
+        // Qt's loop must not be left by an exception.
+        try {
+            Entrega(r.destino, r.m);
+        } catch (const std::exception& erro) {
+            if (AoErro) {
+                AoErro(erro);
+            } else {
+                std::fprintf(stderr, "%s\n", erro.what());
+            }
         }
     }
 }
@@ -81,14 +97,17 @@ void FilaMensagensQt::ProcessaMensagens() {
 
 int FilaMensagensQt::ExecutaLaco() {
     QEventLoop laco;
-    lacos_.push_back(&laco);
+    lacos_.push_back({&laco});
     const int codigo = laco.exec();
     lacos_.pop_back();
+    if (!retidas_.empty()) QCoreApplication::postEvent(this, new QEvent(TipoRetidas));
     return codigo;
 }
 
 void FilaMensagensQt::EncerraLaco(int codigo) {
-    if (!lacos_.empty()) lacos_.back()->exit(codigo);
+    if (lacos_.empty()) return;
+    lacos_.back().Encerrando = true;
+    lacos_.back().Laco->exit(codigo);
 }
 
 }  // namespace tz

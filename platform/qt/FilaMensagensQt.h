@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <map>
@@ -41,10 +42,21 @@ class FilaMensagensQt : public QObject, public FilaMensagens {
 
   private:
     void Entrega(IdReceptor destino, Mensagem& m);
+    void EntregaRetidas();
 
+    struct Retida {
+        IdReceptor destino;
+        Mensagem m;
+    };
+    struct LacoAberto {
+        QEventLoop* Laco;
+        bool Encerrando = false;  // EncerraLaco was called; exec() has not returned yet
+    };
     std::map<IdReceptor, std::shared_ptr<TrataMensagem>> receptores_;
     IdReceptor proximoId_ = 1;
-    std::vector<QEventLoop*> lacos_;
+    std::vector<LacoAberto> lacos_;
+    // Posted messages that have arrived and wait for their turn.
+    std::deque<Retida> retidas_;
 };
 
 }  // namespace tz

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/CaminhoDisco.h"
 
@@ -28,19 +30,69 @@ std::string Texto(const QString& s) {
     return s.toStdString();
 }
 
-// QSettings keeps one parsed copy of a file for the whole process and reports a damaged file
-// only to the object that parsed it; later objects would rewrite it from what could be
-// parsed. A copy under a fresh name is parsed anew each time.
-bool Danificado(const QString& arquivo) {
+// What stands where a key's file should be.
+enum class Ocupante { Nada, Arquivo, Outro };
+
+Ocupante OcupanteDe(const QString& arquivo) {
+    namespace fs = std::filesystem;
+    const fs::path p(QFile::encodeName(arquivo).toStdString());
+    std::error_code erro;
+    const fs::file_type tipo = fs::status(p, erro).type();
+    if (tipo == fs::file_type::regular) return Ocupante::Arquivo;
+    if (tipo != fs::file_type::not_found) return Ocupante::Outro;
+    // A link that leads nowhere still stands in the file's place.
+    return fs::symlink_status(p, erro).type() == fs::file_type::not_found ? Ocupante::Nada
+                                                                          : Ocupante::Outro;
+}
+
+// QSettings reads a quote that is never closed as a value that runs on to the end of the file,
+// taking the values after it with it; its own writer never breaks a line inside quotes.
+bool AspasAbertas(const QByteArray& dados) {
+    bool aspas = false, escape = false, comentario = false, inicio = true;
+    for (const char c : dados) {
+        if (c == '\n' || c == '\r') {
+            if (aspas) return true;
+            escape = comentario = false;
+            inicio = true;
+            continue;
+        }
+        if (inicio && (c == ' ' || c == '\t')) continue;
+        if (inicio && c == ';') comentario = true;
+        inicio = false;
+        if (comentario) continue;
+        if (escape) {
+            escape = false;
+        } else if (c == '\\') {
+            escape = true;
+        } else if (c == '"') {
+            aspas = !aspas;
+        }
+    }
+    return aspas;
+}
+
+// Raises unless the file reads as settings. QSettings keeps one parsed copy of a file for the
+// whole process and reports a damaged file only to the object that parsed it; later objects
+// would rewrite it from what could be parsed. A copy under a fresh name is parsed anew each
+// time.
+void VerificaArquivo(const QString& arquivo) {
     QFile original(arquivo);
-    if (!original.open(QIODevice::ReadOnly)) return false;  // reported as unreadable
+    if (!original.open(QIODevice::ReadOnly)) {
+        throw ErroRegistro("Não foi possível ler o arquivo de configurações " + Texto(arquivo) +
+                           ".");
+    }
+    const QByteArray dados = original.readAll();
+    const auto danificado = [&] {
+        return ErroRegistro("O arquivo de configurações " + Texto(arquivo) + " está danificado.");
+    };
+    if (AspasAbertas(dados)) throw danificado();
     QTemporaryFile copia(QDir::tempPath() + "/tiraluz-verifica-XXXXXX.conf");
-    if (!copia.open()) return false;
-    copia.write(original.readAll());
+    if (!copia.open()) return;
+    copia.write(dados);
     copia.close();
     QSettings s(copia.fileName(), QSettings::IniFormat);
     s.allKeys();
-    return s.status() == QSettings::FormatError;
+    if (s.status() == QSettings::FormatError) throw danificado();
 }
 
 }  // namespace
@@ -88,21 +140,39 @@ void RegistroQt::FechaChave() {
     aberta_ = Chave{};
 }
 
+// Whether the key's file is there; anything but a readable settings file in its place (a
+// folder, a pipe, a socket, a dangling link, a file that does not parse) is a damaged store,
+// which is never opened for writing.
+bool RegistroQt::Existe(const QString& arquivo) {
+    switch (OcupanteDe(arquivo)) {
+        case Ocupante::Nada:
+            return false;
+        case Ocupante::Outro:
+            throw ErroRegistro("No lugar do arquivo de configurações " + Texto(arquivo) +
+                               " há algo que não é um arquivo.");
+        case Ocupante::Arquivo:
+            break;
+    }
+    VerificaArquivo(arquivo);
+    return true;
+}
+
 bool RegistroQt::ChaveExiste(const std::string& chave) {
     const Chave c = Localiza(chave);
-    if (c.tipo == Tipo::Arquivo) return QFileInfo(c.arquivo).isFile();
+    if (c.tipo == Tipo::Arquivo) return Existe(c.arquivo);
     return c.tipo == Tipo::PastaSistema;
 }
 
 bool RegistroQt::AbreChave(const std::string& chave, bool podeCriar) {
     const Chave c = Localiza(chave);
     if (c.tipo == Tipo::Nenhuma) return false;
-    if (c.tipo == Tipo::Arquivo && !QFileInfo(c.arquivo).isFile()) {
+    if (c.tipo == Tipo::Arquivo && !Existe(c.arquivo)) {
         if (!podeCriar) return false;
-        // An empty key is an empty file: QSettings writes nothing until it holds a value.
+        // An empty key is an empty file: QSettings writes nothing until it holds a value. Only
+        // a new file is made, so that nothing that appeared meanwhile is opened.
         if (!QDir().mkpath(QFileInfo(c.arquivo).path())) return false;
         QFile f(c.arquivo);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
     }
     aberta_ = c;
     return true;
@@ -110,20 +180,23 @@ bool RegistroQt::AbreChave(const std::string& chave, bool podeCriar) {
 
 bool RegistroQt::ApagaChave(const std::string& chave) {
     const Chave c = Localiza(chave);
-    if (c.tipo != Tipo::Arquivo || !QFileInfo(c.arquivo).isFile()) return false;
+    if (c.tipo != Tipo::Arquivo || !Existe(c.arquivo)) return false;
     if (!QFile::remove(c.arquivo)) return false;
     if (aberta_.tipo == Tipo::Arquivo && aberta_.arquivo == c.arquivo) FechaChave();
     return true;
+}
+
+std::string RegistroQt::Local(const std::string& chave) {
+    const Chave c = Localiza(chave);
+    return c.tipo == Tipo::Arquivo ? Texto(c.arquivo) : std::string();
 }
 
 std::unique_ptr<QSettings> RegistroQt::Abre(const std::string& nome) const {
     if (aberta_.tipo != Tipo::Arquivo) {
         throw ErroRegistro("Nenhuma chave aberta para o valor '" + nome + "'");
     }
-    if (Danificado(aberta_.arquivo)) {
-        throw ErroRegistro("O arquivo de configurações " + Texto(aberta_.arquivo) +
-                           " está danificado.");
-    }
+    // Deleted meanwhile (by another object, another program): writing would make it again.
+    if (!Existe(aberta_.arquivo)) return nullptr;
     auto s = std::make_unique<QSettings>(aberta_.arquivo, QSettings::IniFormat);
     s->allKeys();  // read now, so that the status tells
     if (s->status() == QSettings::AccessError) {
@@ -133,17 +206,24 @@ std::unique_ptr<QSettings> RegistroQt::Abre(const std::string& nome) const {
     return s;
 }
 
+std::unique_ptr<QSettings> RegistroQt::AbreExistente(const std::string& nome) const {
+    std::unique_ptr<QSettings> s = Abre(nome);
+    if (!s) throw ErroRegistro("A chave do valor '" + nome + "' foi apagada");
+    return s;
+}
+
 bool RegistroQt::ValorExiste(const std::string& nome) {
     if (aberta_.tipo == Tipo::PastaSistema) return nome == aberta_.valor;
     if (aberta_.tipo == Tipo::Nenhuma) return false;
-    return Abre(nome)->contains(QString::fromStdString(nome));
+    const std::unique_ptr<QSettings> s = Abre(nome);
+    return s && s->contains(QString::fromStdString(nome));
 }
 
 int32_t RegistroQt::LeInteiro(const std::string& nome) {
     bool ok = false;
     int32_t v = 0;
     if (aberta_.tipo != Tipo::PastaSistema) {
-        const QVariant lido = Abre(nome)->value(QString::fromStdString(nome));
+        const QVariant lido = AbreExistente(nome)->value(QString::fromStdString(nome));
         if (lido.isValid()) v = lido.toString().trimmed().toInt(&ok);
     }
     if (!ok) throw ErroRegistro("Falha ao ler o valor '" + nome + "'");
@@ -158,14 +238,14 @@ std::string RegistroQt::LeTexto(const std::string& nome) {
     if (aberta_.tipo == Tipo::PastaSistema) {
         return nome == aberta_.valor ? Texto(aberta_.pasta) : std::string();
     }
-    return Texto(Abre(nome)->value(QString::fromStdString(nome)).toString());
+    return Texto(AbreExistente(nome)->value(QString::fromStdString(nome)).toString());
 }
 
 void RegistroQt::Escreve(const std::string& nome, const QVariant& v) {
     if (aberta_.tipo == Tipo::PastaSistema) {
         throw ErroRegistro("A chave do valor '" + nome + "' não pode ser alterada");
     }
-    std::unique_ptr<QSettings> s = Abre(nome);
+    std::unique_ptr<QSettings> s = AbreExistente(nome);
     s->setValue(QString::fromStdString(nome), v);
     // The file is replaced whole or not at all.
     s->sync();

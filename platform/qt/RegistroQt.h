@@ -12,7 +12,8 @@ namespace tz {
 
 // The registry on the desktop's settings store. HKEY_CURRENT_USER "\SOFTWARE\<maker>\<program>"
 // is QSettings(maker, program), the file "<maker>/<program>.conf" of the user's configuration
-// folder (XDG_CONFIG_HOME), found without regard to case; the key exists while its file does.
+// folder (XDG_CONFIG_HOME), found without regard to case; the key exists while its file does,
+// and anything else in the file's place is a damaged store.
 // The two folders the programs read under the other roots are the user's data folder
 // ("ProgramFilesDir") and its applications menu folder ("Programs"); those keys cannot be
 // written. No other key exists, and none can be created.
@@ -26,6 +27,8 @@ class RegistroQt : public Registro {
     void FechaChave() override;
     bool ChaveExiste(const std::string& chave) override;
     bool ApagaChave(const std::string& chave) override;
+    // The settings file's full path.
+    std::string Local(const std::string& chave) override;
 
     bool ValorExiste(const std::string& nome) override;
     int32_t LeInteiro(const std::string& nome) override;
@@ -44,7 +47,10 @@ class RegistroQt : public Registro {
         QString pasta;      // ... and the folder it holds
     };
     Chave Localiza(const std::string& chave) const;
+    static bool Existe(const QString& arquivo);
+    // The open key's settings, read; null when its file is gone.
     std::unique_ptr<QSettings> Abre(const std::string& nome) const;
+    std::unique_ptr<QSettings> AbreExistente(const std::string& nome) const;
     void Escreve(const std::string& nome, const QVariant& v);
 
     ChaveRaiz raiz_ = ChaveRaiz::HKEY_CURRENT_USER;

@@ -33,19 +33,26 @@ auto Preferencias::Protegido(F&& f) -> decltype(f()) {
 }
 
 void Preferencias::FalhaRegistro() {
-    servicos_.Dialogos.Mensagem(TextoErroRegistro, "Encerrar", "Tiraluz 1");
+    // The store is never repaired here: the message names the settings' place, so that the
+    // person who looks after the machine knows what to mend.
+    std::string texto = TextoErroRegistro;
+    const std::string local = registro_ ? registro_->Local(registro::ChaveTiraluz) : "";
+    if (!local.empty()) texto += "\n" + local;
+    servicos_.Dialogos.Mensagem(texto, "Encerrar", "Tiraluz 1");
     throw FimPrograma(TextoErroRegistro);
 }
 
 Preferencias::Preferencias(ServicosTitulo& servicos) : servicos_(servicos) {
     Protegido([&] {
+        // The settings' object first: a failure names their place.
+        registro_ = servicos_.CriaRegistro();
+        registro_->DefineRaiz(ChaveRaiz::HKEY_CURRENT_USER);
+
         auto sistema = servicos_.CriaRegistro();
         sistema->DefineRaiz(ChaveRaiz::HKEY_LOCAL_MACHINE);
         if (!sistema->AbreChave(registro::ChaveVersaoAtual, false)) throw ErroRegistro("");
         diretorioProgramas_ = sistema->LeTexto(registro::ValorProgramFilesDir);
 
-        registro_ = servicos_.CriaRegistro();
-        registro_->DefineRaiz(ChaveRaiz::HKEY_CURRENT_USER);
         if (!registro_->AbreChave(registro::ChaveTiraluz, true)) throw ErroRegistro("");
 
         faltaVideo_ = !registro_->ValorExiste(registro::ValorFormatoVideo);

@@ -29,8 +29,8 @@ struct ControlesPreferencias {
 // The three user settings of the title program and their dialog's rules: reads the settings
 // store at creation, tests whether MPEG video plays, and writes a setting on "Ok" only when it
 // changed or is missing and its page is the one shown. The settings store stays open while
-// the object lives. A store that fails shows the message that ends the program and raises
-// FimPrograma.
+// the object lives. A store that fails shows the message that ends the program, with the
+// settings' place on a line of its own below it, and raises FimPrograma.
 class Preferencias {
   public:
     static constexpr const char* TextoErroRegistro =

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/Erros.h"
 #include "platform/Receptor.h"
+#include "platform/RegrasFila.h"
 #include "platform/TTimer.h"
 #include "platform/null/RelogioManual.h"
 
@@ -148,6 +151,25 @@ TEST(FilaMensagensNula, LacoOciosoMoveORelogioOuRecusaParar) {
     fila.AoOcioso = [&] { relogio.Avanca(10); };
     EXPECT_EQ(fila.ExecutaLaco(), 0);
     EXPECT_EQ(relogio.Tique(), 5000u);
+}
+
+class AdaptadorNulo : public teste::AdaptadorFila {
+  public:
+    FilaMensagens& Fila() override { return fila_; }
+    void LimitaEspera() override {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        fila_.AoOcioso = [this, limite] {
+            if (std::chrono::steady_clock::now() > limite) fila_.EncerraLaco(-1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+    }
+
+  private:
+    FilaMensagensNula fila_;
+};
+
+TEST(FilaMensagensNula, RegrasDaFila) {
+    teste::ConfereRegrasFila([] { return std::make_unique<AdaptadorNulo>(); });
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <sstream>
+
+#include "platform/RegrasRegistro.h"
+
 namespace tz {
 namespace {
 
@@ -57,6 +62,48 @@ TEST(RegistroNulo, FalhasDoArmazem) {
     EXPECT_THROW(r.ChaveExiste(ChaveTiraluz), ErroRegistro);
     EXPECT_THROW(r.AbreChave(ChaveTiraluz, false), ErroRegistro);
     EXPECT_THROW(r.ValorExiste(ValorDiretorio), ErroRegistro);
+}
+
+class AdaptadorNulo : public teste::AdaptadorRegistro {
+  public:
+    AdaptadorNulo() {
+        armazem_.Chave(ChaveRaiz::HKEY_LOCAL_MACHINE, ChaveVersaoAtual)[ValorProgramFilesDir] =
+            std::string("/home/ana/.local/share");
+        armazem_.Chave(ChaveRaiz::HKEY_USERS, ChavePastasShell)[ValorPrograms] =
+            std::string("/home/ana/.local/share/applications");
+    }
+    std::unique_ptr<Registro> Novo() override { return std::make_unique<RegistroNulo>(armazem_); }
+    // The store as a whole is out of reach: the registry's own failure.
+    std::vector<std::string> Danos() override { return {"inacessível"}; }
+    void Danifica(const std::string&) override { armazem_.FalhaAcesso = true; }
+    std::string Retrato() override {
+        std::ostringstream s;
+        for (const auto& [chave, valores] : armazem_.Chaves) {
+            s << static_cast<int>(chave.first) << ' ' << chave.second << '\n';
+            for (const auto& [nome, valor] : valores) {
+                s << "  " << nome << '=';
+                std::visit([&](const auto& v) { s << v; }, valor);
+                s << '\n';
+            }
+        }
+        return s.str();
+    }
+
+  private:
+    ArmazemRegistro armazem_;
+};
+
+TEST(RegistroNulo, RegrasDoArmazem) {
+    teste::ConfereRegrasRegistro([] { return std::make_unique<AdaptadorNulo>(); });
+}
+
+TEST(RegistroNulo, LugarEONomeCompletoDaChave) {
+    ArmazemRegistro armazem;
+    RegistroNulo r(armazem);
+    EXPECT_EQ(r.Local(ChaveTiraluz), "HKEY_CURRENT_USER\\SOFTWARE\\Quorvane\\Tiraluz 1");
+    r.DefineRaiz(ChaveRaiz::HKEY_LOCAL_MACHINE);
+    EXPECT_EQ(r.Local("SOFTWARE\\x\\"), "HKEY_LOCAL_MACHINE\\SOFTWARE\\x");
+    EXPECT_EQ(r.Local("\\"), "");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Receptor.h"
+#include "platform/RegrasFila.h"
 
 namespace tz {
 namespace {
@@ -92,6 +93,25 @@ TEST(FilaMensagensQt, ErroNoTratadorDePostadaNaoSaiDoLaco) {
     fila.ProcessaMensagens();
     EXPECT_EQ(erro, "arquivo danificado");
     EXPECT_THROW(r.Envia(WM_USER), std::runtime_error);  // a send reaches the sender
+}
+
+class AdaptadorQt : public teste::AdaptadorFila {
+  public:
+    AdaptadorQt() {
+        limite_.setSingleShot(true);
+        QObject::connect(&limite_, &QTimer::timeout, [this] { fila_.EncerraLaco(-1); });
+    }
+    FilaMensagens& Fila() override { return fila_; }
+    // Qt's loop waits for events by itself.
+    void LimitaEspera() override { limite_.start(5000); }
+
+  private:
+    FilaMensagensQt fila_;
+    QTimer limite_;
+};
+
+TEST(FilaMensagensQt, RegrasDaFila) {
+    teste::ConfereRegrasFila([] { return std::make_unique<AdaptadorQt>(); });
 }
 
 }  // namespace

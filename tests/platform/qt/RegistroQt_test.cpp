@@ -1,11 +1,24 @@
 #include "platform/qt/RegistroQt.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "platform/RegrasRegistro.h"
+#include "util/VigiaFifo.h"
 
 namespace tz {
 namespace {
@@ -84,13 +97,13 @@ TEST(RegistroQt, ArquivoDanificadoOuInalcancavel) {
         f.write("[General\n\x01\x02=\xff\xfe\n");
     }
     RegistroQt r;
-    ASSERT_TRUE(r.AbreChave(ChaveTiraluz, false));
     try {
-        r.ValorExiste(ValorDiretorio);
+        r.AbreChave(ChaveTiraluz, false);
         FAIL() << "sem erro";
     } catch (const ErroRegistro& e) {
         EXPECT_NE(std::string(e.what()).find("danificado"), std::string::npos) << e.what();
     }
+    EXPECT_THROW(r.AbreChave(ChaveTiraluz, true), ErroRegistro);
     EXPECT_THROW(r.EscreveTexto(ValorDiretorio, "/x"), ErroRegistro);
     QFile f(ArquivoTiraluz());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -103,6 +116,123 @@ TEST(RegistroQt, ArquivoDanificadoOuInalcancavel) {
     ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
     bloqueio.close();
     EXPECT_FALSE(RegistroQt().AbreChave(ChaveTiraluz, true));
+}
+
+namespace fs = std::filesystem;
+
+// Damaging the title's key: what a parent may find in the settings file's place.
+void DanificaArquivo(const std::string& dano, const fs::path& arquivo,
+                     std::unique_ptr<teste::VigiaFifo>& fifo, int& soquete) {
+    std::error_code e;
+    fs::create_directories(arquivo.parent_path());
+    if (dano == "lixo" || dano == "aspas soltas") {
+        std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
+        f << (dano == "lixo" ? std::string("[General\n\x01\x02=\xff\xfe\n")
+                             : std::string("[General]\nDiret%C3%B3rio=\"/home/ana\n"));
+        return;
+    }
+    fs::remove(arquivo, e);
+    if (dano == "pasta") {
+        fs::create_directory(arquivo);
+    } else if (dano == "fifo") {
+        fifo = std::make_unique<teste::VigiaFifo>(arquivo.string());
+        ASSERT_TRUE(fifo->Criou());
+    } else if (dano == "soquete") {
+        soquete = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un endereco{};
+        endereco.sun_family = AF_UNIX;
+        ASSERT_LT(arquivo.string().size(), sizeof(endereco.sun_path));
+        std::strcpy(endereco.sun_path, arquivo.c_str());
+        ASSERT_EQ(::bind(soquete, reinterpret_cast<sockaddr*>(&endereco), sizeof(endereco)), 0);
+    } else if (dano == "link sem destino") {
+        fs::create_symlink(arquivo.parent_path() / "não existe.conf", arquivo);
+    }
+}
+
+// The desktop's store in a configuration folder of the rule's own.
+class AdaptadorQt : public teste::AdaptadorRegistro {
+  public:
+    AdaptadorQt()
+        : configAntes_(qgetenv("XDG_CONFIG_HOME")), dadosAntes_(qgetenv("XDG_DATA_HOME")) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(pasta_.filePath("config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(pasta_.filePath("dados")));
+    }
+    ~AdaptadorQt() override {
+        if (fifo_) {
+            EXPECT_FALSE(fifo_->Disparou()) << "travou num pipe em vez do arquivo";
+        }
+        if (soquete_ >= 0) ::close(soquete_);
+        qputenv("XDG_CONFIG_HOME", configAntes_);
+        qputenv("XDG_DATA_HOME", dadosAntes_);
+    }
+    std::unique_ptr<Registro> Novo() override { return std::make_unique<RegistroQt>(); }
+    std::vector<std::string> Danos() override {
+        return {"lixo", "aspas soltas", "pasta", "fifo", "soquete", "link sem destino"};
+    }
+    void Danifica(const std::string& dano) override {
+        DanificaArquivo(dano, Arquivo(), fifo_, soquete_);
+    }
+    // Every entry below the configuration folder, with what a file holds; pipes, sockets and
+    // links are named, never opened.
+    std::string Retrato() override {
+        std::vector<std::string> linhas;
+        std::error_code e;
+        const fs::path raiz = pasta_.filePath("config").toStdString();
+        for (auto it = fs::recursive_directory_iterator(raiz, e);
+             it != fs::recursive_directory_iterator(); it.increment(e)) {
+            const fs::file_status s = it->symlink_status();
+            std::string linha = fs::relative(it->path(), raiz).string() + " " +
+                                std::to_string(static_cast<int>(s.type()));
+            if (fs::is_regular_file(s)) {
+                std::ifstream f(it->path(), std::ios::binary);
+                linha += " " + std::string(std::istreambuf_iterator<char>(f), {});
+            }
+            linhas.push_back(linha);
+        }
+        std::sort(linhas.begin(), linhas.end());
+        std::ostringstream r;
+        for (const auto& l : linhas) r << l << '\n';
+        return r.str();
+    }
+
+  private:
+    fs::path Arquivo() const {
+        return fs::path(pasta_.filePath("config").toStdString()) / "Quorvane" / "Tiraluz 1.conf";
+    }
+    QTemporaryDir pasta_;
+    QByteArray configAntes_, dadosAntes_;
+    std::unique_ptr<teste::VigiaFifo> fifo_;
+    int soquete_ = -1;
+};
+
+TEST(RegistroQt, RegrasDoArmazem) {
+    teste::ConfereRegrasRegistro([] { return std::make_unique<AdaptadorQt>(); });
+}
+
+TEST(RegistroQt, OLugarEOCaminhoDoArquivo) {
+    RegistroQt r;
+    EXPECT_EQ(r.Local(ChaveTiraluz), ArquivoTiraluz().toStdString());
+    r.DefineRaiz(ChaveRaiz::HKEY_LOCAL_MACHINE);
+    EXPECT_EQ(r.Local(ChaveVersaoAtual), "") << "the folders of the system are no file";
+}
+
+// A pipe, a folder or a socket where the settings file should be is a damaged store: it is
+// never opened (opening a pipe for writing waits for a reader that never comes).
+TEST(RegistroQt, OQueNaoEArquivoNuncaEAbertoParaEscrita) {
+    for (const char* dano : {"fifo", "pasta", "soquete"}) {
+        SCOPED_TRACE(dano);
+        AdaptadorQt a;
+        a.Danifica(dano);
+        RegistroQt r;
+        try {
+            r.AbreChave(ChaveTiraluz, true);
+            FAIL() << "sem erro";
+        } catch (const ErroRegistro& e) {
+            EXPECT_NE(std::string(e.what()).find(r.Local(ChaveTiraluz)), std::string::npos)
+                << e.what();
+        }
+        EXPECT_FALSE(r.ValorExiste(ValorDiretorio));
+    }
 }
 
 }  // namespace

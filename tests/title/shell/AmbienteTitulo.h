@@ -36,6 +36,7 @@ class RegistroGravador : public Registro {
     void FechaChave() override { r_->FechaChave(); }
     bool ChaveExiste(const std::string& c) override { return r_->ChaveExiste(c); }
     bool ApagaChave(const std::string& c) override { return r_->ApagaChave(c); }
+    std::string Local(const std::string& c) override { return r_->Local(c); }
     bool ValorExiste(const std::string& n) override { return r_->ValorExiste(n); }
     int32_t LeInteiro(const std::string& n) override { return r_->LeInteiro(n); }
     bool LeBooleano(const std::string& n) override { return r_->LeBooleano(n); }

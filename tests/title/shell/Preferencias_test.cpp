@@ -19,6 +19,7 @@
 #include "title/screens/TelaBase.h"
 #include "title/shell/DialogoProcurar.h"
 #include "title/shell/FormPreferencias.h"
+#include "util/VigiaFifo.h"
 
 namespace tz::teste {
 namespace {
@@ -238,10 +239,68 @@ TEST(Preferencias, FalhaDoRegistroMostraAMensagemETermina) {
         a.Preferencias.Passos = {{}};
         EXPECT_THROW(TInfo(a.Programa, a.Servicos, 1, 640, 480), FimPrograma);
         ASSERT_EQ(a.Dialogos.Mensagens.size(), 1u);
+        // The key's full name on a line of its own: what a parent has to mend.
         EXPECT_EQ(a.Dialogos.Mensagens[0],
                   (DialogosNulos::ChamadaMensagem{
-                      "Erro na abertura ou na criação de chave no registro do Windows", "Encerrar",
-                      "Tiraluz 1"}));
+                      "Erro na abertura ou na criação de chave no registro do Windows\n"
+                      "HKEY_CURRENT_USER\\SOFTWARE\\Quorvane\\Tiraluz 1",
+                      "Encerrar", "Tiraluz 1"}));
+    }
+}
+
+// What stands in the settings file's place, byte for byte, or what kind of thing it is.
+std::string Conteudo(const fs::path& p) {
+    const fs::file_status s = fs::symlink_status(p);
+    if (!fs::is_regular_file(s)) return "tipo " + std::to_string(static_cast<int>(s.type()));
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// A damaged settings file locks the program out, as any registry failure does, and every
+// start says so; the message names the file, which the program never rewrites nor removes. A
+// pipe in its place is never opened (that would wait for good).
+TEST(Preferencias, ArquivoDanificadoDizOCaminhoENaoEMexido) {
+    const std::vector<std::pair<std::string, std::string>> danos{
+        {"lixo", "[General\n\x01\x02=\xff\xfe\n"},
+        {"aspas soltas no começo da linha",
+         "[General]\n\"Diret%F3rio=/home/ana\nFormato%20de%20v%EDdeo=0\n"},
+        {"aspas soltas num valor",
+         "[General]\nDiret%F3rio=\"/home/ana\nFormato%20de%20v%EDdeo=0\n"
+         "Inverter%20canais%20de%20%E1udio=0\n"},
+        {"pasta", ""},
+        {"fifo", ""},
+    };
+    for (const auto& [dano, texto] : danos) {
+        SCOPED_TRACE(dano);
+        AmbienteTitulo a;
+        const fs::path arquivo = a.Raiz / "config" / "Quorvane" / "Tiraluz 1.conf";
+        fs::create_directories(arquivo.parent_path());
+        std::unique_ptr<VigiaFifo> fifo;
+        if (dano == "pasta") {
+            fs::create_directory(arquivo);
+        } else if (dano == "fifo") {
+            fifo = std::make_unique<VigiaFifo>(arquivo.string());
+            ASSERT_TRUE(fifo->Criou());
+        } else {
+            std::ofstream(arquivo, std::ios::binary) << texto;
+        }
+        const std::string antes = Conteudo(arquivo);
+        for (int partida = 0; partida < 2; ++partida) {
+            SCOPED_TRACE(partida);
+            a.Dialogos.Mensagens.clear();
+            EXPECT_THROW(TInfo(a.Programa, a.Servicos, 1, 640, 480), FimPrograma);
+            ASSERT_EQ(a.Dialogos.Mensagens.size(), 1u);
+            EXPECT_EQ(a.Dialogos.Mensagens[0],
+                      (DialogosNulos::ChamadaMensagem{
+                          std::string(Preferencias::TextoErroRegistro) + "\n" + arquivo.string(),
+                          "Encerrar", "Tiraluz 1"}));
+            EXPECT_EQ(a.Preferencias.Chamadas, 0) << "no question is asked";
+            EXPECT_TRUE(a.Escritas.empty());
+            EXPECT_EQ(Conteudo(arquivo), antes);
+        }
+        if (fifo) {
+            EXPECT_FALSE(fifo->Disparou()) << "the start hung on the pipe";
+        }
     }
 }
 
@@ -315,8 +374,8 @@ TEST(FormPreferencias, EscNoQuestionarioCancela) {
 TEST(FormPreferencias, FalhaAoGravarSaiDeExecutaDepoisDeFechar) {
     AmbienteTitulo a;
     ArmazemRegistro armazem;
-    armazem.Chave(ChaveRaiz::HKEY_LOCAL_MACHINE, registro::ChaveVersaoAtual)
-        [registro::ValorProgramFilesDir] = a.Programas;
+    armazem.Chave(ChaveRaiz::HKEY_LOCAL_MACHINE,
+                  registro::ChaveVersaoAtual)[registro::ValorProgramFilesDir] = a.Programas;
     a.CriaRegistro = [&] { return std::make_unique<RegistroNulo>(armazem); };
     Preferencias p(a.Servicos);
     armazem.FalhaGravacao = true;
