@@ -1,6 +1,8 @@
 #include "FabricaTelas.h"
 
 #include "title/context/MensagensTela.h"
+#include "title/media/TelaEstorias.h"
+#include "title/media/TelaFilmes.h"
 #include "title/media/TelaFilmesAbertura.h"
 #include "title/screens/TelaPaginas.h"
 #include "title/screens/TelaSaida.h"
@@ -24,6 +26,10 @@ std::unique_ptr<tTelaBase> CriaTela(TInfo& info, uint32_t mensagem, int64_t wPar
             return std::make_unique<tTelaSaida>(info);
         case WM_ABERTURA:
             return std::make_unique<tTelaFilmesAbertura>(info);
+        case WM_FILME:
+            return std::make_unique<tTelaFilmes>(info);
+        case WM_ESTORIAS:
+            return std::make_unique<tTelaEstorias>(info);
         default:
             return nullptr;
     }

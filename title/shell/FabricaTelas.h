@@ -15,7 +15,8 @@ class TInfo;
 // main window has already set in the context (DefineTela):
 //   WM_QUARTO with wParam -1, 0 or 1: the left, middle or right room view;
 //   WM_AJUDA: help; WM_CREDITOS: credits; WM_SAIDA: the exit screen;
-//   WM_ABERTURA: the opening film (then call IniciaTela once it is installed).
+//   WM_ABERTURA: the opening film (then call IniciaTela once it is installed);
+//   WM_FILME: the song film of the context's song; WM_ESTORIAS: the story film.
 // Any other message, or WM_QUARTO with another wParam, builds nothing (null).
 // A screen whose background is missing shows its message, asks the program to end and raises
 // FimPrograma (no screen is returned).

@@ -145,8 +145,16 @@ void AmbienteTelas::Trata(Mensagem& m) {
             Constroi("FI", 'C', m, false);
             break;
         case WM_FILME:
+            Tela.reset();
+            Info->DefineMusica(static_cast<uint8_t>(m.WParam & 0xFF));
+            Constroi("GE", 'A', m, true);
+            break;
         case WM_ESTORIAS:
-            // Their screens come later; the room is freed all the same.
+            Constroi("ES", 'A', m, true);
+            break;
+        case WM_KARAOKE:
+        case WM_PESQUISA:
+            // Their screens come later; the old one is freed all the same.
             Tela.reset();
             break;
         case WM_CLOSE:
