@@ -165,7 +165,9 @@ void tTelaComandosFilme::Tocar() {
     if (Ocupada) return;
     Ocupa ocupa(Ocupada);
     if (Estado == Parado) AbreFilmeTela();
-    MudaEstado(TocaFilmeTela() ? uint8_t{Tocando} : Estado);
+    // A film the device refused has been reported once; playing would open it again.
+    const bool tocou = FilmeAberto && TocaFilmeTela();
+    MudaEstado(tocou ? uint8_t{Tocando} : Estado);
 }
 
 void tTelaComandosFilme::Parar() {
