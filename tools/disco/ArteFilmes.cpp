@@ -425,6 +425,41 @@ void DesenhaFundoEstorias(QPainter& p) {
     p.drawRect(QRectF(111, 2, 504, 374));
     Coluna(p, 96, 330);
     Tela(p, QRectF(123, 8, 480, 360), cor::Dourado, cor::Branco);
+    // The story's book waits open on the dark screen until the film plays, a little ghost
+    // floating out of its pages.
+    Tinta(p, cor::Roxo, 3);
+    p.drawRoundedRect(QRectF(223, 230, 280, 86), 8, 8);
+    Tinta(p, cor::Papel, 2.5);
+    QPolygonF esquerda, direita;
+    esquerda << QPointF(363, 236) << QPointF(233, 222) << QPointF(233, 302) << QPointF(363, 312);
+    direita << QPointF(363, 236) << QPointF(493, 222) << QPointF(493, 302) << QPointF(363, 312);
+    p.drawPolygon(esquerda);
+    p.drawPolygon(direita);
+    Traco(p, cor::CinzaClaro, 2);
+    for (int i = 0; i < 5; ++i) {
+        p.drawLine(QPointF(249, 240 + i * 12), QPointF(347, 248 + i * 12));
+        p.drawLine(QPointF(379, 248 + i * 12), QPointF(477, 240 + i * 12));
+    }
+    QPainterPath fantasma;
+    fantasma.moveTo(333, 226);
+    fantasma.lineTo(333, 150);
+    fantasma.arcTo(QRectF(333, 110, 60, 80), 180, -180);
+    fantasma.lineTo(393, 226);
+    for (int i = 0; i < 4; ++i)
+        fantasma.quadTo(QPointF(385.5 - i * 15, 214), QPointF(378 - i * 15, 226));
+    fantasma.closeSubpath();
+    Tinta(p, cor::Branco, 2.5);
+    p.drawPath(fantasma);
+    SoTinta(p, cor::Contorno);
+    p.drawEllipse(QPointF(352, 150), 5, 6);
+    p.drawEllipse(QPointF(374, 150), 5, 6);
+    SoTinta(p, cor::Rosa);
+    p.drawEllipse(QPointF(344, 164), 5, 3);
+    p.drawEllipse(QPointF(382, 164), 5, 3);
+    Traco(p, cor::Contorno, 2);
+    p.drawArc(QRectF(353, 156, 20, 14), 200 * 16, 140 * 16);
+    for (int i = 0; i < 5; ++i)
+        Estrela(p, QPointF(180 + i * 90, 60 + (i % 2) * 40), 9, cor::AmareloClaro);
     // A moon watching from above the back button.
     SoTinta(p, cor::AmareloClaro);
     QPainterPath lua;
