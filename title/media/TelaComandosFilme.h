@@ -63,8 +63,9 @@ class tTelaComandosFilme : public tTelaBaseFilmes {
     void AoDiminuirVolume() override;
 
   protected:
-    // `estados` has a row for each state; `retangulo` is the panel's own place under MPEG and
-    // `corneta` the point of the volume indicator.
+    // `estados` has a row for each state; `retangulo` is the panel's own place under MPEG,
+    // which its double click returns it to; (cornetaX, cornetaY) is where the volume
+    // indicator's point "0" lies.
     tTelaComandosFilme(TInfo& info, const LinhaEstado (&estados)[4],
                        TPainelVideo::Retangulo retangulo, int32_t cornetaX, int32_t cornetaY);
 

@@ -386,6 +386,11 @@ TEST_F(Estorias, SempreOFilmeAviNoPainelGrande) {
     EXPECT_EQ(Nome(a.Video.Arquivos[0]), "ESA_vc00.avi");
     EXPECT_EQ(a.Host.Painel, (PainelHost{123, 8, 480, 360, true, 0x008000, 0, 0, 480, 360}));
     EXPECT_EQ(Tela()->Estado, E::Tocando);
+    // Its double click returns the film to this rectangle, not to the song films' one.
+    a.Palco().DespachaDblClick(300, 200);
+    EXPECT_EQ(a.Host.Painel, (PainelHost{0, 0, 640, 480, true, 0x008000, 0, 0, 640, 480}));
+    a.Palco().DespachaDblClick(300, 200);
+    EXPECT_EQ(a.Host.Painel, (PainelHost{123, 8, 480, 360, true, 0x008000, 0, 0, 480, 360}));
 }
 
 // The first check comes after 1 ms; at position 2 the whole stage is drawn once more and the
