@@ -112,7 +112,21 @@ void tTelaComandosFilme::DesligaCliques() {
     }
 }
 
+void tTelaComandosFilme::EstadoInicial() {
+    AplicaEstado(Parado);
+    Info.Palco->Redesenha();
+    Info.Palco->CopiaParaTela();
+}
+
 void tTelaComandosFilme::MudaEstado(uint8_t estado) {
+    AplicaEstado(estado);
+    TzBox& palco = *Info.Palco;
+    palco.Redesenha();
+    palco.CopiaParaTela();
+    if (palco.Host() != nullptr) palco.Host()->ProcessaMensagens();
+}
+
+void tTelaComandosFilme::AplicaEstado(uint8_t estado) {
     Relogio->SetEnabled(false);
     const LinhaEstado& l = estados_[estado & 3];
     PainelVideo->Visible = l.Painel;
@@ -125,10 +139,6 @@ void tTelaComandosFilme::MudaEstado(uint8_t estado) {
     Estado = estado;
     AtualizaPainel();
     if (l.Relogio) Relogio->SetEnabled(true);
-    TzBox& palco = *Info.Palco;
-    palco.Redesenha();
-    palco.CopiaParaTela();
-    if (palco.Host() != nullptr) palco.Host()->ProcessaMensagens();
 }
 
 void tTelaComandosFilme::AoMudarPainel() {

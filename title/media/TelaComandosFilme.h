@@ -47,7 +47,8 @@ class tTelaComandosFilme : public tTelaBaseFilmes {
     tSpriteVazio* AreaPainel = nullptr;
     std::unique_ptr<TTimer> Relogio;
 
-    // The only place that shows or hides the panel and enables the transport buttons.
+    // The only place that shows or hides the panel and enables the transport buttons; then
+    // the stage is drawn again and the messages waiting are handled.
     void MudaEstado(uint8_t estado);
 
     // The transport buttons' operations (each guarded by Ocupada).
@@ -88,6 +89,9 @@ class tTelaComandosFilme : public tTelaBaseFilmes {
                uint32_t Ms);
     // The volume indicator from the context's level.
     void MostraVolume();
+    // MudaEstado without handling the messages waiting, for the constructors: a screen
+    // message handled there would build the next screen inside this one's construction.
+    void EstadoInicial();
 
     // What differs between the screens.
     virtual bool AbreFilmeTela() = 0;
@@ -102,6 +106,7 @@ class tTelaComandosFilme : public tTelaBaseFilmes {
     TzSprite* Titulo = nullptr;
 
   private:
+    void AplicaEstado(uint8_t estado);
     void Diminui();
     void Aumenta();
 

@@ -49,7 +49,7 @@ tTelaEstorias::tTelaEstorias(TInfo& info)
     LigaComandos();
     BotaoVolta->OnClick = [this](TzObjetoGrafico&) { Volta(); };
     Tocador->Frames = 30;
-    MudaEstado(Parado);
+    EstadoInicial();
 }
 
 tTelaEstorias::~tTelaEstorias() = default;

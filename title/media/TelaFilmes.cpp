@@ -62,7 +62,7 @@ tTelaFilmes::tTelaFilmes(TInfo& info)
         BotaoAnterior, [this] { Recua(); }, true);
     LigaBotao(
         BotaoProximo, [this] { Avanca(); }, true);
-    MudaEstado(Parado);
+    EstadoInicial();
 }
 
 tTelaFilmes::~tTelaFilmes() = default;

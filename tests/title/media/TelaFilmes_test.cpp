@@ -299,6 +299,21 @@ TEST_F(Filmes, AsSaidas) {
     EXPECT_EQ(a.Recebidas.back().WParam, -1);
 }
 
+// Building a screen handles no waiting message (one could build the next screen inside it);
+// its state changes afterwards do.
+TEST_F(Filmes, AConstrucaoNaoTrataMensagens) {
+    for (uint32_t msg : {WM_FILME, WM_ESTORIAS}) {
+        // Away from every object: the old screen's going changes no cursor under the mouse.
+        a.Move(-1000, -1000);
+        const int antes = a.Host.Processamentos;
+        a.Posta(msg, 0);
+        ASSERT_NE(a.Tela, nullptr);
+        EXPECT_EQ(a.Host.Processamentos, antes);
+        ClicaEm(a, *dynamic_cast<E&>(*a.Tela).BotaoAvancar);
+        EXPECT_GT(a.Host.Processamentos, antes);
+    }
+}
+
 // The window receives the panel in its own coordinates, the stage's place added.
 TEST_F(Filmes, OPainelChegaAJanela) {
     a.Palco().SetBounds(80, 60, 640, 480);
