@@ -4,9 +4,10 @@
 
 namespace tz {
 
-// The window a film is drawn into: a rectangle of the main window laid over part of the stage,
-// hidden until a film plays. The video device draws the picture scaled to its display
-// rectangle, which is given relative to the panel.
+// The window a film is drawn into: a rectangle laid over part of the stage, hidden until a
+// film plays. Its place is kept from the stage's top-left corner; the window receives it in
+// its own coordinates. The video device draws the picture scaled to its display rectangle,
+// which is given relative to the panel.
 struct TPainelVideo {
     int32_t Left = 0;
     int32_t Top = 0;

@@ -29,15 +29,21 @@ tTelaBaseFilmes::tTelaBaseFilmes(TInfo& info) : tTelaBase(info) {
     Tocador = Info.NovoMediaPlayer();
     // The screens rewind and poll themselves; the player never shows controls of its own.
     Tocador->AutoRewind = false;
+    Tocador->Display = Info.Palco->Host();
     PainelVideo = std::make_unique<TPainelVideo>();
     PainelVideo->Visible = false;
     PainelVideo->Moldura = false;
     PainelVideo->Cor = Info.FormatoVideo == 1 ? 0x008000 : 0x000000;
+    EnviaPainel();
 }
 
 tTelaBaseFilmes::~tTelaBaseFilmes() {
-    PainelVideo.reset();
+    // The film goes before the panel it shows in, and the panel leaves the window with the
+    // screen.
     Tocador.reset();
+    PainelVideo->Visible = false;
+    EnviaPainel();
+    PainelVideo.reset();
 }
 
 std::string tTelaBaseFilmes::ArquivoFilme() const {
@@ -49,14 +55,38 @@ std::string tTelaBaseFilmes::ArquivoFilmeNumero(int n) const {
     return Info.CaminhoArquivoTela("_vc", n, Info.ExtensaoVideo());
 }
 
+void tTelaBaseFilmes::EnviaPainel() {
+    HostPalco* host = Info.Palco->Host();
+    if (host == nullptr) return;
+    const TzBox& palco = *Info.Palco;
+    const TPainelVideo& p = *PainelVideo;
+    PainelHost h;
+    h.Left = palco.Left + p.Left;
+    h.Top = palco.Top + p.Top;
+    h.Width = p.Width;
+    h.Height = p.Height;
+    h.Visible = p.Visible;
+    h.Cor = p.Cor;
+    h.ExibicaoLeft = p.RetanguloExibicao.Left;
+    h.ExibicaoTop = p.RetanguloExibicao.Top;
+    h.ExibicaoWidth = p.RetanguloExibicao.Width;
+    h.ExibicaoHeight = p.RetanguloExibicao.Height;
+    host->DefinePainel(h);
+}
+
+void tTelaBaseFilmes::AtualizaPainel() {
+    EnviaPainel();
+    AoMudarPainel();
+}
+
 bool tTelaBaseFilmes::ErroDispositivo(const std::string& texto) {
     Info.Servicos.Dialogos.Mensagem(texto, "Encerrar", "Tiraluz 1");
     return false;
 }
 
-bool tTelaBaseFilmes::AbreFilme() {
+bool tTelaBaseFilmes::AbreArquivo(const std::string& arquivo) {
     if (FilmeAberto) return false;
-    Tocador->FileName = ArquivoFilme();
+    Tocador->FileName = arquivo;
     if (!Existe(Tocador->FileName)) return false;
     try {
         Tocador->Open();
@@ -67,32 +97,50 @@ bool tTelaBaseFilmes::AbreFilme() {
     return true;
 }
 
+bool tTelaBaseFilmes::AbreFilme() {
+    return AbreArquivo(ArquivoFilme());
+}
+
 void tTelaBaseFilmes::FechaFilme() {
     if (!FilmeAberto) return;
+    FilmeAberto = false;
     if (Tocador->Aberto()) {
-        Tocador->Stop();
+        try {
+            Tocador->Stop();
+        } catch (const ErroMidia&) {
+            // A device that cannot stop is closed all the same.
+        }
         Tocador->Close();
     }
-    FilmeAberto = false;
+}
+
+void tTelaBaseFilmes::ExibicaoNoPainel() {
+    PainelVideo->RetanguloExibicao = {0, 0, PainelVideo->Width, PainelVideo->Height};
 }
 
 void tTelaBaseFilmes::PosicionaVideo() {
     const RetanguloPainel& r = RetanguloVideo[Info.FormatoVideo == 1 ? 1 : 0];
-    const TzBox& palco = *Info.Palco;
-    PainelVideo->SetBounds(palco.Left + r.X, palco.Top + r.Y, r.W, r.H);
-    PainelVideo->RetanguloExibicao = {0, 0, PainelVideo->Width, PainelVideo->Height};
+    PainelVideo->SetBounds(r.X, r.Y, r.W, r.H);
+    ExibicaoNoPainel();
+    AtualizaPainel();
+}
+
+bool tTelaBaseFilmes::Toca() {
+    try {
+        Tocador->Play();
+    } catch (const ErroMidia&) {
+        return ErroDispositivo(Tocador->ErrorMessage());
+    }
+    return true;
 }
 
 bool tTelaBaseFilmes::TocaFilme() {
     if (!FilmeAberto) AbreFilme();
     if (!FilmeAberto) return false;
     PosicionaVideo();
-    try {
-        Tocador->Play();
-    } catch (const ErroMidia&) {
-        return ErroDispositivo(Tocador->ErrorMessage());
-    }
+    if (!Toca()) return false;
     PainelVideo->Visible = true;
+    AtualizaPainel();
     return true;
 }
 
@@ -102,19 +150,22 @@ bool tTelaBaseFilmes::TocaFilmeNumero(int n) {
     Tocador->FileName = arquivo;
     try {
         Tocador->Open();
-        PainelVideo->RetanguloExibicao = {0, 0, PainelVideo->Width, PainelVideo->Height};
-        Tocador->Play();
     } catch (const ErroMidia&) {
         return ErroDispositivo(Tocador->ErrorMessage());
     }
-    return true;
+    ExibicaoNoPainel();
+    AtualizaPainel();
+    return Toca();
 }
 
-void tTelaBaseFilmes::Passo(int Divisor, int Sentido) {
+void tTelaBaseFilmes::Passo(int Divisor, bool Frente) {
     if (Divisor <= 0) return;
-    const int64_t quadros = Tocador->Length() / Divisor;
+    Tocador->Frames = Tocador->Length() / Divisor;
     try {
-        Tocador->SetPosition(Tocador->Position() + Sentido * quadros);
+        if (Frente)
+            Tocador->Step();
+        else
+            Tocador->Back();
     } catch (const ErroMidia&) {
         // The code stays in the player (282 past either end) for the caller to test.
     }
@@ -123,13 +174,13 @@ void tTelaBaseFilmes::Passo(int Divisor, int Sentido) {
 void tTelaBaseFilmes::AvancaQuadros(int Divisor) {
     if (!FilmeAberto) AbreFilme();
     if (!FilmeAberto) return;
-    Passo(Divisor, 1);
+    Passo(Divisor, true);
     PosicionaVideo();
 }
 
 void tTelaBaseFilmes::RecuaQuadros(int Divisor) {
     if (!FilmeAberto) return;
-    Passo(Divisor, -1);
+    Passo(Divisor, false);
     PosicionaVideo();
 }
 

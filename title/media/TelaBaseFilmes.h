@@ -42,12 +42,35 @@ class tTelaBaseFilmes : public tTelaBase {
     std::string ArquivoFilme() const;
     std::string ArquivoFilmeNumero(int n) const;
 
+    // Hands the panel as it now is to the window: call after any change of its place, size,
+    // colour, display rectangle or visibility.
+    void AtualizaPainel();
+
   protected:
     // Shows the device's error text; false for the caller to return.
     bool ErroDispositivo(const std::string& texto);
+    // Opens `arquivo` as the film of FilmeAberto: false, without a message, when there is no
+    // such file; false after the device's message when the device refuses it.
+    bool AbreArquivo(const std::string& arquivo);
+    // Plays from the current position; false after the device's message when it fails.
+    bool Toca();
+    // The display rectangle covers the whole panel, so the picture fills it.
+    void ExibicaoNoPainel();
+    // Called after the panel went to the window, for screens that keep things in step with it.
+    virtual void AoMudarPainel() {}
+
+    // Sets the busy flag for the length of an operation, whatever way it ends.
+    struct Ocupa {
+        explicit Ocupa(bool& f) : flag(f) { flag = true; }
+        ~Ocupa() { flag = false; }
+        Ocupa(const Ocupa&) = delete;
+        Ocupa& operator=(const Ocupa&) = delete;
+        bool& flag;
+    };
 
   private:
-    void Passo(int Divisor, int Sentido);
+    void Passo(int Divisor, bool Frente);
+    void EnviaPainel();
 };
 
 }  // namespace tz

@@ -14,9 +14,9 @@
 namespace tz {
 
 tTelaFilmesAbertura::tTelaFilmesAbertura(TInfo& info) : tTelaBaseFilmes(info) {
-    const TzBox& palco = *Info.Palco;
-    PainelVideo->SetBounds(palco.Left + 160, palco.Top + 120, 320, 240);
+    PainelVideo->SetBounds(160, 120, 320, 240);
     PainelVideo->Visible = true;
+    AtualizaPainel();
     Numero = 0;
     Relogio = std::make_unique<TTimer>(Info.Servicos.Relogio);
     Relogio->SetEnabled(false);
@@ -54,6 +54,7 @@ void tTelaFilmesAbertura::TocaProximoFilme() {
 void tTelaFilmesAbertura::Encerramento() {
     ligada_ = false;
     PainelVideo->Visible = false;
+    AtualizaPainel();
     TzBox& palco = *Info.Palco;
     palco.Fundo.CarregaArquivo(Info.CaminhoArquivoTela("_bg", 1, ".bmp"), &palco.Paleta);
 

@@ -2,6 +2,8 @@
 
 #include "title/context/Info.h"
 #include "title/context/MensagensTela.h"
+#include "title/media/TelaEstorias.h"
+#include "title/media/TelaFilmes.h"
 #include "title/media/TelaFilmesAbertura.h"
 #include "title/screens/TelaPaginas.h"
 #include "title/screens/TelaSaida.h"
@@ -29,10 +31,10 @@ std::unique_ptr<tTelaBase> CriaQuarto(TInfo& info, int64_t vista) {
 constexpr TelaDaMensagem Telas[] = {
     {WM_ABERTURA, "AB", 'A', P::Nenhum, true, &Cria<tTelaFilmesAbertura>},
     {WM_QUARTO, "GE", 'F', P::Vista, true, &CriaQuarto},
-    {WM_FILME, "GE", 'A', P::Musica, true, nullptr},
+    {WM_FILME, "GE", 'A', P::Musica, true, &Cria<tTelaFilmes>},
     {WM_KARAOKE, nullptr, 'B', P::Musica, true, nullptr},
     {WM_PESQUISA, nullptr, 'C', P::Musica, true, nullptr},
-    {WM_ESTORIAS, "ES", 'A', P::Nenhum, true, nullptr},
+    {WM_ESTORIAS, "ES", 'A', P::Nenhum, true, &Cria<tTelaEstorias>},
     {WM_AJUDA, "AJ", 'C', P::Nenhum, false, &Cria<tTelaAjuda>},
     {WM_CREDITOS, "CE", 'C', P::Nenhum, true, &Cria<tTelaCreditos>},
     {WM_SAIDA, "FI", 'C', P::Nenhum, false, &Cria<tTelaSaida>},

@@ -9,6 +9,7 @@
 #include "engine/Fluxo.h"
 #include "engine/TzFile.h"
 #include "engine/TzSprite.h"
+#include "tools/disco/ArteFilmes.h"
 #include "tools/disco/LeiaMe.h"
 #include "tools/disco/Manifesto.h"
 #include "tools/disco/Paginas.h"
@@ -64,6 +65,7 @@ std::vector<std::string> ConstrutorDisco::Constroi() {
     Transicoes();
     Paginas();
     Abertura();
+    ArteFilmes();
     Instalador();
     GravaArquivo(Caminho("Leia_me.txt"), TextoLeiaMe());
     LimpaSobras();
@@ -186,6 +188,28 @@ void ConstrutorDisco::Abertura() {
                           {{"0", {PontoAbertura.x(), PontoAbertura.y()}}}});
     GravaSPR(Caminho("AB/ABA_an01.spr"), "ABA_an01", t.Dados(), 256, frames);
     GravaWave(Caminho("AB/ABA_ts01.wav"), SomAbertura());
+}
+
+// The backgrounds and sprites of the song film screen and the story screen.
+void ConstrutorDisco::ArteFilmes() {
+    const PaletaDisco& t = PaletaDisco::Titulo();
+    const auto sprite = [&](const std::string& relativo, const std::string& nome,
+                            const std::vector<QuadroArte>& quadros) {
+        std::vector<TzBMP> imagens;
+        imagens.reserve(quadros.size());
+        for (const QuadroArte& q : quadros) imagens.push_back(Quantiza(q.Imagem, t));
+        std::vector<FrameSpr> frames;
+        for (size_t i = 0; i < quadros.size(); ++i)
+            frames.push_back({quadros[i].Nome,
+                              &imagens[i],
+                              {},
+                              {{"0", {quadros[i].Ponto.x(), quadros[i].Ponto.y()}}}});
+        GravaSPR(Caminho(relativo), nome, t.Dados(), 256, frames);
+    };
+    Fundo("GE/GEA_bg00.bmp", 640, 480, t, DesenhaFundoFilmes);
+    sprite("GE/GEA_an00.spr", "GEA_an00", QuadrosFilmes());
+    Fundo("ES/ESA_bg00.bmp", 640, 480, t, DesenhaFundoEstorias);
+    sprite("ES/ESA_an00.spr", "ESA_an00", QuadrosEstorias());
 }
 
 void ConstrutorDisco::Instalador() {

@@ -35,6 +35,7 @@ class ConstrutorDisco {
     void Transicoes();
     void Paginas();
     void Abertura();
+    void ArteFilmes();
     void Instalador();
     void LimpaSobras();
     void Manifesto();

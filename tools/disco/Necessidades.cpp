@@ -38,6 +38,27 @@ std::vector<std::string> BotoesDePagina() {
     return {"Volt_C", "Volt_N", "Prev_C", "Prev_N", "Next_C", "Next_N"};
 }
 
+// The frames the song film screen and the story screen show, placed by their point "0".
+std::vector<std::string> QuadrosComandos(const std::vector<std::string>& botoes) {
+    std::vector<std::string> q;
+    for (int i = 0; i <= 10; ++i) q.push_back("Corn_" + std::to_string(i));
+    for (int i = 0; i <= 15; ++i) q.push_back("Volt_" + std::to_string(i));
+    for (const std::string& b : botoes) {
+        q.push_back(b + "_N");
+        q.push_back(b + "_C");
+    }
+    return q;
+}
+
+std::vector<std::string> QuadrosFilmes() {
+    std::vector<std::string> q =
+        QuadrosComandos({"Mais", "Meno", "Stop", "Paus", "PvTr", "Rewi", "Play", "FFor", "NxTr"});
+    for (int i = 0; i <= 11; ++i) q.push_back("Kara_" + std::to_string(i));
+    for (int i = 0; i <= 20; ++i) q.push_back("Pesq_" + std::to_string(i));
+    for (int i = 0; i <= 9; ++i) q.push_back("Tit_" + std::to_string(i));
+    return q;
+}
+
 std::vector<Necessidade> Monta() {
     std::vector<Necessidade> n;
     for (char letra : {'E', 'F', 'G'})
@@ -72,6 +93,14 @@ std::vector<Necessidade> Monta() {
     for (int i = 0; i < 15; ++i) aber.push_back("Aber_" + std::to_string(i));
     n.push_back(Nec("AB\\ABA_an01.spr", T::Sprite, "animação da abertura", 0, 0, aber, true));
     n.push_back(Nec("AB\\ABA_ts01.wav", T::Som, "som da animação da abertura"));
+
+    n.push_back(Nec("GE\\GEA_bg00.bmp", T::Fundo, "tela dos filmes das músicas", 640, 480));
+    n.push_back(Nec("GE\\GEA_an00.spr", T::Sprite, "botões da tela dos filmes das músicas", 0, 0,
+                    QuadrosFilmes(), true));
+    n.push_back(Nec("ES\\ESA_bg00.bmp", T::Fundo, "tela da história", 640, 480));
+    n.push_back(Nec("ES\\ESA_an00.spr", T::Sprite, "botões da tela da história", 0, 0,
+                    QuadrosComandos({"Mais", "Meno", "Stop", "Paus", "Rew", "Play", "Fast"}),
+                    true));
 
     n.push_back(Nec("imagens\\b_inst.bmp", T::Fundo, "painel do instalador", 240, 320));
     n.push_back(

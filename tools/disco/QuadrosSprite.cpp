@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "tools/disco/Desenho.h"
 #include "tools/disco/Paginas.h"
@@ -53,15 +54,24 @@ QImage QuadroAbertura(int indice) {
     const QString nome = "Tiraluz";
     const uint32_t cores[] = {cor::Vermelho, cor::Laranja, cor::Amarelo, cor::Verde,
                               cor::Azul,     cor::Roxo,    cor::Rosa};
-    const QFont f = Fonte(84);
-    const QFontMetricsF medida(f);
-    const double largura = medida.horizontalAdvance(nome);
-    double x = (LarguraAbertura - largura) / 2;
+    // The letters' outlines are taken once per run: between two builds in one run the font
+    // cache may hand out a new engine, whose outlines differ by a fraction of a pixel.
+    static const std::vector<QPainterPath> letras = [&nome] {
+        const QFont f = Fonte(84);
+        const QFontMetricsF medida(f);
+        std::vector<QPainterPath> r;
+        double x = (LarguraAbertura - medida.horizontalAdvance(nome)) / 2;
+        for (int i = 0; i < nome.size(); ++i) {
+            QPainterPath letra;
+            letra.addText(QPointF(x, 118), f, nome.mid(i, 1));
+            r.push_back(letra);
+            x += medida.horizontalAdvance(nome.mid(i, 1)) + 2;
+        }
+        return r;
+    }();
     for (int i = 0; i < nome.size(); ++i) {
         const double salto = std::max(0.0, std::sin(fase - i * 0.9)) * 18;
-        QPainterPath letra;
-        letra.addText(QPointF(x, 118 - salto), f, nome.mid(i, 1));
-        x += medida.horizontalAdvance(nome.mid(i, 1)) + 2;
+        const QPainterPath letra = letras[static_cast<size_t>(i)].translated(0, -salto);
         p.setPen(QPen(cor::Q(cor::Contorno), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(letra);

@@ -73,6 +73,7 @@ TEST_F(Abertura, OsFilmesSeguemUmAoOutroEDepoisOEncerramento) {
     EXPECT_EQ(Tela()->PainelVideo->Width, 320);
     EXPECT_EQ(Tela()->PainelVideo->Height, 240);
     EXPECT_EQ(Tela()->PainelVideo->RetanguloExibicao, (TPainelVideo::Retangulo{0, 0, 320, 240}));
+    EXPECT_EQ(a.Host.Painel, (PainelHost{160, 120, 320, 240, true, 0x000000, 0, 0, 320, 240}));
     ASSERT_EQ(a.Video.Arquivos.size(), 1u);
     EXPECT_EQ(Nome(a.Video.Arquivos[0]), "ABA_vc00.avi");
     EXPECT_TRUE(a.Video.Tocando);
@@ -90,6 +91,7 @@ TEST_F(Abertura, OsFilmesSeguemUmAoOutroEDepoisOEncerramento) {
     a.Video.Posicao = 30;
     a.RelogioTeste.Avanca(1000);
     EXPECT_TRUE(EncerramentoTocou());
+    EXPECT_FALSE(a.Host.Painel.Visible);
     EXPECT_EQ(a.Video.Abertos, 0);
     a.Processa();
     EXPECT_EQ(a.Ids().back(), WM_QUARTO);

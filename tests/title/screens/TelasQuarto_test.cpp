@@ -149,7 +149,8 @@ TEST_F(Quartos, CadaPontoQuenteMostraSuaDicaEFazSuaAcao) {
             ASSERT_GE(filme.NumQuadros(), 2u);
             EXPECT_EQ(a.RelogioTeste.Tique() - antes, (filme.NumQuadros() - 2) * 67);
             EXPECT_TRUE(a.Cursor.Visivel());
-            EXPECT_FALSE(a.Palco().DicasAtivas());
+            // The film screen it leads to turns the hints on again.
+            EXPECT_TRUE(a.Palco().DicasAtivas());
         } else {
             EXPECT_EQ(a.RelogioTeste.Tique(), antes);
         }
