@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "platform/qt/FormModal.h"
 #include "title/shell/DialogoProcurar.h"
 
 namespace tz {
@@ -113,7 +114,7 @@ void TfPreferencias::Protegido(F&& f) {
 }
 
 bool TfPreferencias::Executa() {
-    const int r = exec();
+    const int r = ExecutaModal(*this);
     if (erro_) std::rethrow_exception(erro_);
     return r == QDialog::Accepted;
 }
@@ -191,7 +192,7 @@ void TfPreferencias::bProcurarClick() {
     if (!drive.isEmpty()) f.DefineDrive(drive);
     const QString inicio = TfProcurar::PastaInicial(texto);
     f.DefinePasta(inicio.isEmpty() ? f.Drive() : inicio);
-    if (f.exec() == QDialog::Accepted) ebDiretorio->setText(f.Pasta());
+    if (ExecutaModal(f) == QDialog::Accepted) ebDiretorio->setText(f.Pasta());
 }
 
 bool DialogoPreferenciasQt::Executa(Preferencias& p) {

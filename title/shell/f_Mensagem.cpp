@@ -12,6 +12,7 @@
 
 #include "base/Fonte.h"
 #include "platform/qt/FonteQt.h"
+#include "platform/qt/FormModal.h"
 
 namespace tz {
 
@@ -164,7 +165,7 @@ void Tfrm_Mensagem::Mensagem(const std::string& texto, const std::string& botao,
     Tfrm_Mensagem f(dono);
     f.Prepara(QString::fromStdString(texto), QString::fromStdString(botao),
               QString::fromStdString(titulo));
-    f.exec();
+    ExecutaModal(f);
 }
 
 }  // namespace tz
