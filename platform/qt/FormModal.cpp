@@ -1,6 +1,9 @@
 #include "FormModal.h"
 
 #include <QDialog>
+#include <QFont>
+
+#include "FonteQt.h"
 
 namespace tz {
 
@@ -14,6 +17,13 @@ int ExecutaModal(QDialog& form) {
     // keeps the form's widgets apart from the stage's.
     if (!form.testAttribute(Qt::WA_WState_Created)) form.winId();
     return r;
+}
+
+QFont FonteDialogo() {
+    QFont f = FonteQt(TFont{"Arial", -11, 0, cores::clBlack});
+    // The forms' own texts are smoothed as the desktop's are.
+    f.setStyleStrategy(QFont::PreferDefault);
+    return f;
 }
 
 }  // namespace tz
