@@ -52,9 +52,9 @@ TfPreferencias::TfPreferencias(Preferencias& preferencias, QWidget* parent)
     rgVideo = new QGroupBox(tsVideo);
     rgVideo->setGeometry(8, 8, 129, 73);
     rbVideoForWindows = new QRadioButton(QString::fromUtf8("Vídeo for Windows"), rgVideo);
-    Coloca(rbVideoForWindows, 4, 14, 0, 22);
+    Coloca(rbVideoForWindows, 4, 14, 124, 22);
     rbMpeg = new QRadioButton(QStringLiteral("MPEG"), rgVideo);
-    Coloca(rbMpeg, 4, 42, 0, 22);
+    Coloca(rbMpeg, 4, 42, 124, 22);
     grupoVideo_ = new QButtonGroup(this);
     grupoVideo_->addButton(rbVideoForWindows, 0);
     grupoVideo_->addButton(rbMpeg, 1);

@@ -84,7 +84,7 @@ Tfrm_Mixer::Tfrm_Mixer(Mixer& mixer, QWidget* parent) : QDialog(parent), mixer_(
     topo->setGeometry(0, 0, LarguraCliente, AlturaTopo);
     auto* rotulo = new QLabel("Dispositivo", topo);
     const QSize r = rotulo->sizeHint();
-    rotulo->setGeometry(8, (AlturaTopo - r.height()) / 2, r.width(), r.height());
+    rotulo->setGeometry(8, (AlturaTopo - r.height()) / 2, std::max(64, r.width()), r.height());
     MMDeviceComboBox1 = new QComboBox(topo);
     MMDeviceComboBox1->setObjectName("MMDeviceComboBox1");
     const int xCaixa = std::max(76, rotulo->geometry().right() + 5);

@@ -136,6 +136,14 @@ TEST(ProgramaReal, OCursorSegueOsObjetosDepoisDosDialogos) {
                                 Aspas((disco / "Tiraluz1").string()) + " " + Aspas(saida.string()) +
                                 " @ 2>&1";
     EXPECT_EQ(std::system(comando.c_str()), 0) << comando;
+    // The screens with each dialog open, for a person to look at when asked for.
+    if (const char* capturas = std::getenv("TZ_CAPTURAS")) {
+        std::error_code e;
+        fs::create_directories(capturas, e);
+        for (const auto& f : fs::directory_iterator(saida, e))
+            fs::copy_file(f.path(), fs::path(capturas) / f.path().filename(),
+                          fs::copy_options::overwrite_existing, e);
+    }
 }
 
 }  // namespace

@@ -334,26 +334,28 @@ int main(int argc, char** argv) {
         }
         return std::nullopt;
     };
-    // Clicks the button at (bx, by) of a dialog laid out at w x h and waits for it to close.
-    const auto fecha = [&](const std::string& titulo, double bx, double by, double w,
-                           double h) -> bool {
+    // Clicks the button at (bx, by) of a dialog laid out at w x h and waits for it to close;
+    // the screen with the dialog is kept as `foto`.ppm.
+    const auto fecha = [&](const std::string& titulo, double bx, double by, double w, double h,
+                           const std::string& foto) -> bool {
         std::optional<Retangulo> j;
         if (!espera([&] { return (j = tela.Janela(titulo)).has_value(); }, 5000)) return false;
         quieta(2000);
+        GravaPpm(tela.Inteira(), saida + "/" + foto + ".ppm");
         tela.Clica(j->X + static_cast<int>(bx * j->W / w), j->Y + static_cast<int>(by * j->H / h));
         return espera([&] { return !tela.Janela(titulo).has_value(); }, 5000);
     };
 
     // The volume window, from its key, closed by "Fechar".
     tela.Tecla(XK_F10);
-    if (!fecha("Controles de volume", 197, 217, 396, 237))
+    if (!fecha("Controles de volume", 197, 217, 396, 237, "volume"))
         return fim(1, "a janela de volume não abriu ou não fechou");
     if (auto falha = confere("fechar a janela de volume")) return fim(1, *falha);
 
     // The preferences, from their hot spot, closed by "Cancelar".
     const auto [px, py] = no(hx, hy);
     tela.Clica(px, py);
-    if (!fecha("Preferências", 233, 188, 356, 209))
+    if (!fecha("Preferências", 233, 188, 356, 209, "preferencias"))
         return fim(1, "as preferências não abriram ou não fecharam");
     if (auto falha = confere("cancelar as preferências")) return fim(1, *falha);
 
@@ -367,10 +369,12 @@ int main(int argc, char** argv) {
         tela.Clica(pref->X + static_cast<int>(x * pref->W / 356),
                    pref->Y + static_cast<int>(y * pref->H / 209));
     };
-    em(9 + 150, 8 + 10);  // the folder page's tab
+    em(9 + 115, 8 + 10);  // the folder page's tab
     quieta(1000);
     em(9 + 277, 8 + 21 + 108);  // "Procurar"
-    if (!fecha("Procurar", 309, 60, 356, 209)) return fim(1, "o navegador de pastas não fechou");
+    if (!fecha("Procurar", 309, 60, 356, 209, "procurar"))
+        return fim(1, "o navegador de pastas não fechou");
+    GravaPpm(tela.Inteira(), saida + "/preferencias_diretorio.ppm");
     em(233, 188);
     if (!espera([&] { return !tela.Janela("Preferências").has_value(); }, 5000))
         return fim(1, "as preferências não fecharam");

@@ -1,6 +1,6 @@
 // Every text of every form lies wholly inside its widget, and inside the frame of each box
 // around it: labels, buttons, check boxes, radio buttons and group titles, measured in the
-// fonts the forms show them in.
+// fonts the forms show them in, at every scale they are shown at.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -23,6 +23,7 @@
 
 #include "AmbienteTitulo.h"
 #include "platform/null/MixerNulo.h"
+#include "platform/qt/FormModal.h"
 #include "title/shell/DialogoProcurar.h"
 #include "title/shell/FormPreferencias.h"
 #include "title/shell/f_Mensagem.h"
@@ -126,10 +127,16 @@ std::vector<std::string> TextosCortados(QWidget& form) {
     return falhas;
 }
 
+// At 1:1 and at the scales the forms follow over an enlarged stage.
 void ConfereTextos(QWidget& form, const std::string& qual) {
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form)) << qual;
-    for (const std::string& f : TextosCortados(form)) ADD_FAILURE() << qual << ": " << f;
+    for (const double fator : {1.0, 1.25, 1.6, 2.0, 3.0}) {
+        AplicaEscala(form, fator);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form)) << qual;
+        for (const std::string& f : TextosCortados(form))
+            ADD_FAILURE() << qual << " x" << fator << ": " << f;
+    }
+    AplicaEscala(form, 1);
 }
 
 TEST(TextosDosForms, CaixaDeMensagem) {
