@@ -426,8 +426,15 @@ uint32_t JanelaPalco::EstadoTeclas() const {
 void JanelaPalco::MostraDica(const std::string& texto, int32_t x, int32_t y, int32_t largura,
                              int32_t altura) {
     if (!dica_) dica_ = std::make_unique<JanelaDica>(this);
-    const QRect r = ParaJanela(x, y, largura, altura);
-    dica_->Mostra(texto, {largura, altura}, r.translated(mapToGlobal(QPoint(0, 0))));
+    QRect r = ParaJanela(x, y, largura, altura).translated(mapToGlobal(QPoint(0, 0)));
+    // At the object's corner plus its offset while that fits on the screen; enlarged, a hint
+    // near the right or bottom edge would run past it, so it moves back just far enough.
+    if (const QScreen* s = screen()) {
+        const QRect tela = s->geometry();
+        r.moveLeft(std::max(tela.left(), std::min(r.left(), tela.right() + 1 - r.width())));
+        r.moveTop(std::max(tela.top(), std::min(r.top(), tela.bottom() + 1 - r.height())));
+    }
+    dica_->Mostra(texto, {largura, altura}, r);
 }
 
 void JanelaPalco::EscondeDica() {

@@ -50,6 +50,11 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
     // Where the stage's place (enlarged) or the whole area (1:1) is presented in the window,
     // and the mappings between the window and the logical area.
     QRect AreaApresentada() const { return area_; }
+    // How many window pixels a stage pixel takes across: the scale the forms over the stage
+    // follow.
+    double FatorEscala() const {
+        return regiao_.width() > 0 ? double(area_.width()) / regiao_.width() : 1.0;
+    }
     PontoHost ParaLogico(const QPoint& janela) const;
     QRect ParaJanela(int32_t x, int32_t y, int32_t w, int32_t h) const;
     // The logical area as it is now (tests, screenshots).

@@ -10,6 +10,8 @@
 #include <QStorageInfo>
 #include <QTreeView>
 
+#include "platform/qt/FormModal.h"
+
 namespace tz {
 
 TfProcurar::TfProcurar(QWidget* parent) : QDialog(parent) {
@@ -17,6 +19,7 @@ TfProcurar::TfProcurar(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(356, 209);
+    setFont(FonteDialogo());
 
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(8, 8, 249, 21);

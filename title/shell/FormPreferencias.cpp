@@ -10,19 +10,28 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 
+#include "platform/qt/FormModal.h"
 #include "title/shell/DialogoProcurar.h"
 
 namespace tz {
 
 namespace {
 
-QLabel* Rotulo(QWidget* pai, const char* texto, int x, int y, int w, int h) {
+// A label that wraps its text at its width and is as tall as the wrapped text in its font.
+QLabel* Rotulo(QWidget* pai, const char* texto, int x, int y, int w) {
     auto* l = new QLabel(QString::fromUtf8(texto), pai);
-    l->setGeometry(x, y, w, h);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setGeometry(x, y, w, l->heightForWidth(w));
     return l;
+}
+
+// A button with a text of one line, as wide as the text needs (at least `w`).
+void Coloca(QAbstractButton* b, int x, int y, int w, int h) {
+    const QSize t = b->sizeHint();
+    b->setGeometry(x, y, std::max(w, t.width()), std::max(h, t.height()));
 }
 
 }  // namespace
@@ -34,11 +43,7 @@ TfPreferencias::TfPreferencias(Preferencias& preferencias, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);
     setFixedSize(356, 209);
-    // The dialog was laid out for a small dialog font; at the desktop's usual size the texts
-    // would not fit their places.
-    QFont fonte = font();
-    fonte.setPixelSize(11);
-    setFont(fonte);
+    setFont(FonteDialogo());
 
     pcPreferencias = new QTabWidget(this);
     pcPreferencias->setGeometry(9, 8, 344, 161);
@@ -47,9 +52,9 @@ TfPreferencias::TfPreferencias(Preferencias& preferencias, QWidget* parent)
     rgVideo = new QGroupBox(tsVideo);
     rgVideo->setGeometry(8, 8, 129, 73);
     rbVideoForWindows = new QRadioButton(QString::fromUtf8("Vídeo for Windows"), rgVideo);
-    rbVideoForWindows->setGeometry(4, 14, 124, 22);
+    Coloca(rbVideoForWindows, 4, 14, 124, 22);
     rbMpeg = new QRadioButton(QStringLiteral("MPEG"), rgVideo);
-    rbMpeg->setGeometry(4, 42, 124, 22);
+    Coloca(rbMpeg, 4, 42, 124, 22);
     grupoVideo_ = new QButtonGroup(this);
     grupoVideo_->addButton(rbVideoForWindows, 0);
     grupoVideo_->addButton(rbMpeg, 1);
@@ -57,17 +62,17 @@ TfPreferencias::TfPreferencias(Preferencias& preferencias, QWidget* parent)
            "Selecione o padrão de vídeo desejado. Para a visualização de vídeos no formato MPEG "
            "é necessária uma placa de reprodução especial ou um computador rápido com um driver "
            "para reprodução MPEG instalado.",
-           144, 8, 183, 104);
+           144, 16, 183);
     pcPreferencias->addTab(tsVideo, QString::fromUtf8("Vídeo"));
 
     tsAudio = new QWidget;
     cbAudio = new QCheckBox(QString::fromUtf8("Inverter canais de áudio"), tsAudio);
-    cbAudio->setGeometry(8, 8, 190, 17);
+    Coloca(cbAudio, 8, 8, 137, 17);
     Rotulo(tsAudio,
            "Durante o karaokê você deverá escutar apenas a base instrumental (o acompanhamento) "
            "das canções. Se ocorrer o contrário, ou seja, se você ouvir apenas os cantores, "
            "inverta os canais de áudio.",
-           8, 32, 302, 72);
+           8, 32, 302);
     pcPreferencias->addTab(tsAudio, QString::fromUtf8("Áudio"));
 
     tsDiretorio = new QWidget;
@@ -77,7 +82,7 @@ TfPreferencias::TfPreferencias(Preferencias& preferencias, QWidget* parent)
            "Esse é o diretório onde serão guardadas as gravações (arquivos de som Wave) feitas "
            "no karaokê. Se desejar alterá-lo, clique em \"Procurar\" e selecione outro "
            "diretório.",
-           8, 44, 306, 48);
+           8, 48, 306);
     bProcurar = new QPushButton(QStringLiteral("&Procurar"), tsDiretorio);
     bProcurar->setGeometry(240, 96, 75, 25);
     bProcurar->setAutoDefault(false);
@@ -113,7 +118,7 @@ void TfPreferencias::Protegido(F&& f) {
 }
 
 bool TfPreferencias::Executa() {
-    const int r = exec();
+    const int r = ExecutaModal(*this);
     if (erro_) std::rethrow_exception(erro_);
     return r == QDialog::Accepted;
 }
@@ -191,7 +196,7 @@ void TfPreferencias::bProcurarClick() {
     if (!drive.isEmpty()) f.DefineDrive(drive);
     const QString inicio = TfProcurar::PastaInicial(texto);
     f.DefinePasta(inicio.isEmpty() ? f.Drive() : inicio);
-    if (f.exec() == QDialog::Accepted) ebDiretorio->setText(f.Pasta());
+    if (ExecutaModal(f) == QDialog::Accepted) ebDiretorio->setText(f.Pasta());
 }
 
 bool DialogoPreferenciasQt::Executa(Preferencias& p) {

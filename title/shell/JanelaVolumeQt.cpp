@@ -1,5 +1,6 @@
 #include "title/shell/JanelaVolumeQt.h"
 
+#include "platform/qt/FormModal.h"
 #include "title/shell/f_Mixer.h"
 
 namespace tz {
@@ -28,7 +29,7 @@ void JanelaVolumeQt::BalancoCentro() {
     form_->BalancoCentro();
 }
 void JanelaVolumeQt::MostraModal() {
-    form_->exec();
+    ExecutaModal(*form_);
 }
 
 }  // namespace tz

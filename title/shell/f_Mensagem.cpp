@@ -12,6 +12,7 @@
 
 #include "base/Fonte.h"
 #include "platform/qt/FonteQt.h"
+#include "platform/qt/FormModal.h"
 
 namespace tz {
 
@@ -52,6 +53,13 @@ QString ParaExibir(QString t) {
 
 }  // namespace
 
+int Tfrm_Mensagem::AlturaLinha(const QFont& fonte) {
+    return QFontMetrics(fonte)
+        .boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop,
+                      QStringLiteral("X"))
+        .height();
+}
+
 Tfrm_Mensagem::Tfrm_Mensagem(QWidget* dono) : QDialog(dono) {
     setObjectName("frm_Mensagem");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -80,7 +88,7 @@ Tfrm_Mensagem::Tfrm_Mensagem(QWidget* dono) : QDialog(dono) {
     btn_Ok = new QPushButton(this);
     btn_Ok->setObjectName("btn_Ok");
     btn_Ok->setGeometry(158, 144, 75, 25);
-    btn_Ok->setFont(FonteQt(TFont{"MS Sans Serif", -11, 0, cores::clBlack}));
+    btn_Ok->setFont(FonteDialogo());
     btn_Ok->setDefault(true);
     btn_Ok->setFocus();
     connect(btn_Ok, &QPushButton::clicked, this, &Tfrm_Mensagem::btn_OkClick);
@@ -107,8 +115,9 @@ void Tfrm_Mensagem::DefineTexto(const QString& texto) {
 int Tfrm_Mensagem::QuebraLinhas(int larguraMaxima) {
     const QFontMetrics fm(m_Texto->font());
     // Every measurement in one font has the same height, so the line height is known before
-    // the first word: a text that starts with a break counts it too.
-    const int alturaLinha = fm.height();
+    // the first word: a text that starts with a break counts it too. It is the height the
+    // label's own layout gives a line, which rounds the font's fractional height up.
+    const int alturaLinha = AlturaLinha(m_Texto->font());
     const QString& fonte = texto_;
     QString linha, resultado;
     int altura = 0;
@@ -164,7 +173,7 @@ void Tfrm_Mensagem::Mensagem(const std::string& texto, const std::string& botao,
     Tfrm_Mensagem f(dono);
     f.Prepara(QString::fromStdString(texto), QString::fromStdString(botao),
               QString::fromStdString(titulo));
-    f.exec();
+    ExecutaModal(f);
 }
 
 }  // namespace tz

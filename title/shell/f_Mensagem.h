@@ -4,6 +4,7 @@
 #include <QString>
 #include <string>
 
+class QFont;
 class QLabel;
 class QPushButton;
 
@@ -29,6 +30,8 @@ class Tfrm_Mensagem : public QDialog {
     // The label's text: carriage returns and line feeds as the box keeps them.
     const QString& Texto() const { return texto_; }
     void DefineTexto(const QString& texto);
+    // The height a line of text in `fonte` takes in a label.
+    static int AlturaLinha(const QFont& fonte);
     // Wraps the label's text to lines no wider than `larguraMaxima` pixels of the label's
     // font, keeps the wrapped text and returns the height of the block.
     int QuebraLinhas(int larguraMaxima);

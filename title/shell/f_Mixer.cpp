@@ -11,8 +11,10 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <algorithm>
 #include <climits>
 
+#include "platform/qt/FormModal.h"
 #include "title/shell/MedidorNivel.h"
 
 namespace tz {
@@ -60,6 +62,7 @@ Tfrm_Mixer::Tfrm_Mixer(Mixer& mixer, QWidget* parent) : QDialog(parent), mixer_(
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(LarguraCliente, AlturaCliente);
+    setFont(FonteDialogo());
 
     // The ends of the scales are the mixer's: found by asking for the extremes and reading
     // back what it accepted.
@@ -80,10 +83,12 @@ Tfrm_Mixer::Tfrm_Mixer(Mixer& mixer, QWidget* parent) : QDialog(parent), mixer_(
     topo->setObjectName("Panel1");
     topo->setGeometry(0, 0, LarguraCliente, AlturaTopo);
     auto* rotulo = new QLabel("Dispositivo", topo);
-    rotulo->setGeometry(8, 6, 64, 17);
+    const QSize r = rotulo->sizeHint();
+    rotulo->setGeometry(8, (AlturaTopo - r.height()) / 2, std::max(64, r.width()), r.height());
     MMDeviceComboBox1 = new QComboBox(topo);
     MMDeviceComboBox1->setObjectName("MMDeviceComboBox1");
-    MMDeviceComboBox1->setGeometry(76, 4, LarguraCliente - 84, 21);
+    const int xCaixa = std::max(76, rotulo->geometry().right() + 5);
+    MMDeviceComboBox1->setGeometry(xCaixa, 4, LarguraCliente - 8 - xCaixa, 21);
     for (const auto& nome : mixer_.Dispositivos())
         MMDeviceComboBox1->addItem(QString::fromStdString(nome));
     MMDeviceComboBox1->setCurrentIndex(std::max(0, mixer_.Dispositivo()));
@@ -158,7 +163,8 @@ QFrame* Tfrm_Mixer::CriaFaixa(int indice, const QString& rotulo) {
     auto* texto = new QLabel(rotulo, faixa);
     texto->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     texto->setWordWrap(true);
-    texto->setGeometry(4, 4, LarguraFaixa - 8, 28);
+    texto->setGeometry(4, 4, LarguraFaixa - 8,
+                       std::max(28, texto->heightForWidth(LarguraFaixa - 8)));
     return faixa;
 }
 

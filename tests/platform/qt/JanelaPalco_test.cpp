@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QBitmap>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 #include <memory>
@@ -65,7 +66,7 @@ TEST(JanelaPalco, GeometriaDaApresentacao) {
         {true, {1920, 1080}, 1920, 1080, {320, 60, 1280, 960}, {640, 300}},
         // No factor of 2 fits: a fraction fills the height.
         {true, {1366, 768}, 1366, 768, {171, 0, 1024, 768}, {363, 144}},
-        {true, {1000, 400}, 1000, 400, {233, 0, 533, 400}, {180, -40}},    // a fraction
+        {true, {1000, 400}, 1000, 400, {233, 0, 533, 400}, {180, -40}},  // a fraction
         // The original presentation: the whole area at 1:1 in the middle.
         {false, {640, 480}, 800, 600, {80, 60, 640, 480}, {0, 0}},
         {false, {1920, 1080}, 1920, 1080, {0, 0, 1920, 1080}, {0, 0}},
@@ -244,6 +245,49 @@ TEST_F(PalcoNaJanela, DicaDoObjetoApareceEntre900E1200msSobreEle) {
               QRect(canto, QSize(2 * (t.Largura + 5), 2 * (t.Altura + 3))));
     QTest::mouseMove(&janela, NaJanela(300, 300));
     EXPECT_FALSE(janela.Dica()->isVisible()) << "off the object, the hint closes";
+}
+
+// Enlarged, a hint at an object near the screen's right or bottom edge would run past it: it
+// keeps its place while it fits, else it moves left or up just far enough to show whole.
+TEST(JanelaPalco, DicaFicaInteiraNaTela) {
+    const QRect tela = QGuiApplication::primaryScreen()->geometry();
+    const int W = tela.width(), H = tela.height();
+    JanelaPalco j(true, {W, H});
+    j.setWindowFlag(Qt::FramelessWindowHint);  // full screen: the window's corner is the screen's
+    j.setGeometry(tela);
+    j.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+    ASSERT_GT(j.AreaApresentada().width(), 640) << "the stage must be shown enlarged";
+    const TamanhoHost t = j.MedeDica("Vista da direita ");
+    const int w = t.Largura + 5, h = t.Altura + 3;
+    // Where the hint goes on each axis: at its place, back (left, up) or on (right, down).
+    enum { Fica, Recua, Avanca };
+    struct Caso {
+        int x, y;  // the hint's corner in the parent's layout
+        int emX, emY;
+    };
+    const int px = (W - 640) / 2, py = (H - 480) / 2;  // the stage's corner there
+    const Caso casos[] = {
+        {px + 200, py + 200, Fica, Fica},
+        {px + 560, py + 240, Recua, Fica},  // the right edge strip's hint, enlarged
+        {W - 2, py + 240, Recua, Fica},
+        {px + 200, H - 3, Fica, Recua},
+        {W - 2, H - 3, Recua, Recua},
+        {0, 0, Avanca, Avanca},  // past the top left corner it moves right and down
+    };
+    for (const Caso& c : casos) {
+        j.MostraDica("Vista da direita ", c.x, c.y, w, h);
+        ASSERT_NE(j.Dica(), nullptr);
+        const QRect lugar = j.ParaJanela(c.x, c.y, w, h).translated(j.mapToGlobal(QPoint()));
+        QRect esperado = lugar;
+        if (c.emX == Recua) esperado.moveRight(tela.right());
+        if (c.emX == Avanca) esperado.moveLeft(tela.left());
+        if (c.emY == Recua) esperado.moveBottom(tela.bottom());
+        if (c.emY == Avanca) esperado.moveTop(tela.top());
+        ASSERT_EQ(esperado == lugar, c.emX == Fica && c.emY == Fica)
+            << c.x << ", " << c.y << ": the case does not test what it says";
+        EXPECT_EQ(j.Dica()->geometry(), esperado) << c.x << ", " << c.y;
+    }
 }
 
 // Records what the window tells its owner.

@@ -101,6 +101,45 @@ TEST(ProgramaReal, AbreOQuartoEUmCliqueNaBordaMudaAVista) {
     }
 }
 
+// After each dialog closed by a click on its button (the volume window, the preferences, the
+// folder browser), the pointer the X server shows still follows the room's hot spots.
+TEST(ProgramaReal, OCursorSegueOsObjetosDepoisDosDialogos) {
+    if (!NoCaminho("xvfb-run"))
+        GTEST_SKIP() << "xvfb-run não está instalado (pacotes xvfb e xauth): o programa real "
+                        "não pode ser executado numa tela virtual nesta máquina.";
+    Pasta tmp;
+    const fs::path saida = tmp.Caminho / "saida";
+    const fs::path config = tmp.Caminho / "config", runtime = tmp.Caminho / "runtime",
+                   dados = tmp.Caminho / "dados", gravacoes = tmp.Caminho / "gravacoes";
+    for (const auto& p : {saida, config, runtime, dados, gravacoes}) fs::create_directories(p);
+    fs::permissions(runtime, fs::perms::owner_all);
+    qputenv("XDG_CONFIG_HOME", config.c_str());
+    {
+        RegistroQt r;
+        ASSERT_TRUE(r.AbreChave(registro::ChaveTiraluz, true));
+        r.EscreveInteiro(registro::ValorFormatoVideo, 0);
+        r.EscreveBooleano(registro::ValorInverterCanais, false);
+        r.EscreveTexto(registro::ValorDiretorio, gravacoes.string());
+    }
+    const std::string ambiente =
+        "env -u QT_QPA_PLATFORM XDG_CONFIG_HOME=" + Aspas(config.string()) +
+        " XDG_RUNTIME_DIR=" + Aspas(runtime.string()) + " XDG_DATA_HOME=" + Aspas(dados.string()) +
+        " SDL_AUDIODRIVER=dummy ";
+    // At 1280 x 960 the stage is shown at twice its size.
+    const std::string comando = ambiente + "xvfb-run -a -s '-screen 0 1280x960x24 -nolisten tcp' " +
+                                Aspas(TZ_ROTEIRO_CURSOR) + " " + Aspas(TZ_TIRALUZ1) + " " +
+                                Aspas(saida.string()) + " @ 2>&1";
+    EXPECT_EQ(std::system(comando.c_str()), 0) << comando;
+    // The screens with each dialog open, for a person to look at when asked for.
+    if (const char* capturas = std::getenv("TZ_CAPTURAS")) {
+        std::error_code e;
+        fs::create_directories(capturas, e);
+        for (const auto& f : fs::directory_iterator(saida, e))
+            fs::copy_file(f.path(), fs::path(capturas) / f.path().filename(),
+                          fs::copy_options::overwrite_existing, e);
+    }
+}
+
 }  // namespace
 }  // namespace tz
 

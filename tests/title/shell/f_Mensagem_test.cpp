@@ -18,7 +18,7 @@ namespace {
 TEST(QuebraLinhas, Casos) {
     Tfrm_Mensagem f;
     const QFontMetrics fm(f.m_Texto->font());
-    const int a = fm.height();
+    const int a = Tfrm_Mensagem::AlturaLinha(f.m_Texto->font());
     const QString longa(60, QChar('w'));
     struct Caso {
         QString texto;
@@ -49,7 +49,7 @@ TEST(QuebraLinhas, Casos) {
 
 TEST(Tfrm_Mensagem, LayoutCresceComOTexto) {
     Tfrm_Mensagem f;
-    const int a = QFontMetrics(f.m_Texto->font()).height();
+    const int a = Tfrm_Mensagem::AlturaLinha(f.m_Texto->font());
     f.Prepara("Aviso", "Ok", "Aviso");
     EXPECT_EQ(f.windowTitle(), " Aviso");
     EXPECT_EQ(f.btn_Ok->text(), "Ok");

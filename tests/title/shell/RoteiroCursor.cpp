@@ -1,0 +1,383 @@
+// Drives the title program on an X display with the server's own input (XTEST: the pointer
+// really moves, presses and releases go through the server's grabs as a user's do) and reads
+// back the pointer the server shows (XFixes). Checks that the pointer still follows the hot spots
+// after each dialog was closed by a click on its button.
+//
+//   RoteiroCursor PROGRAMA PASTA_DE_SAIDA [ARGUMENTOS...]
+//
+// Exit status 0 when every check held; 1 with the failed step on the error stream.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+#include <xcb/xfixes.h>
+#include <xcb/xproto.h>
+#include <xcb/xtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+template <class T>
+using Resposta = std::unique_ptr<T, decltype(&std::free)>;
+
+void Dorme(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+struct Captura {
+    int Largura = 0, Altura = 0;
+    std::vector<uint8_t> Rgb;
+    bool operator==(const Captura& o) const { return Rgb == o.Rgb; }
+};
+
+// The pointer's picture as the server shows it.
+struct Cursor {
+    int Largura = 0, Altura = 0, HotX = 0, HotY = 0;
+    std::vector<uint32_t> Argb;
+    bool operator==(const Cursor& o) const {
+        return Largura == o.Largura && Altura == o.Altura && HotX == o.HotX && HotY == o.HotY &&
+               Argb == o.Argb;
+    }
+};
+
+struct Retangulo {
+    int X = 0, Y = 0, W = 0, H = 0;
+};
+
+class Tela {
+  public:
+    Tela() {
+        int n = 0;
+        con_ = xcb_connect(nullptr, &n);
+        if (xcb_connection_has_error(con_)) return;
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(con_));
+        for (int i = 0; i < n; ++i) xcb_screen_next(&it);
+        // Both extensions must be there: the one that sends input, the one that reads the
+        // pointer's picture.
+        Resposta<xcb_test_get_version_reply_t> t(
+            xcb_test_get_version_reply(con_, xcb_test_get_version(con_, 2, 2), nullptr),
+            &std::free);
+        Resposta<xcb_xfixes_query_version_reply_t> f(
+            xcb_xfixes_query_version_reply(con_, xcb_xfixes_query_version(con_, 4, 0), nullptr),
+            &std::free);
+        if (t && f) tela_ = it.data;
+    }
+    ~Tela() { xcb_disconnect(con_); }
+    bool Ok() const { return tela_ != nullptr; }
+    int Largura() const { return tela_->width_in_pixels; }
+    int Altura() const { return tela_->height_in_pixels; }
+
+    Captura Captura_(const Retangulo& r) {
+        Captura c;
+        Resposta<xcb_get_image_reply_t> g(
+            xcb_get_image_reply(
+                con_,
+                xcb_get_image(con_, XCB_IMAGE_FORMAT_Z_PIXMAP, tela_->root,
+                              static_cast<int16_t>(r.X), static_cast<int16_t>(r.Y),
+                              static_cast<uint16_t>(r.W), static_cast<uint16_t>(r.H), ~0u),
+                nullptr),
+            &std::free);
+        if (!g) return c;
+        const uint8_t* d = xcb_get_image_data(g.get());
+        if (xcb_get_image_data_length(g.get()) < r.W * r.H * 4) return c;  // BGRX
+        c.Largura = r.W;
+        c.Altura = r.H;
+        c.Rgb.resize(static_cast<size_t>(r.W) * r.H * 3);
+        for (int i = 0; i < r.W * r.H; ++i) {
+            c.Rgb[i * 3 + 0] = d[i * 4 + 2];
+            c.Rgb[i * 3 + 1] = d[i * 4 + 1];
+            c.Rgb[i * 3 + 2] = d[i * 4 + 0];
+        }
+        return c;
+    }
+    Captura Inteira() { return Captura_({0, 0, Largura(), Altura()}); }
+
+    Cursor LeCursor() {
+        Cursor c;
+        Resposta<xcb_xfixes_get_cursor_image_reply_t> r(
+            xcb_xfixes_get_cursor_image_reply(con_, xcb_xfixes_get_cursor_image(con_), nullptr),
+            &std::free);
+        if (!r) return c;
+        c.Largura = r->width;
+        c.Altura = r->height;
+        c.HotX = r->xhot;
+        c.HotY = r->yhot;
+        const uint32_t* p = xcb_xfixes_get_cursor_image_cursor_image(r.get());
+        c.Argb.assign(p, p + xcb_xfixes_get_cursor_image_cursor_image_length(r.get()));
+        return c;
+    }
+
+    void Move(int x, int y) {
+        xcb_test_fake_input(con_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, tela_->root,
+                            static_cast<int16_t>(x), static_cast<int16_t>(y), 0);
+        xcb_flush(con_);
+    }
+    void Clica(int x, int y) {
+        Move(x, y);
+        Dorme(200);
+        for (uint8_t tipo : {XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE}) {
+            xcb_test_fake_input(con_, tipo, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+            xcb_flush(con_);
+            Dorme(80);
+        }
+    }
+    bool Tecla(uint32_t simbolo) {
+        const xcb_keycode_t k = CodigoDe(simbolo);
+        if (k == 0) return false;
+        for (uint8_t tipo : {XCB_KEY_PRESS, XCB_KEY_RELEASE}) {
+            xcb_test_fake_input(con_, tipo, k, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+            xcb_flush(con_);
+            Dorme(50);
+        }
+        return true;
+    }
+
+    // The mapped top-level window whose title is `titulo`, as it lies on the screen.
+    std::optional<Retangulo> Janela(const std::string& titulo) {
+        Resposta<xcb_query_tree_reply_t> arvore(
+            xcb_query_tree_reply(con_, xcb_query_tree(con_, tela_->root), nullptr), &std::free);
+        if (!arvore) return std::nullopt;
+        const xcb_window_t* filhas = xcb_query_tree_children(arvore.get());
+        for (int i = 0; i < xcb_query_tree_children_length(arvore.get()); ++i) {
+            const xcb_window_t w = filhas[i];
+            Resposta<xcb_get_window_attributes_reply_t> a(
+                xcb_get_window_attributes_reply(con_, xcb_get_window_attributes(con_, w), nullptr),
+                &std::free);
+            if (!a || a->map_state != XCB_MAP_STATE_VIEWABLE) continue;
+            // The title in UTF-8 (WM_NAME would not carry an accented one as it is).
+            Resposta<xcb_get_property_reply_t> p(
+                xcb_get_property_reply(con_,
+                                       xcb_get_property(con_, 0, w, Atomo("_NET_WM_NAME"),
+                                                        XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+                                       nullptr),
+                &std::free);
+            if (!p) continue;
+            const std::string nome(static_cast<const char*>(xcb_get_property_value(p.get())),
+                                   static_cast<size_t>(xcb_get_property_value_length(p.get())));
+            if (nome != titulo) continue;
+            Resposta<xcb_get_geometry_reply_t> g(
+                xcb_get_geometry_reply(con_, xcb_get_geometry(con_, w), nullptr), &std::free);
+            if (!g) continue;
+            return Retangulo{g->x, g->y, g->width, g->height};
+        }
+        return std::nullopt;
+    }
+
+  private:
+    xcb_atom_t Atomo(const char* nome) {
+        Resposta<xcb_intern_atom_reply_t> r(
+            xcb_intern_atom_reply(
+                con_, xcb_intern_atom(con_, 0, static_cast<uint16_t>(std::strlen(nome)), nome),
+                nullptr),
+            &std::free);
+        return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+    xcb_keycode_t CodigoDe(uint32_t simbolo) {
+        const xcb_setup_t* s = xcb_get_setup(con_);
+        const int n = s->max_keycode - s->min_keycode + 1;
+        Resposta<xcb_get_keyboard_mapping_reply_t> m(
+            xcb_get_keyboard_mapping_reply(
+                con_, xcb_get_keyboard_mapping(con_, s->min_keycode, static_cast<uint8_t>(n)),
+                nullptr),
+            &std::free);
+        if (!m) return 0;
+        const xcb_keysym_t* ks = xcb_get_keyboard_mapping_keysyms(m.get());
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < m->keysyms_per_keycode; ++j)
+                if (ks[i * m->keysyms_per_keycode + j] == simbolo)
+                    return static_cast<xcb_keycode_t>(s->min_keycode + i);
+        return 0;
+    }
+
+    xcb_connection_t* con_ = nullptr;
+    xcb_screen_t* tela_ = nullptr;
+};
+
+bool GravaPpm(const Captura& c, const std::string& arquivo) {
+    FILE* f = std::fopen(arquivo.c_str(), "wb");
+    if (!f) return false;
+    std::fprintf(f, "P6\n%d %d\n255\n", c.Largura, c.Altura);
+    const bool ok = std::fwrite(c.Rgb.data(), 1, c.Rgb.size(), f) == c.Rgb.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+// The rectangle of the picture that is not black: where the window shows the stage.
+Retangulo Caixa(const Captura& c) {
+    int x0 = c.Largura, y0 = c.Altura, x1 = -1, y1 = -1;
+    for (int j = 0; j < c.Altura; ++j)
+        for (int i = 0; i < c.Largura; ++i) {
+            const uint8_t* p = &c.Rgb[(static_cast<size_t>(j) * c.Largura + i) * 3];
+            if (p[0] > 16 || p[1] > 16 || p[2] > 16) {
+                x0 = std::min(x0, i);
+                y0 = std::min(y0, j);
+                x1 = std::max(x1, i);
+                y1 = std::max(y1, j);
+            }
+        }
+    if (x1 < 0) return {};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+bool Vivo(pid_t pid) {
+    int estado = 0;
+    return waitpid(pid, &estado, WNOHANG) == 0;
+}
+
+constexpr uint32_t XK_Left = 0xff51, XK_F10 = 0xffc7;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "uso: %s PROGRAMA PASTA_DE_SAIDA [ARGUMENTOS...]\n", argv[0]);
+        return 2;
+    }
+    const std::string saida = argv[2];
+    Tela tela;
+    if (!tela.Ok()) {
+        std::fprintf(stderr, "sem tela X com as extensões XTEST e XFIXES\n");
+        return 2;
+    }
+    std::vector<char*> args{argv[1]};
+    for (int i = 3; i < argc; ++i) args.push_back(argv[i]);
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[1], nullptr, nullptr, args.data(), environ) != 0) {
+        std::fprintf(stderr, "o programa não pôde ser iniciado\n");
+        return 1;
+    }
+    auto fim = [&](int codigo, const std::string& texto) {
+        std::fprintf(codigo == 0 ? stdout : stderr, "%s\n", texto.c_str());
+        GravaPpm(tela.Inteira(), saida + "/cursor_final.ppm");
+        if (Vivo(pid)) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+        return codigo;
+    };
+    // Waits until the screen stays the same for a moment.
+    auto quieta = [&](int limiteMs) {
+        Captura anterior;
+        for (int t = 0; t < limiteMs; t += 150) {
+            Dorme(150);
+            if (!Vivo(pid)) return false;
+            Captura c = tela.Inteira();
+            if (c == anterior) return true;
+            anterior = std::move(c);
+        }
+        return false;
+    };
+    auto espera = [&](const std::function<bool()>& condicao, int limiteMs) {
+        for (int t = 0; t < limiteMs; t += 100) {
+            if (condicao()) return true;
+            Dorme(100);
+        }
+        return condicao();
+    };
+
+    // The room: the stage is where the picture is, whatever the window's factor.
+    Retangulo palco;
+    if (!espera(
+            [&] {
+                const Retangulo r = Caixa(tela.Inteira());
+                if (r.W * r.H < tela.Largura() * tela.Altura() / 8) return false;
+                palco = r;
+                return true;
+            },
+            15000) ||
+        !quieta(3000))
+        return fim(1, "o quarto não apareceu");
+    palco = Caixa(tela.Inteira());
+    const auto no = [&](int x, int y) {
+        return std::pair{palco.X + x * palco.W / 640, palco.Y + y * palco.H / 480};
+    };
+    const auto move = [&](int x, int y) {
+        const auto [sx, sy] = no(x, y);
+        tela.Move(sx, sy);
+        Dorme(300);
+    };
+    // The left view from any view: "left" twice.
+    for (int i = 0; i < 2; ++i) {
+        tela.Tecla(XK_Left);
+        quieta(4000);
+    }
+    GravaPpm(tela.Inteira(), saida + "/cursor_quarto.ppm");
+
+    // The preferences' hot spot and a place without one in the left view.
+    const int hx = 122, hy = 149, vx = 40, vy = 300;
+    move(vx, vy);
+    const Cursor padrao = tela.LeCursor();
+    move(hx, hy);
+    const Cursor objeto = tela.LeCursor();
+    if (objeto.Argb.empty() || objeto == padrao)
+        return fim(1, "o ponto quente não mostra um cursor próprio");
+    const auto confere = [&](const std::string& depois) -> std::optional<std::string> {
+        for (int i = 0; i < 2; ++i) {
+            move(vx, vy);
+            if (!(tela.LeCursor() == padrao)) return "fora dos objetos, depois de " + depois;
+            move(hx, hy);
+            if (!(tela.LeCursor() == objeto)) return "sobre o objeto, depois de " + depois;
+        }
+        return std::nullopt;
+    };
+    // Clicks the button at (bx, by) of a dialog laid out at w x h and waits for it to close;
+    // the screen with the dialog is kept as `foto`.ppm.
+    const auto fecha = [&](const std::string& titulo, double bx, double by, double w, double h,
+                           const std::string& foto) -> bool {
+        std::optional<Retangulo> j;
+        if (!espera([&] { return (j = tela.Janela(titulo)).has_value(); }, 5000)) return false;
+        quieta(2000);
+        GravaPpm(tela.Inteira(), saida + "/" + foto + ".ppm");
+        tela.Clica(j->X + static_cast<int>(bx * j->W / w), j->Y + static_cast<int>(by * j->H / h));
+        return espera([&] { return !tela.Janela(titulo).has_value(); }, 5000);
+    };
+
+    // The volume window, from its key, closed by "Fechar".
+    tela.Tecla(XK_F10);
+    if (!fecha("Controles de volume", 197, 217, 396, 237, "volume"))
+        return fim(1, "a janela de volume não abriu ou não fechou");
+    if (auto falha = confere("fechar a janela de volume")) return fim(1, *falha);
+
+    // The preferences, from their hot spot, closed by "Cancelar".
+    const auto [px, py] = no(hx, hy);
+    tela.Clica(px, py);
+    if (!fecha("Preferências", 233, 188, 356, 209, "preferencias"))
+        return fim(1, "as preferências não abriram ou não fecharam");
+    if (auto falha = confere("cancelar as preferências")) return fim(1, *falha);
+
+    // The folder browser from the preferences' folder page, closed by "Cancelar".
+    tela.Clica(px, py);
+    std::optional<Retangulo> pref;
+    if (!espera([&] { return (pref = tela.Janela("Preferências")).has_value(); }, 5000))
+        return fim(1, "as preferências não abriram");
+    quieta(2000);
+    const auto em = [&](double x, double y) {
+        tela.Clica(pref->X + static_cast<int>(x * pref->W / 356),
+                   pref->Y + static_cast<int>(y * pref->H / 209));
+    };
+    em(9 + 115, 8 + 10);  // the folder page's tab
+    quieta(1000);
+    em(9 + 277, 8 + 21 + 108);  // "Procurar"
+    if (!fecha("Procurar", 309, 60, 356, 209, "procurar"))
+        return fim(1, "o navegador de pastas não fechou");
+    GravaPpm(tela.Inteira(), saida + "/preferencias_diretorio.ppm");
+    em(233, 188);
+    if (!espera([&] { return !tela.Janela("Preferências").has_value(); }, 5000))
+        return fim(1, "as preferências não fecharam");
+    if (auto falha = confere("cancelar o navegador de pastas")) return fim(1, *falha);
+    return fim(0, "o cursor segue os objetos depois de cada diálogo");
+}
