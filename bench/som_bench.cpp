@@ -51,6 +51,40 @@ void BM_MisturaUmSegundoQuatroFontes(benchmark::State& state) {
 }
 BENCHMARK(BM_MisturaUmSegundoQuatroFontes)->Unit(benchmark::kMillisecond);
 
+// One second of silence: what the output asks for while nothing plays (a room waiting for the
+// child), in the output's periods.
+void BM_MisturaUmSegundoSemFontes(benchmark::State& state) {
+    tz::MixerSoftware mixer(Taxa);
+    std::vector<int16_t> saida(2 * Periodo);
+    const auto t0 = std::clock();
+    for (auto _ : state) {
+        for (size_t feito = 0; feito < Taxa; feito += Periodo) {
+            mixer.Mistura(saida.data(), Periodo);
+            benchmark::DoNotOptimize(saida.data());
+        }
+    }
+    state.counters["pct_de_um_nucleo"] =
+        100.0 * double(std::clock() - t0) / CLOCKS_PER_SEC / double(state.iterations());
+}
+BENCHMARK(BM_MisturaUmSegundoSemFontes)->Unit(benchmark::kMicrosecond);
+
+// The peer of silence: what SDL itself does for a paused device, filling each period with
+// the silence value.
+void BM_PeerSilencioSDL(benchmark::State& state) {
+    std::vector<int16_t> saida(2 * Periodo);
+    const auto t0 = std::clock();
+    for (auto _ : state) {
+        for (size_t feito = 0; feito < Taxa; feito += Periodo) {
+            SDL_memset(saida.data(), 0, saida.size() * sizeof(int16_t));
+            benchmark::DoNotOptimize(saida.data());
+            benchmark::ClobberMemory();
+        }
+    }
+    state.counters["pct_de_um_nucleo"] =
+        100.0 * double(std::clock() - t0) / CLOCKS_PER_SEC / double(state.iterations());
+}
+BENCHMARK(BM_PeerSilencioSDL)->Unit(benchmark::kMicrosecond);
+
 // The peer: SDL's own mixing of four 16-bit streams at full volume, no lines, no balance.
 void BM_PeerSDLMixAudioQuatroFontes(benchmark::State& state) {
     std::vector<std::vector<int16_t>> fontes;
