@@ -95,7 +95,7 @@ TfPrincipal::~TfPrincipal() {
 }
 
 void TfPrincipal::Termina(int codigo) {
-    // The first end counts: an error met while closing does not make the close a failure.
+    // Only the first end counts: a close that runs on after an error stays a failure.
     if (terminado_) return;
     terminado_ = true;
     codigoSaida_ = codigo;
