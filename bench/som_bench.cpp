@@ -51,6 +51,40 @@ void BM_MisturaUmSegundoQuatroFontes(benchmark::State& state) {
 }
 BENCHMARK(BM_MisturaUmSegundoQuatroFontes)->Unit(benchmark::kMillisecond);
 
+// One second of silence: what the output asks for while nothing plays (a room waiting for the
+// child), in the output's periods.
+void BM_MisturaUmSegundoSemFontes(benchmark::State& state) {
+    tz::MixerSoftware mixer(Taxa);
+    std::vector<int16_t> saida(2 * Periodo);
+    const auto t0 = std::clock();
+    for (auto _ : state) {
+        for (size_t feito = 0; feito < Taxa; feito += Periodo) {
+            mixer.Mistura(saida.data(), Periodo);
+            benchmark::DoNotOptimize(saida.data());
+        }
+    }
+    state.counters["pct_de_um_nucleo"] =
+        100.0 * double(std::clock() - t0) / CLOCKS_PER_SEC / double(state.iterations());
+}
+BENCHMARK(BM_MisturaUmSegundoSemFontes)->Unit(benchmark::kMicrosecond);
+
+// The peer of silence: what SDL itself does for a paused device, filling each period with
+// the silence value.
+void BM_PeerSilencioSDL(benchmark::State& state) {
+    std::vector<int16_t> saida(2 * Periodo);
+    const auto t0 = std::clock();
+    for (auto _ : state) {
+        for (size_t feito = 0; feito < Taxa; feito += Periodo) {
+            SDL_memset(saida.data(), 0, saida.size() * sizeof(int16_t));
+            benchmark::DoNotOptimize(saida.data());
+            benchmark::ClobberMemory();
+        }
+    }
+    state.counters["pct_de_um_nucleo"] =
+        100.0 * double(std::clock() - t0) / CLOCKS_PER_SEC / double(state.iterations());
+}
+BENCHMARK(BM_PeerSilencioSDL)->Unit(benchmark::kMicrosecond);
+
 // The peer: SDL's own mixing of four 16-bit streams at full volume, no lines, no balance.
 void BM_PeerSDLMixAudioQuatroFontes(benchmark::State& state) {
     std::vector<std::vector<int16_t>> fontes;
@@ -79,7 +113,11 @@ void BM_PeerSDLMixAudioQuatroFontes(benchmark::State& state) {
 BENCHMARK(BM_PeerSDLMixAudioQuatroFontes)->Unit(benchmark::kMillisecond);
 
 // From the call that plays a wave file to its first sample in the mix, through a real output
-// stream at real-time pace (SDL's disk driver writing to /dev/null).
+// stream at real-time pace (SDL's disk driver writing to /dev/null). The argument is the pause
+// between requests in microseconds: a short one lands the request at another point of the
+// period while the output still runs; a long one lets the output fall asleep first, as in a
+// room that waited for the child, and is stretched by up to a period so that it does not land
+// at the same point every time.
 void BM_LatenciaTocaSom(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
@@ -99,6 +137,8 @@ void BM_LatenciaTocaSom(benchmark::State& state) {
     tz::SistemaSomSDL sistema{tz::DecodificaWave};
     auto& mixer = sistema.Mixer();
     double pior = 0;
+    int64_t vez = 0;
+    const bool longa = state.range(0) > 1000 * int64_t(Periodo) * 1000 / Taxa;
     for (auto _ : state) {
         mixer.LeNivel();
         const auto t0 = std::chrono::steady_clock::now();
@@ -109,14 +149,23 @@ void BM_LatenciaTocaSom(benchmark::State& state) {
         state.SetIterationTime(s);
         pior = std::max(pior, s);
         sistema.Sons().Para();
-        // Lands the next request at another point of the period.
-        std::this_thread::sleep_for(std::chrono::microseconds(3100));
+        const int64_t extra = longa ? 2900 * (vez++ % 8) : 0;
+        std::this_thread::sleep_for(std::chrono::microseconds(state.range(0) + extra));
     }
     state.counters["pior_ms"] = pior * 1000;
     state.counters["periodo_ms"] = 1000.0 * sistema.Saida().QuadrosPeriodo() / Taxa;
     std::filesystem::remove(arquivo);
 }
-BENCHMARK(BM_LatenciaTocaSom)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LatenciaTocaSom)
+    ->Arg(3100)
+    ->UseManualTime()
+    ->Iterations(60)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LatenciaTocaSom)
+    ->Arg(300000)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,30 +3,35 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
+
+#include "base/ArquivoInteiro.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho);
 
 namespace {
-void Roda(const std::filesystem::path& arquivo, int& total) {
-    std::ifstream f(arquivo, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), {});
-    LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+// An entry that cannot be read is a fault of the corpus, not an empty input.
+bool Roda(const std::filesystem::path& arquivo, int& total) {
+    const auto bytes = tz::LeArquivoInteiro(arquivo);
+    if (!bytes) {
+        std::fprintf(stderr, "%s: a entrada não pôde ser lida\n", arquivo.c_str());
+        return false;
+    }
+    LLVMFuzzerTestOneInput(bytes->data(), bytes->size());
     ++total;
+    return true;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     int total = 0;
+    bool todasLidas = true;
     for (int i = 1; i < argc; ++i) {
         const std::filesystem::path p(argv[i]);
         if (std::filesystem::is_directory(p)) {
             for (const auto& e : std::filesystem::recursive_directory_iterator(p))
-                if (e.is_regular_file()) Roda(e.path(), total);
+                if (e.is_regular_file()) todasLidas &= Roda(e.path(), total);
         } else {
-            Roda(p, total);
+            todasLidas &= Roda(p, total);
         }
     }
     std::printf("%d entradas repetidas\n", total);
@@ -34,5 +39,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nenhuma entrada no corpus\n");
         return 1;
     }
-    return 0;
+    return todasLidas ? 0 : 1;
 }

@@ -6,9 +6,9 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <mutex>
+
+#include "base/ArquivoInteiro.h"
 
 namespace tz {
 
@@ -172,13 +172,13 @@ bool DriverSequenciador::TemSoundfont() const {
 
 int DriverSequenciador::Abre(const std::string& arquivo) {
     Fecha();
-    std::ifstream f(arquivo, std::ios::binary);
-    if (!f) return erros_midia::ArquivoNaoEncontrado;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), {});
-    auto info = LeMidi(bytes);
+    // A file that cannot be read to its end is reported as one that cannot be opened.
+    auto bytes = LeArquivoInteiro(arquivo);
+    if (!bytes) return erros_midia::ArquivoNaoEncontrado;
+    auto info = LeMidi(*bytes);
     if (!info) return erros_midia::ArquivoInvalido;
     std::lock_guard t(estado_->trava);
-    estado_->arquivo = std::move(bytes);
+    estado_->arquivo = std::move(*bytes);
     estado_->info = std::move(*info);
     estado_->tique = 0;
     estado_->aberto = true;

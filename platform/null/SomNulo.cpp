@@ -1,18 +1,14 @@
 #include "platform/null/SomNulo.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "base/ArquivoInteiro.h"
 #include "platform/sound/LeitorRiff.h"
 
 namespace tz {
 
 void SomNulo::TocaArquivo(const std::string& caminho) {
     tocando_ = false;
-    std::ifstream f(caminho, std::ios::binary);
-    std::vector<uint8_t> bytes;
-    if (f) bytes.assign(std::istreambuf_iterator<char>(f), {});
-    const bool toca = f && LeRiffWave(bytes).has_value();
+    const auto bytes = LeArquivoInteiro(caminho);
+    const bool toca = bytes && LeRiffWave(*bytes).has_value();
     Pedidos.push_back({Pedido::TipoPedido::Arquivo, caminho, false, toca});
     if (!toca) return;
     tocando_ = true;

@@ -76,6 +76,12 @@ std::vector<std::string> SaidaSDL::Dispositivos() const {
 
 void SaidaSDL::Chamada(void* dados, uint8_t* fluxo, int bytes) {
     auto* s = static_cast<SaidaSDL*>(dados);
+    // SDL's thread goes on pulling periods while the device is paused; waking 43 times a
+    // second for silence is most of what the idle program costs. It sleeps here instead
+    // until a sound comes: the device runs dry meanwhile and starts again with that sound.
+    // SDL holds the device's lock during the callback, so whatever takes that lock (closing
+    // the device, pausing it) must release the wait first, as Fecha does.
+    s->mixer_.EsperaFonte();
     s->mixer_.Mistura(reinterpret_cast<int16_t*>(fluxo), size_t(bytes) / 4);
 }
 
@@ -102,7 +108,11 @@ bool SaidaSDL::Abre(int indice) {
 }
 
 void SaidaSDL::Fecha() {
-    if (dispositivo_ != 0) SDL_CloseAudioDevice(dispositivo_);
+    if (dispositivo_ != 0) {
+        mixer_.LiberaEspera(true);
+        SDL_CloseAudioDevice(dispositivo_);
+        mixer_.LiberaEspera(false);
+    }
     dispositivo_ = 0;
 }
 
@@ -129,6 +139,10 @@ void SaidaSDL::IniciaRelogioMudo() {
             std::chrono::microseconds(int64_t(quadrosPedidos_) * 1000000 / mixer_.TaxaAmostragem());
         auto proximo = std::chrono::steady_clock::now();
         while (!pararMudo_) {
+            // As the device's thread: asleep while nothing plays, and the pace starts anew
+            // from the sound that wakes it.
+            if (mixer_.EsperaFonte()) proximo = std::chrono::steady_clock::now();
+            if (pararMudo_) break;
             mixer_.Mistura(descarte.data(), size_t(quadrosPedidos_));
             proximo += periodo;
             std::this_thread::sleep_until(proximo);
@@ -138,7 +152,10 @@ void SaidaSDL::IniciaRelogioMudo() {
 
 void SaidaSDL::ParaRelogioMudo() {
     pararMudo_ = true;
-    if (mudo_.joinable()) mudo_.join();
+    if (!mudo_.joinable()) return;
+    mixer_.LiberaEspera(true);
+    mudo_.join();
+    mixer_.LiberaEspera(false);
 }
 
 }  // namespace tz

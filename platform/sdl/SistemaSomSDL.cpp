@@ -8,7 +8,8 @@ SistemaSomSDL::SistemaSomSDL(DecodificadorSom decodifica, int quadrosPorPeriodo)
     avisos_.DefineColetor([this] { mixer_.ColheTerminadas(); });
     carteiro_ = std::thread([this] {
         while (!parar_) {
-            mixer_.EsperaTerminadas(std::chrono::milliseconds(250));
+            // Every end is signalled: no need to wake on a timer while nothing plays.
+            mixer_.EsperaTerminadas();
             mixer_.ColheTerminadas();
         }
     });

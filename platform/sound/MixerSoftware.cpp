@@ -77,8 +77,26 @@ bool MixerSoftware::SelecionaDispositivo(int indice) {
 
 void MixerSoftware::Conecta(LinhaMixer linha, std::shared_ptr<FonteSom> fonte) {
     if (!fonte || linha == LinhaMixer::Microfone) return;
-    std::lock_guard t(trava_);
-    fontes_.push_back({linha, std::move(fonte)});
+    {
+        std::lock_guard t(trava_);
+        fontes_.push_back({linha, std::move(fonte)});
+    }
+    haFonte_.notify_all();
+}
+
+bool MixerSoftware::EsperaFonte() {
+    std::unique_lock t(trava_);
+    if (!fontes_.empty() || esperaLiberada_) return false;
+    haFonte_.wait(t, [&] { return !fontes_.empty() || esperaLiberada_; });
+    return true;
+}
+
+void MixerSoftware::LiberaEspera(bool liberada) {
+    {
+        std::lock_guard t(trava_);
+        esperaLiberada_ = liberada;
+    }
+    haFonte_.notify_all();
 }
 
 void MixerSoftware::Desconecta(const FonteSom* fonte) {
@@ -100,6 +118,12 @@ void MixerSoftware::Mistura(int16_t* saida, size_t quadros) {
     bool algumaTerminou = false;
     {
         std::lock_guard t(trava_);
+        // Nothing plays most of the time (a room waiting for the child): silence is all
+        // zeros whatever the volumes, and the level meter has nothing to show.
+        if (fontes_.empty()) {
+            std::memset(saida, 0, 2 * quadros * sizeof(int16_t));
+            return;
+        }
         const size_t antes = terminadas_.size();
         for (size_t feito = 0; feito < quadros; feito += Bloco)
             MisturaBloco(saida + 2 * feito, std::min(Bloco, quadros - feito));
@@ -160,6 +184,12 @@ void MixerSoftware::ColheTerminadas() {
         terminadas_.reserve(64);
     }
     for (auto& f : colhidas) f->AoTerminar();
+}
+
+void MixerSoftware::EsperaTerminadas() {
+    std::unique_lock t(trava_);
+    terminou_.wait(t, [&] { return !terminadas_.empty() || acordar_; });
+    acordar_ = false;
 }
 
 void MixerSoftware::EsperaTerminadas(std::chrono::milliseconds limite) {

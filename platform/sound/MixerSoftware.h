@@ -48,12 +48,21 @@ class MixerSoftware : public Mixer {
     // The factor a volume position gives: 0 at 0, 1 at the maximum.
     static float Ganho(int posicao);
 
-    // Audio thread: `quadros` frames of 16-bit stereo, interleaved.
+    // Audio thread: `quadros` frames of 16-bit stereo, interleaved. With no source connected
+    // it only writes silence.
     void Mistura(int16_t* saida, size_t quadros);
+    // Audio thread, before Mistura: sleeps while no source is connected, until Conecta brings
+    // one or the wait is released; true when it slept. An output that calls it does not wake
+    // every period to mix silence while nothing plays, which is most of the time.
+    bool EsperaFonte();
+    // While released, EsperaFonte returns at once: an output releases it before it stops the
+    // thread that waits there.
+    void LiberaEspera(bool liberada);
 
     // Calls AoTerminar of the sources that ended and lets them go.
     void ColheTerminadas();
-    // Waits until a source ended or Acorda was called, at most `limite`.
+    // Waits until a source ended or Acorda was called (at most `limite`).
+    void EsperaTerminadas();
     void EsperaTerminadas(std::chrono::milliseconds limite);
     void Acorda();
 
@@ -78,6 +87,8 @@ class MixerSoftware : public Mixer {
     mutable std::mutex trava_;
     std::condition_variable terminou_;
     bool acordar_ = false;
+    std::condition_variable haFonte_;
+    bool esperaLiberada_ = false;
     std::vector<Ligacao> fontes_;
     std::vector<std::shared_ptr<FonteSom>> terminadas_;
     // Work space of the audio thread: one source's block and the three heard lines.

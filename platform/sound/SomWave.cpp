@@ -1,18 +1,16 @@
 #include "platform/sound/SomWave.h"
 
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include "base/ArquivoInteiro.h"
 
 namespace tz {
 
 void SomWave::TocaArquivo(const std::string& caminho) {
     // The request takes the slot whatever the file holds: the old sound stops first.
     Para();
-    std::ifstream f(caminho, std::ios::binary);
-    if (!f) return;
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), {});
-    Toca(bytes, false);
+    // A file that cannot be read is not played, as a missing one.
+    const auto bytes = LeArquivoInteiro(caminho);
+    if (!bytes) return;
+    Toca(*bytes, false);
 }
 
 void SomWave::TocaMemoria(std::span<const uint8_t> imagem, bool repete) {

@@ -1,9 +1,8 @@
 #include "platform/sound/TzWaveCenter.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
+#include "base/ArquivoInteiro.h"
 #include "base/Erros.h"
 
 namespace tz {
@@ -13,11 +12,10 @@ tzWaveBuffer::tzWaveBuffer(TzWaveCenter& centro, const std::string& caminho) : C
 }
 
 void tzWaveBuffer::CarregaWave(const std::string& caminho) {
-    std::ifstream f(caminho, std::ios::binary);
-    if (!f) throw ErroAberturaArquivo(caminho);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), {});
-    if (f.bad()) throw ErroAberturaArquivo(caminho);
-    Dados = std::move(bytes);
+    // Unreadable counts as missing: the same file error, and no buffer is made.
+    auto bytes = LeArquivoInteiro(caminho);
+    if (!bytes) throw ErroAberturaArquivo(caminho);
+    Dados = std::move(*bytes);
 }
 
 void tzWaveBuffer::Toca(bool loop) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,8 +10,16 @@
 
 // The one-slot rules of the simple sound service, as one table for every backend. Sounds are
 // named: "A" and "B" are files, "M1" and "M2" memory images, "ausente" a file that does not
-// exist, "invalido" a file or image that is no wave.
+// exist, "invalido" a file or image that is no wave, "ilegivel" and "pasta" files that cannot
+// be read (CriaIlegiveis makes them).
 namespace tz::teste {
+
+// In `pasta`: "ilegivel.wav", whose reads fail with an input/output error as on a bad sector
+// (the memory of the reading process at address 0), and "pasta.wav", a folder.
+inline void CriaIlegiveis(const std::filesystem::path& pasta) {
+    std::filesystem::create_symlink("/proc/self/mem", pasta / "ilegivel.wav");
+    std::filesystem::create_directory(pasta / "pasta.wav");
+}
 
 class AdaptadorSom {
   public:
@@ -59,6 +68,10 @@ inline const std::vector<CasoSom>& CasosSom() {
          {{P::Arquivo, "A", "A"}, {P::Arquivo, "ausente", ""}, {P::Memoria, "M1", "M1"}}},
         {"arquivo inválido cala o atual e não toca",
          {{P::Memoria, "M1", "M1"}, {P::Arquivo, "invalido", ""}}},
+        {"arquivo ilegível cala o atual e não toca",
+         {{P::Arquivo, "A", "A"}, {P::Arquivo, "ilegivel", ""}, {P::Memoria, "M1", "M1"}}},
+        {"pasta no lugar do arquivo cala o atual e não toca",
+         {{P::MemoriaEmLaco, "M2", "M2"}, {P::Arquivo, "pasta", ""}, {P::Arquivo, "B", "B"}}},
         {"memória inválida não ocupa a vez",
          {{P::Memoria, "invalido", ""}, {P::Memoria, "M2", "M2"}}},
     };

@@ -251,6 +251,8 @@ TEST(Formatos, ErrosNomeiamOArquivoENadaFicaPelaMetade) {
     std::ofstream(d / "falta.json") << "{\"sprite\": \"x\", \"paleta\": [\"#000000\"], \"frames\": "
                                        "[{\"nome\": \"a\", \"imagem\": \"sumiu.png\"}]}";
     fs::create_directories(d / "tamanhos");
+    fs::create_directories(d / "pasta.spr");
+    fs::create_symlink("/proc/self/mem", d / "ilegivel.spr");  // reads fail as on a bad sector
     GravaPng(ParaQImage(a, paleta), d / "tamanhos/1.png");
     GravaPng(ParaQImage(grande, paleta), d / "tamanhos/2.png");
 
@@ -260,6 +262,8 @@ TEST(Formatos, ErrosNomeiamOArquivoENadaFicaPelaMetade) {
     };
     const std::vector<Caso> casos = {
         {{"mostra", d / "nao_existe.spr"}, d / "nao_existe.spr: o arquivo não pode ser aberto"},
+        {{"mostra", d / "pasta.spr"}, d / "pasta.spr: o arquivo não pode ser lido"},
+        {{"mostra", d / "ilegivel.spr"}, d / "ilegivel.spr: o arquivo não pode ser lido"},
         {{"mostra", d / "cortado.spr"}, d / "cortado.spr: sprite cortado"},
         {{"mostra", d / "texto.txt"}, d / "texto.txt: formato desconhecido"},
         {{"monta", d / "ruim.json", d / "saida.spr"}, d / "ruim.json: frame 0: \"nome\""},

@@ -12,4 +12,11 @@ class FimPrograma : public ErroTiraluz {
     using ErroTiraluz::ErroTiraluz;
 };
 
+// The user declined to start (cancelled the first-run questions): the program ends without an
+// error, as after a normal close.
+class FimPeloUsuario : public FimPrograma {
+  public:
+    using FimPrograma::FimPrograma;
+};
+
 }  // namespace tz

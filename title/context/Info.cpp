@@ -42,7 +42,7 @@ void TInfo::LeConfiguracao() {
     p.PreparaVideo(DiretorioPrograma);
     if (p.FaltaValor() && !Servicos.Preferencias.Executa(p)) {
         EncerraPrograma();
-        throw FimPrograma("Preferências canceladas");
+        throw FimPeloUsuario("Preferências canceladas");
     }
     FormatoVideo = p.Controles.rgVideo;
     InverteCanais = p.Controles.cbAudio;

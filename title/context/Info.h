@@ -53,8 +53,8 @@ struct ServicosTitulo {
 class TInfo {
   public:
     // Reads the settings (asking for the missing ones), creates the stage and centres it in
-    // the main window's client area. Raises FimPrograma when the user cancels the first-run
-    // questions or the settings store fails (the message has been shown then).
+    // the main window's client area. Raises FimPeloUsuario when the user cancels the first-run
+    // questions, FimPrograma when the settings store fails (the message has been shown then).
     TInfo(const std::string& caminhoPrograma, ServicosTitulo& servicos, IdReceptor principal,
           int32_t larguraCliente, int32_t alturaCliente);
     ~TInfo();

@@ -20,24 +20,51 @@ struct Ocupa {
 
 }  // namespace
 
-tTelaPaginas::tTelaPaginas(TInfo& info, const Botoes& b) : tTelaBase(info) {
-    TzBox& palco = *Info.Palco;
+tBotoesPaginas::tBotoesPaginas(TInfo& info, const Botoes& b) : info_(info) {
+    TzBox& palco = *info_.Palco;
     modelo_ = std::make_unique<TzSprite>();
-    modelo_->CarregaArquivo(Info.CaminhoArquivoTela("_an", 0, ".spr"));
+    modelo_->CarregaArquivo(info_.CaminhoArquivoTela("_an", 0, ".spr"));
     using cursores::crEmFrente;
     using cursores::crProibido;
-    BotaoVolta =
-        tSpriteBotao::Configura(*modelo_, b.Volta.X, b.Volta.Y, b.VoltaSolto, b.VoltaPressionado,
-                                crEmFrente, crProibido, palco, "", 0, 0);
-    BotaoAnterior =
-        tSpriteBotao::Configura(*modelo_, 9, 441, b.AnteriorSolto, b.AnteriorPressionado,
-                                crEmFrente, crProibido, palco, "", 0, 0);
-    BotaoProximo = tSpriteBotao::Configura(*modelo_, 580, 441, b.ProximoSolto, b.ProximoPressionado,
-                                           crEmFrente, crProibido, palco, "", 0, 0);
+    try {
+        BotaoVolta =
+            tSpriteBotao::Configura(*modelo_, b.Volta.X, b.Volta.Y, b.VoltaSolto,
+                                    b.VoltaPressionado, crEmFrente, crProibido, palco, "", 0, 0);
+        BotaoAnterior =
+            tSpriteBotao::Configura(*modelo_, 9, 441, b.AnteriorSolto, b.AnteriorPressionado,
+                                    crEmFrente, crProibido, palco, "", 0, 0);
+        BotaoProximo =
+            tSpriteBotao::Configura(*modelo_, 580, 441, b.ProximoSolto, b.ProximoPressionado,
+                                    crEmFrente, crProibido, palco, "", 0, 0);
+    } catch (...) {
+        // A frame the file lacks: the buttons made so far must not outlive the template.
+        palco.LimpaObjetos();
+        throw;
+    }
     AtualizaSetas();
-    // The buttons came after the background: compose them over it.
-    palco.Redesenha();
-    palco.CopiaParaTela();
+}
+
+tBotoesPaginas::~tBotoesPaginas() {
+    // Normally the screen base has cleared the stage by now; when it failed to load page 00,
+    // the buttons are still there and borrow frames of the template that goes with this.
+    TzBox& palco = *info_.Palco;
+    if (palco.NumObjetos() > 0) palco.LimpaObjetos();
+}
+
+bool tBotoesPaginas::PaginaExiste(int32_t pagina) const {
+    std::error_code erro;
+    return std::filesystem::is_regular_file(info_.CaminhoArquivoTela("_bg", pagina, ".bmp"), erro);
+}
+
+void tBotoesPaginas::AtualizaSetas() {
+    BotaoAnterior->DefineVisivel(PaginaExiste(pagina_ - 1));
+    BotaoProximo->DefineVisivel(PaginaExiste(pagina_ + 1));
+}
+
+// The template, the buttons and the arrows exist already (the first base); the screen base
+// then loads page 00 and shows it with them.
+tTelaPaginas::tTelaPaginas(TInfo& info, const Botoes& b)
+    : tBotoesPaginas(info, b), tTelaBase(info) {
     BotaoAnterior->OnClick = [this](TzObjetoGrafico&) { Recua(); };
     BotaoProximo->OnClick = [this](TzObjetoGrafico&) { Avanca(); };
 }
@@ -52,16 +79,6 @@ tTelaPaginas::~tTelaPaginas() {
 void tTelaPaginas::LimpaCliques() {
     for (tSpriteBotao* b : {BotaoVolta, BotaoAnterior, BotaoProximo})
         if (b != nullptr) b->OnClick = nullptr;
-}
-
-bool tTelaPaginas::PaginaExiste(int32_t pagina) const {
-    std::error_code erro;
-    return std::filesystem::is_regular_file(Info.CaminhoArquivoTela("_bg", pagina, ".bmp"), erro);
-}
-
-void tTelaPaginas::AtualizaSetas() {
-    BotaoAnterior->DefineVisivel(PaginaExiste(pagina_ - 1));
-    BotaoProximo->DefineVisivel(PaginaExiste(pagina_ + 1));
 }
 
 void tTelaPaginas::MostraPagina(int32_t pagina) {

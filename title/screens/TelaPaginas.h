@@ -9,13 +9,14 @@
 
 namespace tz {
 
+class TzBox;
 class TzSprite;
 
-// A picture book: each page is a background picture of the screen's folder ("_bg" + NN), a
-// page exists when its picture does, and the arrows show only where a neighbouring page
-// exists. Help and credits differ in their frames, the back button's place and where back
-// leads.
-class tTelaPaginas : public tTelaBase {
+// What a book makes before its first page is shown: the template from the screen's sprite
+// file, the three buttons on it and the arrows for page 00. It is the first base of the book,
+// so that it is built before the screen base loads the background: a missing or damaged
+// sprite file is reported before any page appears.
+class tBotoesPaginas {
   public:
     struct Botoes {
         const char* VoltaSolto;
@@ -27,27 +28,44 @@ class tTelaPaginas : public tTelaBase {
         const char* ProximoPressionado;
     };
 
-    tTelaPaginas(TInfo& info, const Botoes& botoes);
-    ~tTelaPaginas() override;
+    tBotoesPaginas(const tBotoesPaginas&) = delete;
+    tBotoesPaginas& operator=(const tBotoesPaginas&) = delete;
 
-    void Avanca() override;
-    void Recua() override;
     void AtualizaSetas();
-
     int32_t Pagina() const { return pagina_; }
     tSpriteBotao* BotaoVolta = nullptr;
     tSpriteBotao* BotaoAnterior = nullptr;
     tSpriteBotao* BotaoProximo = nullptr;
 
   protected:
-    void LimpaCliques();
-
-  private:
+    tBotoesPaginas(TInfo& info, const Botoes& botoes);
+    ~tBotoesPaginas();
     bool PaginaExiste(int32_t pagina) const;
-    void MostraPagina(int32_t pagina);
 
     std::unique_ptr<TzSprite> modelo_;
     int32_t pagina_ = 0;
+
+  private:
+    TInfo& info_;
+};
+
+// A picture book: each page is a background picture of the screen's folder ("_bg" + NN), a
+// page exists when its picture does, and the arrows show only where a neighbouring page
+// exists. Help and credits differ in their frames, the back button's place and where back
+// leads.
+class tTelaPaginas : public tBotoesPaginas, public tTelaBase {
+  public:
+    tTelaPaginas(TInfo& info, const Botoes& botoes);
+    ~tTelaPaginas() override;
+
+    void Avanca() override;
+    void Recua() override;
+
+  protected:
+    void LimpaCliques();
+
+  private:
+    void MostraPagina(int32_t pagina);
 };
 
 // Help: Esc and the back button return to the screen help was opened from.

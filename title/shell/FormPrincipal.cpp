@@ -42,13 +42,16 @@ void TfPrincipal::Protegido(F&& f) {
     if (terminado_) return;
     try {
         f();
-    } catch (const FimPrograma&) {
-        // The message has been shown; the program is on its way out.
-        Termina();
     } catch (const std::exception& e) {
-        servicos_.Dialogos.Mensagem(e.what(), "Encerrar", "Erro");
-        Termina();
+        EncerraPorErro(e);
     }
+}
+
+void TfPrincipal::EncerraPorErro(const std::exception& e) {
+    // FimPrograma: the message has been shown; the program is on its way out.
+    if (dynamic_cast<const FimPrograma*>(&e) == nullptr)
+        servicos_.Dialogos.Mensagem(e.what(), "Encerrar", "Erro");
+    Termina(SaidaErro);
 }
 
 TfPrincipal::TfPrincipal(ServicosTitulo& servicos, ConfiguracaoPrincipal configuracao)
@@ -61,7 +64,7 @@ TfPrincipal::TfPrincipal(ServicosTitulo& servicos, ConfiguracaoPrincipal configu
     if (!ComArgumentos()) {
         if (servicos_.Sistema.ProfundidadeCores() < 15) {
             servicos_.Dialogos.Mensagem(TextoCores, "Encerrar", "Aviso");
-            Termina();
+            Termina(SaidaErro);
             return;
         }
         if (config_.ApresentacaoOriginal &&
@@ -73,11 +76,15 @@ TfPrincipal::TfPrincipal(ServicosTitulo& servicos, ConfiguracaoPrincipal configu
     try {
         Info = std::make_unique<TInfo>(config_.CaminhoPrograma, servicos_, id_, larguraTela_,
                                        alturaTela_);
+    } catch (const FimPeloUsuario&) {
+        Termina(SaidaNormal);
+        return;
     } catch (const FimPrograma&) {
-        Termina();
+        Termina(SaidaErro);
         return;
     }
-    Info->AoEncerrar = [this] { Termina(); };
+    // Asked by a screen that has shown an error ending the program.
+    Info->AoEncerrar = [this] { Termina(SaidaErro); };
 }
 
 TfPrincipal::~TfPrincipal() {
@@ -89,10 +96,12 @@ TfPrincipal::~TfPrincipal() {
     servicos_.Fila.Cancela(id_);
 }
 
-void TfPrincipal::Termina() {
+void TfPrincipal::Termina(int codigo) {
+    // Only the first end counts: a close that runs on after an error stays a failure.
     if (terminado_) return;
     terminado_ = true;
-    if (config_.FimAplicacao) config_.FimAplicacao();
+    codigoSaida_ = codigo;
+    if (config_.FimAplicacao) config_.FimAplicacao(codigo);
 }
 
 void TfPrincipal::FormShow() {
@@ -291,7 +300,7 @@ void TfPrincipal::FormClose() {
         }
         IniciaJogo();
     }
-    Termina();
+    Termina(SaidaNormal);
 }
 
 void TfPrincipal::IniciaJogo() {

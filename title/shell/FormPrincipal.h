@@ -32,8 +32,9 @@ struct ConfiguracaoPrincipal {
     // 640 x 480 deserve the resolution warning, as the stage would sit small in its middle or
     // hang over its edges (enlarged, the stage fills any screen).
     bool ApresentacaoOriginal = false;
-    // Ends every message loop of the program (the program then returns from its main loop).
-    std::function<void()> FimAplicacao;
+    // Ends every message loop of the program (the program then returns from its main loop)
+    // with the program's exit status: TfPrincipal::SaidaNormal or TfPrincipal::SaidaErro.
+    std::function<void(int codigo)> FimAplicacao;
     // The volume window, made at creation.
     std::function<std::unique_ptr<JanelaVolume>()> CriaJanelaVolume;
     // Asked by another start of the program to come to the front.
@@ -52,6 +53,9 @@ class TfPrincipal : public ReceptorJanela {
   public:
     static constexpr const char* TituloAplicacao = "Tiraluz I";
     static constexpr const char* NomeMutex = "Tiraluz 1";
+    // Exit status of the program: a close or a declined start, and an end after an error.
+    static constexpr int SaidaNormal = 0;
+    static constexpr int SaidaErro = 1;
 
     // Single instance: false when another start of the program runs; that one has been asked
     // to come to the front, and this one must end without building anything.
@@ -66,6 +70,8 @@ class TfPrincipal : public ReceptorJanela {
     // Started with arguments (as the games restart it): no display check, no opening.
     bool ComArgumentos() const { return !config_.Argumentos.empty(); }
     bool Terminado() const { return terminado_; }
+    // Once Terminado(): the status the program ends with.
+    int CodigoSaida() const { return codigoSaida_; }
     IdReceptor Id() const { return id_; }
 
     std::unique_ptr<TInfo> Info;
@@ -94,6 +100,11 @@ class TfPrincipal : public ReceptorJanela {
     void Desativada() override {}
     bool PodeFechar() override;
 
+    // An error that escaped a handler outside the main window's own (a click on the stage
+    // reaches the stage's objects directly): shown unless it is FimPrograma, then the program
+    // ends as after any other error.
+    void EncerraPorErro(const std::exception& e);
+
   private:
     // A room view drawn from the tick count: -1, 0 or 1.
     int64_t SorteiaQuarto() const;
@@ -101,7 +112,7 @@ class TfPrincipal : public ReceptorJanela {
     void Brilho(int16_t valor);
     void CanalKaraoke();
     void IniciaJogo();
-    void Termina();
+    void Termina(int codigo);
     // Runs a handler; an error that escapes it ends the program with its message.
     template <class F>
     void Protegido(F&& f);
@@ -113,6 +124,7 @@ class TfPrincipal : public ReceptorJanela {
     bool primeiraAtivacao_ = true;
     bool fechando_ = false;
     bool terminado_ = false;
+    int codigoSaida_ = SaidaNormal;
     int32_t larguraTela_ = 0;
     int32_t alturaTela_ = 0;
 };

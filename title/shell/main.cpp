@@ -51,7 +51,7 @@ int Executa(QApplication& app) {
     config.CaminhoPrograma = sistema.CaminhoPrograma();
     config.Argumentos = sistema.Argumentos();
     config.ApresentacaoOriginal = original;
-    config.FimAplicacao = [] { QCoreApplication::exit(0); };
+    config.FimAplicacao = [](int codigo) { QCoreApplication::exit(codigo); };
     config.CriaJanelaVolume = [&som, &janela] {
         return std::make_unique<JanelaVolumeQt>(som.Mixer(), &janela);
     };
@@ -66,7 +66,9 @@ int Executa(QApplication& app) {
     int r = 0;
     {
         TfPrincipal principal(servicos, std::move(config));
-        if (principal.Terminado()) return 0;
+        if (principal.Terminado()) return principal.CodigoSaida();
+        // A click that fails ends the program the way a key that fails does.
+        janela.AoErro = [&principal](const std::exception& e) { principal.EncerraPorErro(e); };
         janela.DefinePalco(principal.Info->Palco.get());
         janela.DefineReceptor(&principal);
         principal.FormShow();
@@ -76,9 +78,13 @@ int Executa(QApplication& app) {
         // also where no window manager ever activates it.
         principal.FormActivate();
         if (!principal.Terminado()) r = app.exec();
+        // The main window's status, also when its end came before the loop ran (the first
+        // screen failing inside the wait above), where the loop's exit does nothing.
+        if (principal.Terminado()) r = principal.CodigoSaida();
         janela.hide();
         janela.DefineReceptor(nullptr);
         janela.DefinePalco(nullptr);
+        janela.AoErro = nullptr;
     }
     return r;
 }

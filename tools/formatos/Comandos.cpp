@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 
+#include "base/ArquivoInteiro.h"
 #include "base/Erros.h"
 #include "engine/TzFile.h"
 #include "engine/TzSprite.h"
@@ -53,14 +54,12 @@ void Exige(const Linha& l, size_t n, const char* uso) {
 }
 
 std::vector<uint8_t> LeArquivo(const std::string& nome) {
-    std::ifstream f(nome, std::ios::binary | std::ios::ate);
-    const std::streamoff tamanho = f ? static_cast<std::streamoff>(f.tellg()) : -1;
-    if (tamanho < 0) throw ErroFormato(nome + ": o arquivo não pode ser aberto");
-    std::vector<uint8_t> bytes(static_cast<size_t>(tamanho));
-    f.seekg(0);
-    if (!f.read(reinterpret_cast<char*>(bytes.data()), tamanho))
-        throw ErroFormato(nome + ": o arquivo não pode ser lido");
-    return bytes;
+    std::error_code erro;
+    if (!fs::exists(nome, erro)) throw ErroFormato(nome + ": o arquivo não pode ser aberto");
+    // Not the size a seek to the end reports: a folder's is far beyond any memory.
+    auto bytes = LeArquivoInteiro(nome);
+    if (!bytes) throw ErroFormato(nome + ": o arquivo não pode ser lido");
+    return std::move(*bytes);
 }
 
 Formato Detecta(const std::string& nome, const std::vector<uint8_t>& b) {

@@ -101,8 +101,13 @@ TEST_F(Sequenciador, StopAvisaAbortadoERecomecaDoInicio) {
 }
 
 TEST_F(Sequenciador, ArquivosRuinsNaoAbrem) {
-    mp.FileName = pasta / "nada.mid";
-    EXPECT_THROW(mp.Open(), ErroAberturaArquivo);
+    // Missing, unreadable (a read error as on a bad sector) or a folder: the file error.
+    std::filesystem::create_symlink("/proc/self/mem", pasta / "ilegivel.mid");
+    std::filesystem::create_directory(pasta / "pasta.mid");
+    for (const char* nome : {"nada.mid", "ilegivel.mid", "pasta.mid"}) {
+        mp.FileName = pasta / nome;
+        EXPECT_THROW(mp.Open(), ErroAberturaArquivo) << nome;
+    }
     mp.FileName = pasta / "ruim.mid";
     teste::Grava(mp.FileName, {'M', 'T', 'h', 'd', 0, 0});
     EXPECT_THROW(mp.Open(), ErroMidia);

@@ -17,6 +17,7 @@ class AdaptadorNulo : public teste::AdaptadorSom {
         teste::Grava(pasta_ / "A.wav", teste::WaveConstante(192, 100));
         teste::Grava(pasta_ / "B.wav", teste::WaveConstante(160, 200));
         teste::Grava(pasta_ / "invalido.wav", {'n', 'a', 'o'});
+        teste::CriaIlegiveis(pasta_.Caminho());
         memorias_["M1"] = teste::WaveConstante(224, 300);
         memorias_["M2"] = teste::WaveConstante(96, 400);
         memorias_["invalido"] = {'R', 'I', 'F', 'F'};

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -64,6 +65,38 @@ TEST(SaidaSDL, MisturaRealPeloDriverDeDisco) {
         }
     }
     EXPECT_EQ(ouvidos, 4410u) << "every frame of the sound, once";
+}
+
+// While nothing plays the device is not fed: the disk driver without its delay would write
+// silence as fast as it can, yet the file only grows by the sound (and a period or two around
+// it). A sound after the pause is heard, and the output still closes.
+TEST(SaidaSDL, EmSilencioODispositivoNaoEAlimentado) {
+    teste::PastaTemporaria pasta;
+    const std::string saida = pasta / "saida.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", saida.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    auto tamanho = [&] {
+        std::error_code e;
+        const auto t = std::filesystem::file_size(saida, e);
+        return e ? uintmax_t{0} : t;
+    };
+    {
+        SistemaSomSDL sistema{DecodificaWave};
+        ASSERT_TRUE(sistema.Saida().ComSom());
+        const uintmax_t periodo = uintmax_t(sistema.Saida().QuadrosPeriodo()) * 4;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_LE(tamanho(), 2 * periodo) << "silence was written while nothing played";
+        const auto w = teste::WaveConstante(200, 4410);  // 0.2 s at 22050 Hz
+        sistema.Sons().TocaMemoria(w, false);
+        ASSERT_TRUE(Aguarda([&] { return !sistema.Sons().Tocando(); }));
+        const uintmax_t depois = tamanho();
+        EXPECT_GE(depois, 8820u * 4) << "the sound, at the output's rate";
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_LE(tamanho(), depois + 2 * periodo);
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIODELAY");
 }
 
 TEST(SaidaSDL, SemDispositivoSegueMudoEOsSonsAindaTerminam) {

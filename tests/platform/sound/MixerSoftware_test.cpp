@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace tz {
@@ -139,6 +142,44 @@ TEST_F(Mistura, FonteQueTerminaSaiEAvisaForaDaMistura) {
     mixer.ColheTerminadas();
     EXPECT_EQ(longa->Terminou, 0) << "a source taken away did not end";
     EXPECT_EQ(longa.use_count(), 1);
+}
+
+// Nothing connected: exact silence over whatever the buffer held, and a still meter.
+TEST_F(Mistura, SemFontesSoSilencio) {
+    mixer.DefineBalanco(3);
+    std::vector<int16_t> s(2 * 700, 0x5555);
+    mixer.Mistura(s.data(), 700);
+    EXPECT_EQ(s, std::vector<int16_t>(2 * 700, 0));
+    EXPECT_EQ(mixer.LeNivel().Esquerdo, 0);
+}
+
+// The output's wait: asleep while nothing is connected, awake for a source or a release, and
+// straight through while either holds.
+TEST_F(Mistura, EsperaFonteDormeAteUmSomOuALiberacao) {
+    auto aguarda = [](std::atomic<bool>& feito) {
+        for (int i = 0; i < 2000 && !feito; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return feito.load();
+    };
+    for (const bool porFonte : {true, false}) {
+        SCOPED_TRACE(porFonte ? "fonte" : "liberação");
+        MixerSoftware m;
+        std::atomic<bool> acordou{false}, dormiu{false};
+        std::thread audio([&] {
+            dormiu = m.EsperaFonte();
+            acordou = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_FALSE(acordou) << "returned with nothing to play";
+        if (porFonte)
+            m.Conecta(LinhaMixer::Wave, std::make_shared<FonteConstante>(0.5f, 0.5f));
+        else
+            m.LiberaEspera(true);
+        EXPECT_TRUE(aguarda(acordou));
+        audio.join();
+        EXPECT_TRUE(dormiu);
+        EXPECT_FALSE(m.EsperaFonte()) << "no wait while a source or the release holds";
+    }
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ class AdaptadorWave : public teste::AdaptadorSom {
                 teste::Grava(pasta_ / (nome + ".wav"), w);
         }
         teste::Grava(pasta_ / "invalido.wav", {'R', 'I', 'F', 'F', 1, 2, 3});
+        teste::CriaIlegiveis(pasta_.Caminho());
         memorias_["invalido"] = {'R', 'I', 'F', 'F', 1, 2, 3};
     }
     void Arquivo(const std::string& nome) override { som_.TocaArquivo(pasta_ / (nome + ".wav")); }

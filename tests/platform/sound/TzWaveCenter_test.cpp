@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Erros.h"
+#include "platform/RegrasSom.h"
 #include "platform/null/SomNulo.h"
 #include "util/Temporario.h"
 #include "util/Wave.h"
@@ -29,10 +30,14 @@ TEST_F(CentroComSons, BufferGuardaOArquivoInteiro) {
     EXPECT_EQ(centro.Buffers[0].get(), &b);
 }
 
-TEST_F(CentroComSons, ArquivoAusenteLevantaErroENadaEntraNaLista) {
+// Missing or unreadable (a read error, a folder in its place): the file error, no buffer.
+TEST_F(CentroComSons, ArquivoAusenteOuIlegivelLevantaErroENadaEntraNaLista) {
+    teste::CriaIlegiveis(pasta.Caminho());
     TzWaveCenter centro(som, nullptr);
-    EXPECT_THROW(centro.NovoBuffer(pasta / "nao-existe.wav"), ErroAberturaArquivo);
-    EXPECT_TRUE(centro.Buffers.empty());
+    for (const char* nome : {"nao-existe.wav", "ilegivel.wav", "pasta.wav"}) {
+        EXPECT_THROW(centro.NovoBuffer(pasta / nome), ErroAberturaArquivo) << nome;
+        EXPECT_TRUE(centro.Buffers.empty()) << nome;
+    }
 }
 
 TEST_F(CentroComSons, DestruirOCentroLiberaTodosOsOnze) {

@@ -22,7 +22,7 @@ class Percurso : public ::testing::Test {
         ConfiguracaoPrincipal c;
         c.CaminhoPrograma = (a.Disco / "Tiraluz1").string();
         c.Argumentos = std::move(argumentos);
-        c.FimAplicacao = [this] { fim = true; };
+        c.FimAplicacao = [this](int) { fim = true; };
         c.Telas = FabricaTelasPrincipal::Padrao();
         p = std::make_unique<TfPrincipal>(*a.Servicos, std::move(c));
         if (p->Terminado()) return;

@@ -64,6 +64,42 @@ TEST_F(Paginas, SetasSoParaPaginasQueExistem) {
     EXPECT_EQ(umaPagina.Pagina(), 0);
 }
 
+// The sprite file comes before the background: when it is missing nothing of the book reaches
+// the screen, even with page 00 missing too; a missing page 00 alone gives its own message and
+// leaves no button on the stage.
+TEST(PaginasFalhas, ArquivoDeSpritesAntesDaPrimeiraPagina) {
+    struct Caso {
+        uint32_t Msg;
+        std::vector<std::string> Ausentes;
+        bool ErroSprite;  // else the message of the missing background
+    };
+    const std::vector<Caso> casos{
+        {WM_AJUDA, {"AJ/AJC_an00.spr"}, true},
+        {WM_CREDITOS, {"CE/CEC_an00.spr", "CE/CEC_bg00.bmp"}, true},
+        {WM_AJUDA, {"AJ/AJC_bg00.bmp"}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Ausentes.front());
+        AmbienteTelas a;
+        for (const auto& nome : c.Ausentes) std::filesystem::remove(a.ParaAlterar(nome));
+        a.Inicia();
+        a.Posta(WM_QUARTO, 0);
+        const size_t transferencias = a.Host.Transferencias.size();
+        if (c.ErroSprite) {
+            EXPECT_THROW(a.Posta(c.Msg), ErroAberturaArquivo);
+            EXPECT_TRUE(a.Dialogos.Mensagens.empty());
+            EXPECT_EQ(a.Host.Transferencias.size(), transferencias) << "a page was shown";
+        } else {
+            a.Posta(c.Msg);
+            ASSERT_EQ(a.Dialogos.Mensagens.size(), 1u);
+            EXPECT_NE(a.Dialogos.Mensagens[0].Texto.find("ajc_bg00.bmp"), std::string::npos);
+            EXPECT_TRUE(a.Encerrado);
+        }
+        EXPECT_EQ(a.Tela, nullptr);
+        EXPECT_EQ(a.Palco().NumObjetos(), 0) << "buttons left behind their template";
+    }
+}
+
 // Help returns to the screen it was opened from, rebuilt from its start; from the exit screen
 // that is the room before it, and the program does not close. Credits lead to the left view
 // even when reached through help.

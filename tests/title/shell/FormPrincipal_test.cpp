@@ -5,6 +5,7 @@
 #include "AmbienteTitulo.h"
 #include "engine/TzBox.h"
 #include "platform/Teclado.h"
+#include "platform/null/RegistroNulo.h"
 #include "title/context/JanelaVolume.h"
 #include "title/context/MensagensTela.h"
 #include "title/screens/TelaBase.h"
@@ -35,6 +36,24 @@ class TelaFalsa : public tTelaBase {
     Log& log_;
 };
 
+// A screen whose operations fail: Avanca with an error of the program, Recua with a message
+// that ends it; its two hot spots (x 0-99 and 200-299) fail the same ways when clicked.
+class TelaQueFalha : public tTelaBase {
+  public:
+    explicit TelaQueFalha(TInfo& info) : tTelaBase(info) {
+        CriaSpriteVazio(
+            erro_, 0, 0, 100, 100, 0, [this](TzObjetoGrafico&) { Avanca(); }, "", 0, 0);
+        CriaSpriteVazio(
+            fim_, 200, 0, 100, 100, 0, [this](TzObjetoGrafico&) { Recua(); }, "", 0, 0);
+    }
+    void Avanca() override { throw ErroUso("a tela falhou"); }
+    void Recua() override { EncerraComMensagem("Erro na leitura do arquivo x.", "Erro"); }
+
+  private:
+    tSpriteVazio* erro_ = nullptr;
+    tSpriteVazio* fim_ = nullptr;
+};
+
 class VolumeFalso : public JanelaVolume {
   public:
     VolumeFalso(int& nivel, Log& log, const TInfo* const& info)
@@ -59,6 +78,7 @@ class VolumeFalso : public JanelaVolume {
 struct Principal : ::testing::Test {
     AmbienteTitulo a;
     Log log;
+    std::vector<int> codigos;  // handed to FimAplicacao
     int nivel = 4;
     const TInfo* info = nullptr;
     std::unique_ptr<TfPrincipal> f;
@@ -74,7 +94,10 @@ struct Principal : ::testing::Test {
         ConfiguracaoPrincipal c;
         c.CaminhoPrograma = a.Programa;
         c.Argumentos = std::move(args);
-        c.FimAplicacao = [this] { log.push_back("FimAplicacao"); };
+        c.FimAplicacao = [this](int codigo) {
+            log.push_back("FimAplicacao");
+            codigos.push_back(codigo);
+        };
         c.CriaJanelaVolume = [this] { return std::make_unique<VolumeFalso>(nivel, log, info); };
         c.Telas.Cria = [this](TInfo& i, uint32_t msg, int64_t w) -> std::unique_ptr<tTelaBase> {
             const char* nome = nullptr;
@@ -436,6 +459,65 @@ TEST_F(Principal, PrimeiraExecucaoCanceladaTerminaAntesDoPalco) {
     EXPECT_TRUE(p.Terminado());
     EXPECT_EQ(p.Info, nullptr);
     EXPECT_EQ(vazio.Preferencias.Chamadas, 1);
+    EXPECT_EQ(p.CodigoSaida(), TfPrincipal::SaidaNormal) << "declining is no error";
+}
+
+// Every end after an error gives the error status, whichever way the error came: a key goes
+// through the main window, a click reaches the stage's objects and comes back through
+// EncerraPorErro (as the program wires its window). A close gives the normal status.
+TEST_F(Principal, FimComErroNuncaDaStatusZero) {
+    struct Caso {
+        const char* Como;
+        std::function<void(TfPrincipal&)> Faz;
+        int Codigo;
+        size_t Mensagens;
+    };
+    auto clica = [](TfPrincipal& p, int32_t x) {
+        TzBox& palco = *p.Info->Palco;
+        try {
+            palco.DespachaMouseMove(x, 50);
+            palco.DespachaMouseDown(mbLeft, x, 50);
+            palco.DespachaMouseUp(mbLeft, x, 50);
+        } catch (const std::exception& e) {
+            p.EncerraPorErro(e);
+        }
+    };
+    const std::vector<Caso> casos{
+        {"fechamento", [this](TfPrincipal&) { Posta(WM_CLOSE); }, TfPrincipal::SaidaNormal, 0},
+        {"tecla, erro", [](TfPrincipal& p) { p.TeclaAcima(vk::VK_RIGHT, 0); },
+         TfPrincipal::SaidaErro, 1},
+        {"tecla, tela que encerra", [](TfPrincipal& p) { p.TeclaAcima(vk::VK_LEFT, 0); },
+         TfPrincipal::SaidaErro, 1},
+        {"clique, erro", [&](TfPrincipal& p) { clica(p, 50); }, TfPrincipal::SaidaErro, 1},
+        {"clique, tela que encerra", [&](TfPrincipal& p) { clica(p, 250); }, TfPrincipal::SaidaErro,
+         1},
+        {"fundo ausente", [this](TfPrincipal&) { Posta(WM_CREDITOS); }, TfPrincipal::SaidaErro, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Como);
+        Inicia({"@"});
+        f->RemoveTela();
+        f->ColocaTela(std::make_unique<TelaQueFalha>(*f->Info));
+        a.Dialogos.Mensagens.clear();
+        codigos.clear();
+        c.Faz(*f);
+        EXPECT_TRUE(f->Terminado());
+        EXPECT_EQ(f->CodigoSaida(), c.Codigo);
+        EXPECT_EQ(codigos, std::vector<int>{c.Codigo}) << "the loop ends once, with that status";
+        EXPECT_EQ(a.Dialogos.Mensagens.size(), c.Mensagens);
+        f.reset();
+    }
+
+    // Ends before the loop: the display refused, the settings store failing.
+    a.Sistema.Profundidade = 8;
+    EXPECT_EQ(TfPrincipal(a.Servicos, Config()).CodigoSaida(), TfPrincipal::SaidaErro);
+    a.Sistema.Profundidade = 24;
+    ArmazemRegistro armazem;
+    armazem.FalhaAcesso = true;
+    a.CriaRegistro = [&] { return std::make_unique<RegistroNulo>(armazem); };
+    TfPrincipal semRegistro(a.Servicos, Config());
+    EXPECT_TRUE(semRegistro.Terminado());
+    EXPECT_EQ(semRegistro.CodigoSaida(), TfPrincipal::SaidaErro);
 }
 
 }  // namespace

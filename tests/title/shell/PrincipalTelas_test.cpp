@@ -30,7 +30,7 @@ struct PrincipalTelas : ::testing::Test {
         ConfiguracaoPrincipal c;
         c.CaminhoPrograma = a.Programa;
         c.Argumentos = std::move(args);
-        c.FimAplicacao = [this] { fim = true; };
+        c.FimAplicacao = [this](int) { fim = true; };
         c.Telas = FabricaTelasPrincipal::Padrao();
         f = std::make_unique<TfPrincipal>(a.Servicos, std::move(c));
         ASSERT_FALSE(f->Terminado());

@@ -1,0 +1,46 @@
+#include "base/ArquivoInteiro.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <string>
+
+#include "util/Temporario.h"
+
+namespace tz {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Grava(const fs::path& p, const std::vector<uint8_t>& bytes) {
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// Whole files whatever their size says; every way of not being readable is an answer, none
+// throws or blocks.
+TEST(ArquivoInteiro, LeTudoOuResponde) {
+    teste::PastaTemporaria pasta;
+    std::vector<uint8_t> grande(3 * 4096 + 17);
+    for (size_t i = 0; i < grande.size(); ++i) grande[i] = uint8_t(i * 7);
+    Grava(pasta / "grande", grande);
+    Grava(pasta / "vazio", {});
+    fs::create_symlink("/proc/self/mem", pasta / "ilegivel");  // reads fail with EIO
+    fs::create_directory(pasta / "pasta");
+    ASSERT_EQ(::mkfifo((pasta / "fila").c_str(), 0600), 0);
+
+    EXPECT_EQ(LeArquivoInteiro(pasta / "grande"), grande);
+    EXPECT_EQ(LeArquivoInteiro(pasta / "vazio"), std::vector<uint8_t>{});
+    for (const char* nome : {"ilegivel", "pasta", "fila", "nao-existe"})
+        EXPECT_EQ(LeArquivoInteiro(pasta / nome), std::nullopt) << nome;
+
+    // A file whose size reads 0 but which holds more than the first guess.
+    const auto maps = LeArquivoInteiro("/proc/self/maps");
+    ASSERT_TRUE(maps.has_value());
+    EXPECT_GT(maps->size(), 4096u);
+    EXPECT_EQ(std::string(maps->begin(), maps->end()).back(), '\n');
+}
+
+}  // namespace
+}  // namespace tz
