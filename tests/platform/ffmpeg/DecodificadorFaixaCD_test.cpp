@@ -194,10 +194,9 @@ TEST(DecodificadorFaixaCD, ArquivosQueNaoSaoFaixas) {
     std::filesystem::create_symlink("/proc/self/mem", pasta / "mem.flac");
     std::filesystem::create_symlink("/proc/self/mem", pasta / "mem.wav");
     std::filesystem::create_directory(pasta / "pasta.wav");
-    {
-        // An Ogg file cut after its first pages.
-        ASSERT_TRUE(Codifica(pasta / "inteira.ogg", "libvorbis", Tom(44100, Taxa), Taxa) ||
-                    Codifica(pasta / "inteira.ogg", "vorbis", Tom(44100, Taxa), Taxa));
+    // An Ogg file cut after its first pages (when this FFmpeg can write one).
+    const bool comOgg = CodificaFormato(Formatos[1], pasta / "inteira.ogg", Tom(44100, Taxa), Taxa);
+    if (comOgg) {
         std::filesystem::copy_file(pasta / "inteira.ogg", pasta / "cortada.ogg");
         std::filesystem::resize_file(pasta / "cortada.ogg", 6000);
     }
@@ -205,7 +204,7 @@ TEST(DecodificadorFaixaCD, ArquivosQueNaoSaoFaixas) {
                              "mem.wav", "pasta.wav", "nada.wav"})
         EXPECT_FALSE(AbreFaixaCD(pasta / nome, Taxa)) << nome;
     // What a cut file holds plays, and then it ends.
-    auto d = AbreFaixaCD(pasta / "cortada.ogg", Taxa);
+    auto d = comOgg ? AbreFaixaCD(pasta / "cortada.ogg", Taxa) : nullptr;
     if (d) {
         std::vector<float> v(2 * 4096);
         int64_t total = 0;
