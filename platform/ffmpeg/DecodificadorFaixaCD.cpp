@@ -33,6 +33,7 @@ class Pendentes {
     // Takes up to `quadros` frames as stereo.
     size_t Tira(float* saida, size_t quadros) {
         const size_t n = std::min(quadros, Quadros());
+        if (n == 0) return 0;
         const float* p = dados_.data() + lido_;
         if (canais_ == 2) {
             std::memcpy(saida, p, 2 * n * sizeof(float));
