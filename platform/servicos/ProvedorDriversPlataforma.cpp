@@ -1,12 +1,16 @@
 #include "platform/servicos/ProvedorDriversPlataforma.h"
 
+#include "platform/ffmpeg/DecodificadorFaixaCD.h"
 #include "platform/fluidsynth/DriverSequenciador.h"
+#include "platform/sound/DriverCDAudio.h"
 
 namespace tz {
 
 std::unique_ptr<DriverMidia> ProvedorDriversPlataforma::CriaDriver(TMPDeviceTypes tipo) {
     if (tipo == TMPDeviceTypes::dtSequencer)
         return std::make_unique<DriverSequenciador>(mixer_, avisos_);
+    if (tipo == TMPDeviceTypes::dtCDAudio)
+        return std::make_unique<DriverCDAudio>(mixer_, avisos_, AbreFaixaCD);
     return nullptr;
 }
 

@@ -9,7 +9,8 @@ namespace tz {
 class FilaAvisos;
 class Mixer;
 
-// The media devices of this machine: the sequencer (MIDI through FluidSynth into the mixer).
+// The media devices of this machine: the sequencer (MIDI through FluidSynth into the mixer) and
+// the CD audio on the disc's track files (decoded by FFmpeg into the mixer's CD line).
 // A file of a device that has no driver here is reported as such by the media player.
 class ProvedorDriversPlataforma : public ProvedorDriversMidia {
   public:

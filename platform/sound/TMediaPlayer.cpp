@@ -44,6 +44,10 @@ std::string TMediaPlayer::TextoErro(int codigo) {
                    "o nome do arquivo estão corretos.";
         case ExtensaoSemDispositivo:
             return "A extensão do arquivo especificado não tem nenhum dispositivo associado.";
+        case DispositivoNaoPronto:
+            return "O dispositivo não está pronto. Verifique se há um disco com faixas de áudio.";
+        case FormatoTempoInvalido:
+            return "O formato de tempo especificado não é válido para este dispositivo.";
         case ForaDoIntervalo:
             return "O valor especificado está fora do intervalo permitido para o comando.";
         case ArquivoInvalido:
@@ -138,8 +142,7 @@ void TMediaPlayer::Inicia() {
 void TMediaPlayer::Play() {
     ExigeAberto();
     EncerraPendente(TMPNotifyValues::nvSuperseded);
-    if (AutoRewind && !pausado_ && !driver_->Tocando() &&
-        driver_->Posicao() >= driver_->Comprimento()) {
+    if (AutoRewind && !pausado_ && !driver_->Tocando() && driver_->NoFim()) {
         Confere(driver_->Posiciona(0));
     }
     pausado_ = false;
@@ -181,7 +184,7 @@ void TMediaPlayer::Rewind() {
 
 void TMediaPlayer::SetPosition(int64_t posicao) {
     ExigeAberto();
-    if (posicao < 0 || posicao > driver_->Comprimento()) Confere(erros_midia::ForaDoIntervalo);
+    Confere(driver_->ConferePosicao(posicao));
     Confere(driver_->Para());
     pausado_ = false;
     EncerraPendente(TMPNotifyValues::nvAborted);
@@ -208,6 +211,27 @@ int64_t TMediaPlayer::Position() const {
 
 int64_t TMediaPlayer::Length() const {
     return driver_ ? driver_->Comprimento() : 0;
+}
+
+TMPTimeFormats TMediaPlayer::TimeFormat() const {
+    return driver_ ? driver_->FormatoTempo() : TMPTimeFormats::tfMilliseconds;
+}
+
+void TMediaPlayer::SetTimeFormat(TMPTimeFormats formato) {
+    ExigeAberto();
+    Confere(driver_->DefineFormatoTempo(formato));
+}
+
+int TMediaPlayer::Tracks() const {
+    return driver_ ? driver_->Faixas() : 0;
+}
+
+int64_t TMediaPlayer::TrackPosition(int faixa) const {
+    return driver_ ? driver_->InicioFaixa(faixa) : 0;
+}
+
+int64_t TMediaPlayer::TrackLength(int faixa) const {
+    return driver_ ? driver_->ComprimentoFaixa(faixa) : 0;
 }
 
 TMPModes TMediaPlayer::Mode() const {

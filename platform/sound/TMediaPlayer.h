@@ -68,6 +68,14 @@ class TMediaPlayer {
     int64_t Position() const;
     void SetPosition(int64_t posicao);
     int64_t Length() const;
+    // The unit of Position, Length and the track queries, kept by the open device
+    // (milliseconds when none is open).
+    TMPTimeFormats TimeFormat() const;
+    void SetTimeFormat(TMPTimeFormats formato);
+    // Devices with tracks: their number, and a track's start and length (from 1).
+    int Tracks() const;
+    int64_t TrackPosition(int faixa) const;
+    int64_t TrackLength(int faixa) const;
     TMPModes Mode() const;
     int Error() const { return erro_; }
     std::string ErrorMessage() const;
@@ -75,6 +83,11 @@ class TMediaPlayer {
     bool Aberto() const { return driver_ != nullptr; }
 
     static std::string TextoErro(int codigo);
+
+  protected:
+    // For the players built on this one that give several commands for one of their own and
+    // leave the code of the one that matters.
+    void DefineErro(int codigo) { erro_ = codigo; }
 
   private:
     void Confere(int codigo);

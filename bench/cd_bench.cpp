@@ -1,0 +1,177 @@
+// The CD audio device: how exactly its position follows the samples that left the mixer, and
+// the delay from a play to its first sample.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "platform/ffmpeg/DecodificadorFaixaCD.h"
+#include "platform/sdl/SistemaSomSDL.h"
+#include "platform/sound/DiscoCD.h"
+#include "platform/sound/DriverCDAudio.h"
+#include "platform/sound/MixerSoftware.h"
+
+namespace {
+
+constexpr int Taxa = 44100;
+constexpr size_t Periodo = 1024;
+constexpr int64_t Segundos = 60;
+
+void Poe16(std::ofstream& f, uint32_t v) {
+    const char b[2] = {char(v & 0xFF), char(v >> 8 & 0xFF)};
+    f.write(b, 2);
+}
+void Poe32(std::ofstream& f, uint32_t v) {
+    Poe16(f, v & 0xFFFF);
+    Poe16(f, v >> 16);
+}
+
+// A disc of two 60 s tracks, 16-bit stereo 44.1 kHz. Every frame carries its own number + 1
+// (14 bits on each side, small enough to leave the mixer unchanged at full volume), so the
+// output tells which frame of the track it is.
+struct DiscoMarcado {
+    std::filesystem::path pasta =
+        std::filesystem::temp_directory_path() / ("tiraluz-bench-cd-" + std::to_string(getpid()));
+    DiscoMarcado() {
+        std::filesystem::create_directories(pasta / "cdaudio");
+        for (int faixa = 1; faixa <= 2; ++faixa) {
+            const uint32_t quadros = uint32_t(Segundos * Taxa);
+            std::ofstream f(pasta / ("cdaudio/track0" + std::to_string(faixa) + ".wav"),
+                            std::ios::binary);
+            f.write("RIFF", 4);
+            Poe32(f, 36 + quadros * 4);
+            f.write("WAVEfmt ", 8);
+            Poe32(f, 16);
+            Poe16(f, 1);
+            Poe16(f, 2);
+            Poe32(f, Taxa);
+            Poe32(f, Taxa * 4);
+            Poe16(f, 4);
+            Poe16(f, 16);
+            f.write("data", 4);
+            Poe32(f, quadros * 4);
+            for (uint32_t q = 1; q <= quadros; ++q) {
+                Poe16(f, q & 0x3FFF);
+                Poe16(f, q >> 14);
+            }
+        }
+    }
+    ~DiscoMarcado() { std::filesystem::remove_all(pasta); }
+};
+
+int64_t QuadroDaSaida(const int16_t* s) {
+    return int64_t(s[0]) | int64_t(s[1]) << 14;
+}
+
+// The position the karaoke reads (TMSF turned into time) against the frame the output got
+// last, after every period of a whole track; a pause and a resume halfway through, and a
+// seek back to the track's start with a second run over it.
+void BM_PrecisaoPosicaoCD(benchmark::State& state) {
+    DiscoMarcado disco;
+    for (auto _ : state) {
+        tz::MixerSoftware mixer(Taxa);
+        mixer.DefineVolume(tz::LinhaMixer::AltoFalantes, tz::MixerSoftware::VolumeMaximo);
+        tz::FilaAvisos avisos;
+        tz::DriverCDAudio cd(mixer, avisos, tz::AbreFaixaCD);
+        cd.Abre(disco.pasta.string());
+        cd.DefineFormatoTempo(tz::TMPTimeFormats::tfTMSF);
+        std::vector<int16_t> saida(2 * Periodo);
+        double soma = 0, pior = 0, piorDepois = 0;
+        int64_t medidas = 0, faltas = 0, ultimo = 0, divergentes = 0;
+        const auto mede = [&](bool depois) {
+            // The device's thread decodes ahead in real use; here the mix runs faster than
+            // real time, so it waits for it rather than count silence.
+            while (cd.QuadrosAdiantados() < int64_t(Periodo) && !cd.DecodificacaoNoFim()) {
+                ++faltas;
+                std::this_thread::yield();
+            }
+            mixer.Mistura(saida.data(), Periodo);
+            const int16_t* fim = saida.data() + 2 * (Periodo - 1);
+            if (fim[0] == 0 && fim[1] == 0) return false;
+            ultimo = QuadroDaSaida(fim);
+            // The device's own count, in frames, against the frame the output got.
+            if (cd.PosicaoAmostras() % (Segundos * Taxa) != ultimo % (Segundos * Taxa))
+                ++divergentes;
+            const int64_t p = cd.Posicao();
+            const tz::tmsf::Tempo t = tz::tmsf::TempoTMSF(p);
+            const double informado =
+                ((t.Minutos * 60 + t.Segundos) * 1000.0 + t.QuadrosCD * 1000.0 / 75);
+            const double real = double(ultimo) * 1000.0 / Taxa;
+            const double erro = std::fabs(informado - real);
+            soma += erro;
+            ++medidas;
+            pior = std::max(pior, erro);
+            if (depois) piorDepois = std::max(piorDepois, erro);
+            return tz::tmsf::Faixa(p) == 1;
+        };
+        cd.Toca(nullptr);
+        while (ultimo < Segundos * Taxa / 2) mede(false);
+        cd.Pausa();
+        cd.Toca(nullptr);
+        while (ultimo < Segundos * Taxa - int64_t(Periodo) && mede(true)) {
+        }
+        cd.Posiciona(tz::tmsf::EmpacotaTMSF(1, {}));
+        cd.Toca(nullptr);
+        ultimo = 0;
+        while (ultimo < Segundos * Taxa - int64_t(Periodo) && mede(true)) {
+        }
+        cd.Para();
+        state.counters["erro_medio_ms"] = soma / double(medidas);
+        state.counters["erro_pior_ms"] = pior;
+        state.counters["erro_pior_apos_pausa_e_busca_ms"] = piorDepois;
+        state.counters["periodos"] = double(medidas);
+        state.counters["periodos_com_contagem_divergente"] = double(divergentes);
+        state.counters["esperas_pelo_decodificador"] = double(faltas);
+    }
+}
+BENCHMARK(BM_PrecisaoPosicaoCD)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// From the play command to the first sample of the track taken by the mixer, through a real
+// output stream at real-time pace (SDL's disk driver writing to /dev/null), after a seek to a
+// track's start or to 0:40 into it.
+void BM_LatenciaTocaCD(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    DiscoMarcado disco;
+    tz::SistemaSomSDL sistema{nullptr};
+    tz::DriverCDAudio cd(sistema.Mixer(), sistema.Avisos(), tz::AbreFaixaCD);
+    cd.Abre(disco.pasta.string());
+    cd.DefineFormatoTempo(tz::TMPTimeFormats::tfTMSF);
+    const bool doMeio = state.range(0) != 0;
+    double pior = 0;
+    int faixa = 1;
+    for (auto _ : state) {
+        // PCM seeks straight to its frame; the decoding starts afresh at either place.
+        cd.Posiciona(tz::tmsf::EmpacotaTMSF(faixa, {0, doMeio ? 40 : 0, 0}));
+        const int64_t antes = cd.PosicaoAmostras();
+        const auto t0 = std::chrono::steady_clock::now();
+        cd.Toca(nullptr);
+        while (cd.PosicaoAmostras() == antes) std::this_thread::yield();
+        const double s =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(s);
+        pior = std::max(pior, s);
+        cd.Para();
+        faixa = 3 - faixa;
+        // Lands the next play at another point of the period.
+        std::this_thread::sleep_for(std::chrono::microseconds(3100));
+    }
+    state.counters["pior_ms"] = pior * 1000;
+    state.counters["periodo_ms"] = 1000.0 * sistema.Saida().QuadrosPeriodo() / Taxa;
+}
+BENCHMARK(BM_LatenciaTocaCD)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("meio_da_faixa")
+    ->UseManualTime()
+    ->Iterations(60)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

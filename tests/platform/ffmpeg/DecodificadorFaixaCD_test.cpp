@@ -1,0 +1,255 @@
+#include "platform/ffmpeg/DecodificadorFaixaCD.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <thread>
+
+#include "platform/sound/DiscoCD.h"
+#include "platform/sound/DriverCDAudio.h"
+#include "platform/sound/MixerSoftware.h"
+#include "util/Temporario.h"
+#include "util/Wave.h"
+
+namespace tz {
+namespace {
+
+constexpr int Taxa = 44100;
+
+// A 440 Hz tone at 0.3 on the left, silence on the right, as stereo floats.
+std::vector<float> Tom(int64_t quadros, int taxa) {
+    std::vector<float> v(size_t(2 * quadros));
+    for (int64_t i = 0; i < quadros; ++i)
+        v[size_t(2 * i)] = float(0.3 * std::sin(2 * M_PI * 440 * double(i) / taxa));
+    return v;
+}
+
+void PoeAmostra(AVFrame* q, int canal, int i, float v) {
+    const auto f = AVSampleFormat(q->format);
+    const bool planar = av_sample_fmt_is_planar(f);
+    uint8_t* base = q->extended_data[planar ? canal : 0];
+    const int k = planar ? i : 2 * i + canal;
+    switch (av_get_packed_sample_fmt(f)) {
+        case AV_SAMPLE_FMT_S16:
+            reinterpret_cast<int16_t*>(base)[k] = int16_t(std::lrint(v * 32767));
+            break;
+        case AV_SAMPLE_FMT_S32:
+            reinterpret_cast<int32_t*>(base)[k] = int32_t(std::lrint(double(v) * 2147483647.0));
+            break;
+        default:
+            reinterpret_cast<float*>(base)[k] = v;
+    }
+}
+
+// Encodes stereo floats into a file with one of FFmpeg's encoders; false when this FFmpeg
+// lacks the encoder.
+bool Codifica(const std::string& caminho, const char* codificador,
+              const std::vector<float>& amostras, int taxa) {
+    const AVCodec* c = avcodec_find_encoder_by_name(codificador);
+    if (!c) return false;
+    AVFormatContext* fc = nullptr;
+    if (avformat_alloc_output_context2(&fc, nullptr, nullptr, caminho.c_str()) < 0) return false;
+    AVStream* s = avformat_new_stream(fc, nullptr);
+    AVCodecContext* cc = avcodec_alloc_context3(c);
+    cc->sample_rate = taxa;
+    av_channel_layout_default(&cc->ch_layout, 2);
+    cc->sample_fmt = c->sample_fmts ? c->sample_fmts[0] : AV_SAMPLE_FMT_S16;
+    cc->bit_rate = 128000;
+    cc->time_base = {1, taxa};
+    cc->strict_std_compliance = FF_COMPLIANCE_EXPERIMENTAL;
+    if (fc->oformat->flags & AVFMT_GLOBALHEADER) cc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    bool ok = avcodec_open2(cc, c, nullptr) >= 0 &&
+              avcodec_parameters_from_context(s->codecpar, cc) >= 0 &&
+              avio_open(&fc->pb, caminho.c_str(), AVIO_FLAG_WRITE) >= 0;
+    s->time_base = cc->time_base;
+    ok = ok && avformat_write_header(fc, nullptr) >= 0;
+    AVPacket* p = av_packet_alloc();
+    auto escoa = [&] {
+        while (avcodec_receive_packet(cc, p) >= 0) {
+            av_packet_rescale_ts(p, cc->time_base, s->time_base);
+            p->stream_index = s->index;
+            av_interleaved_write_frame(fc, p);
+        }
+    };
+    const int64_t total = int64_t(amostras.size() / 2);
+    const int porQuadro = cc->frame_size > 0 ? cc->frame_size : 1152;
+    for (int64_t feito = 0; ok && feito < total; feito += porQuadro) {
+        AVFrame* q = av_frame_alloc();
+        q->nb_samples = int(std::min<int64_t>(porQuadro, total - feito));
+        q->format = cc->sample_fmt;
+        av_channel_layout_copy(&q->ch_layout, &cc->ch_layout);
+        q->sample_rate = taxa;
+        ok = av_frame_get_buffer(q, 0) >= 0;
+        for (int i = 0; ok && i < q->nb_samples; ++i)
+            for (int canal = 0; canal < 2; ++canal)
+                PoeAmostra(q, canal, i, amostras[size_t(2 * (feito + i) + canal)]);
+        q->pts = feito;
+        ok = ok && avcodec_send_frame(cc, q) >= 0;
+        av_frame_free(&q);
+        escoa();
+    }
+    avcodec_send_frame(cc, nullptr);
+    escoa();
+    if (ok) av_write_trailer(fc);
+    av_packet_free(&p);
+    avcodec_free_context(&cc);
+    avio_closep(&fc->pb);
+    avformat_free_context(fc);
+    return ok;
+}
+
+struct Formato {
+    const char* Extensao;
+    std::vector<const char*> Codificadores;
+    int64_t Tolerancia;  // frames of length a lossy codec's padding may add or take
+};
+const Formato Formatos[] = {
+    {".flac", {"flac"}, 0},
+    {".ogg", {"libvorbis", "vorbis"}, 0},
+    {".mp3", {"libmp3lame"}, 2 * 1152},
+};
+
+bool CodificaFormato(const Formato& f, const std::string& caminho, const std::vector<float>& a,
+                     int taxa) {
+    for (const char* c : f.Codificadores)
+        if (Codifica(caminho, c, a, taxa)) return true;
+    return false;
+}
+
+double Rms(const std::vector<float>& v, int canal, size_t de, size_t ate) {
+    double s = 0;
+    for (size_t i = de; i < ate; ++i)
+        s += double(v[2 * i + size_t(canal)]) * v[2 * i + size_t(canal)];
+    return std::sqrt(s / double(ate - de));
+}
+
+TEST(DecodificadorFaixaCD, ComprimidasDecodificamComSeuComprimentoESaltam) {
+    teste::PastaTemporaria pasta;
+    for (const Formato& f : Formatos) {
+        SCOPED_TRACE(f.Extensao);
+        // 1.5 s at 48 kHz: resampled on the way to 44.1 kHz.
+        const std::string caminho = pasta / (std::string("faixa") + f.Extensao);
+        if (!CodificaFormato(f, caminho, Tom(72000, 48000), 48000)) {
+            std::printf("sem codificador para %s: ignorado\n", f.Extensao);
+            continue;
+        }
+        auto d = AbreFaixaCD(caminho, Taxa);
+        ASSERT_TRUE(d);
+        EXPECT_NEAR(double(d->Quadros()), 66150, double(f.Tolerancia + 1));
+        std::vector<float> v(2 * 80000);
+        const size_t n = d->Le(v.data(), 80000);
+        EXPECT_FALSE(d->Falhou());
+        EXPECT_NEAR(double(n), 66150, double(f.Tolerancia + 64));
+        EXPECT_NEAR(Rms(v, 0, 4410, 60000), 0.3 / std::sqrt(2), 0.02);
+        EXPECT_LT(Rms(v, 1, 4410, 60000), 0.01);
+        EXPECT_EQ(d->Le(v.data(), 100), 0u);
+
+        auto e = AbreFaixaCD(caminho, Taxa);
+        ASSERT_TRUE(e->Salta(44100));
+        EXPECT_NEAR(double(e->Le(v.data(), 80000)), 66150 - 44100, double(f.Tolerancia + 64));
+    }
+}
+
+TEST(DecodificadorFaixaCD, PcmPorPartesIgualAoArquivo) {
+    teste::PastaTemporaria pasta;
+    std::vector<int16_t> a(2 * 30000);
+    for (size_t i = 0; i < a.size(); ++i) a[i] = int16_t(i * 7 % 30011 - 15000);
+    teste::Grava(pasta / "t.wav", teste::WaveEstereo16(a, Taxa));
+    auto d = AbreFaixaCD(pasta / "t.wav", Taxa);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->Quadros(), 30000);
+    std::vector<float> v(2 * 30000);
+    size_t lidos = 0;
+    for (size_t pedaco : {1u, 999u, 4096u, 10000u, 20000u})
+        lidos += d->Le(v.data() + 2 * lidos, pedaco);
+    ASSERT_EQ(lidos, 30000u);
+    for (size_t i = 0; i < a.size(); i += 997) EXPECT_FLOAT_EQ(v[i], float(a[i]) / 32768) << i;
+    auto e = AbreFaixaCD(pasta / "t.wav", Taxa);
+    ASSERT_TRUE(e->Salta(12345));
+    ASSERT_EQ(e->Le(v.data(), 10), 10u);
+    EXPECT_FLOAT_EQ(v[0], float(a[2 * 12345]) / 32768);
+    // 8-bit mono at 22050 Hz: twice the frames at the mixer's rate, on both sides.
+    teste::Grava(pasta / "m.wav", teste::WaveConstante(192, 11025));
+    auto m = AbreFaixaCD(pasta / "m.wav", Taxa);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->Quadros(), 22050);
+    ASSERT_EQ(m->Le(v.data(), 20000), 20000u);
+    EXPECT_NEAR(v[2 * 10000], 0.5, 0.01);
+    EXPECT_NEAR(v[2 * 10000 + 1], 0.5, 0.01);
+}
+
+TEST(DecodificadorFaixaCD, ArquivosQueNaoSaoFaixas) {
+    teste::PastaTemporaria pasta;
+    teste::Grava(pasta / "zeros.flac", std::vector<uint8_t>(8192, 0));
+    teste::Grava(pasta / "zeros.mp3", std::vector<uint8_t>(8192, 0));
+    teste::Grava(pasta / "zeros.wav", std::vector<uint8_t>(8192, 0));
+    teste::Grava(pasta / "vazio.ogg", {});
+    std::filesystem::create_symlink("/proc/self/mem", pasta / "mem.flac");
+    std::filesystem::create_symlink("/proc/self/mem", pasta / "mem.wav");
+    std::filesystem::create_directory(pasta / "pasta.wav");
+    // An Ogg file cut after its first pages (when this FFmpeg can write one).
+    const bool comOgg = CodificaFormato(Formatos[1], pasta / "inteira.ogg", Tom(44100, Taxa), Taxa);
+    if (comOgg) {
+        std::filesystem::copy_file(pasta / "inteira.ogg", pasta / "cortada.ogg");
+        std::filesystem::resize_file(pasta / "cortada.ogg", 6000);
+    }
+    for (const char* nome : {"zeros.flac", "zeros.mp3", "zeros.wav", "vazio.ogg", "mem.flac",
+                             "mem.wav", "pasta.wav", "nada.wav"})
+        EXPECT_FALSE(AbreFaixaCD(pasta / nome, Taxa)) << nome;
+    // What a cut file holds plays, and then it ends.
+    auto d = comOgg ? AbreFaixaCD(pasta / "cortada.ogg", Taxa) : nullptr;
+    if (d) {
+        std::vector<float> v(2 * 4096);
+        int64_t total = 0;
+        for (size_t n; (n = d->Le(v.data(), 4096)) > 0 && total < 10 * Taxa;) total += int64_t(n);
+        EXPECT_LT(total, 44100);
+    }
+}
+
+// The three kinds back to back on one disc, played to the end through the mixer.
+TEST(DecodificadorFaixaCD, DiscoDeFormatosMisturados) {
+    teste::PastaTemporaria disco;
+    std::filesystem::create_directories(disco.Caminho() / "CDAUDIO");
+    int faixas = 0;
+    for (const Formato& f : Formatos)
+        if (CodificaFormato(f,
+                            disco / ("CDAUDIO/Track 0" + std::to_string(faixas + 1) + f.Extensao),
+                            Tom(22050, Taxa), Taxa))
+            ++faixas;
+    if (faixas == 0) GTEST_SKIP() << "sem codificadores";
+    MixerSoftware mixer(Taxa);
+    FilaAvisos avisos;
+    DriverCDAudio cd(mixer, avisos, AbreFaixaCD);
+    ASSERT_EQ(cd.Abre(disco.Caminho().string()), 0);
+    ASSERT_EQ(cd.Faixas(), faixas);
+    for (const auto& f : cd.ListaFaixas()) EXPECT_GT(f.Quadros, 0) << f.Caminho;
+    bool fim = false;
+    ASSERT_EQ(cd.Toca([&] { fim = true; }), 0);
+    std::vector<int16_t> s(2 * 512);
+    int64_t misturados = 0;
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (cd.Tocando() && std::chrono::steady_clock::now() < limite) {
+        if (cd.QuadrosAdiantados() >= 512 || cd.DecodificacaoNoFim()) {
+            mixer.Mistura(s.data(), 512);
+            misturados += 512;
+        } else {
+            std::this_thread::yield();
+        }
+    }
+    EXPECT_FALSE(cd.Tocando());
+    EXPECT_EQ(cd.PosicaoAmostras(), cd.TotalAmostras());
+    EXPECT_LE(misturados - cd.TotalAmostras(), 512);
+    mixer.ColheTerminadas();
+    avisos.EntregaNotificacoes();
+    EXPECT_TRUE(fim);
+}
+
+}  // namespace
+}  // namespace tz
