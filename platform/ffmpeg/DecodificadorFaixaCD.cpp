@@ -54,32 +54,36 @@ class Pendentes {
     int canais_ = 2;
 };
 
-// A plain PCM wave file, mapped into memory: our RIFF reader checks every chunk against the
-// file's size, and only the pieces asked for are read from the disk.
+// A plain PCM wave file: our RIFF reader checks every chunk against the file's size on a
+// mapping of the file, then the samples are read from the disk a piece at a time. The mapping
+// goes away before playing: a file cut while it plays must end the track, not the program.
 class FaixaPcm : public DecodificadorFaixa {
   public:
     static std::unique_ptr<FaixaPcm> Abre(const std::string& caminho, int taxa) {
         const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) return nullptr;
+        std::unique_ptr<FaixaPcm> f(new FaixaPcm(fd));
         struct stat st {};
-        void* mapa = MAP_FAILED;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 12)
-            mapa = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-        ::close(fd);
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 12) return nullptr;
+        void* mapa = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
         if (mapa == MAP_FAILED) return nullptr;
-        std::unique_ptr<FaixaPcm> f(new FaixaPcm(mapa, size_t(st.st_size)));
-        const auto formato = LeRiffWave(f->Bytes());
-        if (!formato || !formato->EhPcmSimples() || formato->Quadros() == 0) return nullptr;
-        f->formato_ = *formato;
+        const auto* base = static_cast<const uint8_t*>(mapa);
+        const auto formato = LeRiffWave({base, size_t(st.st_size)});
+        if (formato) {
+            f->formato_ = *formato;
+            f->total_ = formato->Quadros();
+            f->inicioDados_ = static_cast<off_t>(formato->Dados.data() - base);
+            f->formato_.Dados = {};
+        }
+        ::munmap(mapa, size_t(st.st_size));
+        if (!formato || !formato->EhPcmSimples() || f->total_ == 0) return nullptr;
         f->taxa_ = taxa;
         if (!f->ConfiguraConversor()) return nullptr;
         return f;
     }
-    ~FaixaPcm() override { ::munmap(mapa_, tamanho_); }
+    ~FaixaPcm() override { ::close(fd_); }
 
-    int64_t Quadros() const override {
-        return av_rescale(int64_t(formato_.Quadros()), taxa_, formato_.Taxa);
-    }
+    int64_t Quadros() const override { return av_rescale(int64_t(total_), taxa_, formato_.Taxa); }
 
     size_t Le(float* saida, size_t quadros) override {
         size_t feitos = 0;
@@ -87,11 +91,20 @@ class FaixaPcm : public DecodificadorFaixa {
             feitos += pendentes_.Tira(saida + 2 * feitos, quadros - feitos);
             if (feitos == quadros || drenado_) break;
             constexpr size_t Bloco = 4096;
-            const size_t total = formato_.Quadros();
             bool ok = true;
-            if (fonte_ < total) {
-                const size_t n = std::min(Bloco, total - fonte_);
-                const uint8_t* p = formato_.Dados.data() + fonte_ * formato_.Alinhamento;
+            if (fonte_ < total_) {
+                const size_t n = std::min(Bloco, total_ - fonte_);
+                const size_t bytes = n * formato_.Alinhamento;
+                bloco_.resize(bytes);
+                const ssize_t lidos =
+                    ::pread(fd_, bloco_.data(), bytes,
+                            inicioDados_ + static_cast<off_t>(fonte_ * formato_.Alinhamento));
+                if (lidos != static_cast<ssize_t>(bytes)) {
+                    // Cut or unreadable since it was opened: the track goes on in silence.
+                    falhou_ = true;
+                    break;
+                }
+                const uint8_t* p = bloco_.data();
                 ok = conversor_.Converte(&p, int(n), pendentes_.Buffer());
                 fonte_ += n;
             } else {
@@ -113,16 +126,12 @@ class FaixaPcm : public DecodificadorFaixa {
         pendentes_ = Pendentes();
         drenado_ = false;
         if (!ConfiguraConversor()) return false;
-        fonte_ = size_t(
-            std::min<int64_t>(av_rescale(alvo, formato_.Taxa, taxa_), int64_t(formato_.Quadros())));
+        fonte_ = size_t(std::min<int64_t>(av_rescale(alvo, formato_.Taxa, taxa_), int64_t(total_)));
         return alvo <= Quadros();
     }
 
   private:
-    FaixaPcm(void* mapa, size_t tamanho) : mapa_(mapa), tamanho_(tamanho) {}
-    std::span<const uint8_t> Bytes() const {
-        return {static_cast<const uint8_t*>(mapa_), tamanho_};
-    }
+    explicit FaixaPcm(int fd) : fd_(fd) {}
 
     bool ConfiguraConversor() {
         AVChannelLayout canais;
@@ -135,9 +144,11 @@ class FaixaPcm : public DecodificadorFaixa {
         return ok;
     }
 
-    void* const mapa_;
-    const size_t tamanho_;
-    FormatoWave formato_;
+    const int fd_;
+    FormatoWave formato_;  // its Dados are gone with the mapping: total_ and inicioDados_ stay
+    size_t total_ = 0;     // frames of the file
+    off_t inicioDados_ = 0;
+    std::vector<uint8_t> bloco_;
     int taxa_ = 44100;
     Reamostrador conversor_;
     Pendentes pendentes_;

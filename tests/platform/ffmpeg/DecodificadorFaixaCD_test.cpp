@@ -185,6 +185,21 @@ TEST(DecodificadorFaixaCD, PcmPorPartesIgualAoArquivo) {
     EXPECT_NEAR(v[2 * 10000 + 1], 0.5, 0.01);
 }
 
+// A wave track cut on the disc while it plays ends where its bytes end, with no crash.
+TEST(DecodificadorFaixaCD, PcmCortadaDuranteATocadaTermina) {
+    teste::PastaTemporaria pasta;
+    teste::Grava(pasta / "t.wav",
+                 teste::WaveEstereo16(std::vector<int16_t>(2 * 40000, 1000), Taxa));
+    auto d = AbreFaixaCD(pasta / "t.wav", Taxa);
+    ASSERT_TRUE(d);
+    std::vector<float> v(2 * 40000);
+    ASSERT_EQ(d->Le(v.data(), 5000), 5000u);
+    std::filesystem::resize_file(pasta / "t.wav", 44 + 4 * 10000);
+    const size_t resto = d->Le(v.data(), 35000);
+    EXPECT_LT(resto, 35000u);
+    EXPECT_TRUE(d->Falhou());
+}
+
 TEST(DecodificadorFaixaCD, ArquivosQueNaoSaoFaixas) {
     teste::PastaTemporaria pasta;
     teste::Grava(pasta / "zeros.flac", std::vector<uint8_t>(8192, 0));
