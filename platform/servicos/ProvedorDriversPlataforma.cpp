@@ -1,5 +1,6 @@
 #include "platform/servicos/ProvedorDriversPlataforma.h"
 
+#include "platform/ffmpeg/DriverVideo.h"
 #include "platform/fluidsynth/DriverSequenciador.h"
 
 namespace tz {
@@ -7,6 +8,8 @@ namespace tz {
 std::unique_ptr<DriverMidia> ProvedorDriversPlataforma::CriaDriver(TMPDeviceTypes tipo) {
     if (tipo == TMPDeviceTypes::dtSequencer)
         return std::make_unique<DriverSequenciador>(mixer_, avisos_);
+    if (tipo == TMPDeviceTypes::dtAVIVideo || tipo == TMPDeviceTypes::dtDigitalVideo)
+        return std::make_unique<DriverVideo>(mixer_, avisos_);
     return nullptr;
 }
 
