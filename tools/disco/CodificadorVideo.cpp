@@ -51,6 +51,8 @@ class Escritor {
             avformat_alloc_output_context2(&fc_, nullptr, avi ? "avi" : "mpeg", arquivo_.c_str()));
         // No encoder names or dates in the file: the same film gives the same bytes.
         fc_->flags |= AVFMT_FLAG_BITEXACT;
+        // A mux rate well above the video's peaks, so that no picture waits on the stream.
+        if (!avi) av_opt_set_int(fc_->priv_data, "muxrate", 4000000, 0);
         pacote_ = av_packet_alloc();
         if (p_.ComVideo) AbreVideo(avi);
         if (p_.ComSom) AbreSom(avi);
@@ -208,6 +210,46 @@ void CodificaFilme(const std::string& arquivo, const ParametrosFilme& p, int num
     Escritor e(arquivo, p);
     e.Abre();
     e.Escreve(numQuadros, quadro, som);
+}
+
+std::string ExaminaFilmeVideo(const std::string& arquivo, int largura, int altura, double minimo,
+                              double maximo) {
+    av_log_set_level(AV_LOG_QUIET);
+    AVFormatContext* fc = nullptr;
+    if (avformat_open_input(&fc, arquivo.c_str(), nullptr, nullptr) < 0)
+        return "não abre como filme";
+    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> guarda(
+        fc, [](AVFormatContext* f) { avformat_close_input(&f); });
+    if (avformat_find_stream_info(fc, nullptr) < 0) return "não abre como filme";
+    const AVCodec* codec = nullptr;
+    const int vi = av_find_best_stream(fc, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    if (vi < 0 || !codec) return "não tem imagens que se possam decodificar";
+    const AVCodecParameters* par = fc->streams[vi]->codecpar;
+    if (par->width != largura || par->height != altura)
+        return "tem imagens de " + std::to_string(par->width) + " x " +
+               std::to_string(par->height) + " pixels (precisa de " + std::to_string(largura) +
+               " x " + std::to_string(altura) + ")";
+    const double segundos = fc->duration > 0 ? double(fc->duration) / AV_TIME_BASE : 0.0;
+    if (segundos < minimo || segundos > maximo)
+        return "dura " + std::to_string(int(segundos)) + " s (precisa de " +
+               std::to_string(int(minimo)) + " a " + std::to_string(int(maximo)) + " s)";
+    AVCodecContext* ctx = avcodec_alloc_context3(codec);
+    std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> guardaCtx(
+        ctx, [](AVCodecContext* c) { avcodec_free_context(&c); });
+    if (!ctx || avcodec_parameters_to_context(ctx, par) < 0 ||
+        avcodec_open2(ctx, codec, nullptr) < 0)
+        return "não tem imagens que se possam decodificar";
+    AVPacket* pacote = av_packet_alloc();
+    AVFrame* quadro = av_frame_alloc();
+    bool decodificou = false;
+    for (int lidos = 0; !decodificou && lidos < 256 && av_read_frame(fc, pacote) >= 0; ++lidos) {
+        if (pacote->stream_index == vi && avcodec_send_packet(ctx, pacote) >= 0)
+            decodificou = avcodec_receive_frame(ctx, quadro) == 0;
+        av_packet_unref(pacote);
+    }
+    av_frame_free(&quadro);
+    av_packet_free(&pacote);
+    return decodificou ? std::string() : "a primeira imagem não se decodifica";
 }
 
 void DesenhaNumeroQuadro(QImage& imagem, int numero) {

@@ -30,6 +30,12 @@ int QuadrosPorSegundo(FormatoFilme formato);
 void CodificaFilme(const std::string& arquivo, const ParametrosFilme& p, int numQuadros,
                    const std::function<QImage(int)>& quadro, const std::vector<int16_t>& som);
 
+// Checks a film of the disc: it opens, holds pictures of `largura` x `altura` whose first one
+// decodes, and lasts between `minimo` and `maximo` seconds. Empty when it does, else what is
+// wrong.
+std::string ExaminaFilmeVideo(const std::string& arquivo, int largura, int altura, double minimo,
+                              double maximo);
+
 // The frame number is drawn small in a corner of every picture: as digits, and as a row of
 // twelve black and white cells (least significant bit first) that survives the encoders, so a
 // program can read back which frame it is looking at.

@@ -1,6 +1,7 @@
 #include "tools/disco/ConstrutorDisco.h"
 
 #include <QPainter>
+#include <cmath>
 #include <cstdio>
 #include <future>
 #include <set>
@@ -9,6 +10,8 @@
 #include "engine/Fluxo.h"
 #include "engine/TzFile.h"
 #include "engine/TzSprite.h"
+#include "tools/disco/CodificadorVideo.h"
+#include "tools/disco/FilmesDisco.h"
 #include "tools/disco/LeiaMe.h"
 #include "tools/disco/Paginas.h"
 #include "tools/disco/QuadrosSprite.h"
@@ -63,6 +66,7 @@ std::vector<std::string> ConstrutorDisco::Constroi() {
     Transicoes();
     Paginas();
     Abertura();
+    Filmes();
     Instalador();
     GravaArquivo(Caminho("Leia_me.txt"), TextoLeiaMe());
     LimpaSobras();
@@ -169,6 +173,32 @@ void ConstrutorDisco::Abertura() {
                           {{"0", {PontoAbertura.x(), PontoAbertura.y()}}}});
     GravaSPR(Caminho("AB/ABA_an01.spr"), "ABA_an01", t.Dados(), 256, frames);
     GravaWave(Caminho("AB/ABA_ts01.wav"), SomAbertura());
+}
+
+void ConstrutorDisco::Filmes() {
+    // Drawn and encoded side by side, each into its own file; every film's bytes depend only
+    // on itself.
+    std::vector<std::future<void>> feitos;
+    for (const FilmeDisco& f : FilmesDoDisco()) {
+        for (FormatoFilme formato : {FormatoFilme::Avi, FormatoFilme::Mpeg}) {
+            if (formato == FormatoFilme::Mpeg && !f.ComMpeg) continue;
+            const std::string arquivo =
+                Caminho(f.Base + (formato == FormatoFilme::Avi ? ".avi" : ".mpg"));
+            feitos.push_back(std::async(std::launch::async, [f, formato, arquivo] {
+                const int fps = QuadrosPorSegundo(formato);
+                ParametrosFilme p;
+                p.Formato = formato;
+                p.Largura = LarguraFilme;
+                p.Altura = AlturaFilme;
+                const SomPcm som = TrilhaDeFilme(f.Cena, f.Segundos);
+                p.TaxaSom = int(som.Taxa);
+                CodificaFilme(
+                    arquivo, p, int(std::lround(f.Segundos * fps)),
+                    [&](int n) { return QuadroDeFilme(f.Cena, double(n) / fps, n); }, som.Amostras);
+            }));
+        }
+    }
+    for (auto& f : feitos) f.get();
 }
 
 void ConstrutorDisco::Instalador() {

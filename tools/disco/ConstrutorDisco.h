@@ -14,8 +14,8 @@ class QPainter;
 namespace tz::disco {
 
 // Writes the whole demo disc into a folder: the room, its transitions and sounds, help,
-// credits, the farewell, the opening and the installer's panel. The same program always writes
-// the same bytes. Needs a QGuiApplication (the texts are set in fonts).
+// credits, the farewell, the opening, the films and the installer's panel. The same program always
+// writes the same bytes. Needs a QGuiApplication (the texts are set in fonts).
 class ConstrutorDisco {
   public:
     explicit ConstrutorDisco(std::filesystem::path destino);
@@ -35,6 +35,7 @@ class ConstrutorDisco {
     void Transicoes();
     void Paginas();
     void Abertura();
+    void Filmes();
     void Instalador();
     void LimpaSobras();
 
