@@ -384,7 +384,9 @@ class Trabalhador {
         }
 
         const auto em = [&](double segundos) {
-            segundos = std::clamp(segundos, 0.0, 0.010);
+            // The clock runs at the sound's pace: the worker sleeps until the next picture is
+            // due (commands wake it), and looks again now and then in case the sound stalls.
+            segundos = std::clamp(segundos, 0.0, 0.040);
             return agoraReal + std::chrono::nanoseconds(int64_t(segundos * 1e9));
         };
         if (fila_.empty() && fimLeitura_) {
@@ -584,6 +586,11 @@ bool DriverVideo::Tocando() const {
 
 double DriverVideo::RelogioAtual() const {
     return e_->relogio.load();
+}
+
+double DriverVideo::RelogioSom() const {
+    bool esgotado = false;
+    return e_->ValorSom(AgoraNs(), esgotado);
 }
 
 bool DriverVideo::PeloSom() const {

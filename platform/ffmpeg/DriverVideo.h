@@ -41,6 +41,8 @@ class DriverVideo : public DriverMidia {
     // For measurements: the film's clock now (seconds from its first picture) and whether it
     // runs on the sound.
     double RelogioAtual() const;
+    // The sound's own clock now: the film time of the sample the mixer takes (seconds).
+    double RelogioSom() const;
     bool PeloSom() const;
     double QuadrosPorSegundo() const;
 
