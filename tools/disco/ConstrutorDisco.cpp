@@ -39,7 +39,8 @@ TzBMP Quantiza(const QImage& imagem, const PaletaDisco& paleta) {
     return Quantizador(paleta.Cores(), PaletaDisco::IndiceChave).Quantiza(imagem);
 }
 
-ConstrutorDisco::ConstrutorDisco(std::filesystem::path destino) : destino_(std::move(destino)) {}
+ConstrutorDisco::ConstrutorDisco(std::filesystem::path destino, bool comFilmes)
+    : destino_(std::move(destino)), comFilmes_(comFilmes) {}
 
 std::string ConstrutorDisco::Caminho(const std::string& relativo) {
     const std::filesystem::path p = destino_ / relativo;
@@ -66,7 +67,7 @@ std::vector<std::string> ConstrutorDisco::Constroi() {
     Transicoes();
     Paginas();
     Abertura();
-    Filmes();
+    if (comFilmes_) Filmes();
     Instalador();
     GravaArquivo(Caminho("Leia_me.txt"), TextoLeiaMe());
     LimpaSobras();

@@ -18,7 +18,9 @@ namespace tz::disco {
 // writes the same bytes. Needs a QGuiApplication (the texts are set in fonts).
 class ConstrutorDisco {
   public:
-    explicit ConstrutorDisco(std::filesystem::path destino);
+    // `comFilmes` false leaves the films out: the screens' tests play stand-ins for them, and
+    // the disc then builds in a fraction of the time.
+    explicit ConstrutorDisco(std::filesystem::path destino, bool comFilmes = true);
 
     // Returns the files written, relative to the disc folder, in the order written; files an
     // older build left in the same data folders are removed. A file that cannot be written
@@ -40,6 +42,7 @@ class ConstrutorDisco {
     void LimpaSobras();
 
     std::filesystem::path destino_;
+    bool comFilmes_ = true;
     std::vector<std::string> escritos_;
 };
 

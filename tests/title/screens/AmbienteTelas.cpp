@@ -71,7 +71,9 @@ AmbienteTelas::AmbienteTelas() {
     Disco = std::filesystem::temp_directory_path() /
             ("TzDisco_" + std::to_string(getpid()) + "_" + std::to_string(serie++));
     std::filesystem::remove_all(Disco);
-    disco::ConstrutorDisco(Disco).Constroi();
+    // The films are left out: the screens play a stand-in device, and each test puts the film
+    // files it needs.
+    disco::ConstrutorDisco(Disco, false).Constroi();
     std::filesystem::create_directories(Disco / "Gravacoes");
 
     Armazem.Chave(ChaveRaiz::HKEY_LOCAL_MACHINE,

@@ -21,7 +21,7 @@ struct PrincipalTelas : ::testing::Test {
     bool fim = false;
 
     PrincipalTelas() {
-        disco::ConstrutorDisco(a.Disco).Constroi();
+        disco::ConstrutorDisco(a.Disco, false).Constroi();
         a.Configura(0, false, a.Programas);
         // The sleeps of a busy wait move the manual clock, and its timers fire on the way.
         a.Fila.AoOcioso = [this] { a.Relogio.Avanca(10); };
@@ -62,7 +62,7 @@ TEST_F(PrincipalTelas, AberturaDepoisUmQuarto) {
     Inicia({});
     ASSERT_TRUE(Ate([&] { return f->TelaAtual() != nullptr && f->Info->Pasta == "GE"; }));
     EXPECT_TRUE(a.Dialogos.Mensagens.empty());
-    // The demo disc has no films: the closing animation played with its sound.
+    // A disc without films: the closing animation played with its sound.
     ASSERT_FALSE(a.Som.Pedidos.empty());
     EXPECT_NE(a.Som.Pedidos[0].Nome.find("ABA_ts01.wav"), std::string::npos);
 }
