@@ -245,6 +245,23 @@ TEST_F(Video, ErrosDeAbertura) {
     mp.FileName = pasta / "nao_existe.avi";
     EXPECT_THROW(mp.Open(), ErroAberturaArquivo);
     EXPECT_EQ(mp.Error(), erros_midia::ArquivoNaoEncontrado);
+
+    // Pictures in a compression no decoder knows: the video stream's handler and the
+    // bitmap header's compression renamed.
+    const std::string estranho = pasta / "estranho.avi";
+    teste::GravaFilmeTeste(estranho, FormatoFilme::Avi, 0.5, false);
+    auto bytes = teste::LeBytes(estranho);
+    for (size_t i = 0; i + 64 < bytes.size(); ++i) {
+        if (std::memcmp(&bytes[i], "vids", 4) == 0) std::memcpy(&bytes[i + 4], "QQZZ", 4);
+        if (std::memcmp(&bytes[i], "strf", 4) == 0 && i > 0) {
+            std::memcpy(&bytes[i + 8 + 16], "QQZZ", 4);
+            break;
+        }
+    }
+    teste::GravaBytes(estranho, bytes);
+    mp.FileName = estranho;
+    EXPECT_THROW(mp.Open(), ErroMidia);
+    EXPECT_EQ(mp.Error(), erros_midia::DriverAusente);
 }
 
 // A film cut short ends at its last good frame, with the length the pictures there give; played
