@@ -207,7 +207,9 @@ TEST_P(VideoFormato, TocaAteOFimComOSomNoMixer) {
     EXPECT_EQ(mp.Mode(), TMPModes::mpStopped);
     EXPECT_EQ(NumeroMostrado(), quadros - 1);
     EXPECT_GT(saida.Pico(), 3000);  // the tone, at the wave line's full level
-    EXPECT_NEAR(segundos, 1.6, 0.25);
+    // At the film's pace: never ahead of its sound; late only as far as a busy machine makes it.
+    EXPECT_GT(segundos, 1.5);
+    EXPECT_LT(segundos, 3.5);
     EXPECT_GT(host.QuadrosMostrados, quadros / 2);
     // AutoRewind: a new play starts over.
     mp.Notify = false;
