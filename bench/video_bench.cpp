@@ -31,6 +31,12 @@ namespace {
 using Relogio = std::chrono::steady_clock;
 using tz::disco::FormatoFilme;
 
+double CpuDoFio() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 double CpuSegundos() {
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
@@ -71,6 +77,7 @@ class Saida {
             auto proximo = Relogio::now();
             while (!parar_) {
                 mixer_.Mistura(s.data(), 1024);
+                cpu_ = CpuDoFio();
                 proximo += std::chrono::microseconds(1024 * 1000000LL / 44100);
                 std::this_thread::sleep_until(proximo);
             }
@@ -81,8 +88,12 @@ class Saida {
         fio_.join();
     }
 
+    // The CPU the device's thread has used so far.
+    double Cpu() const { return cpu_.load(); }
+
   private:
     tz::MixerSoftware& mixer_;
+    std::atomic<double> cpu_{0};
     std::atomic<bool> parar_{false};
     std::thread fio_;
 };
@@ -180,7 +191,7 @@ FormatoFilme Formato(const benchmark::State& s) {
 // A play of the first seconds: CPU of the whole process (worker, sound, window) per second of film.
 void BM_Reproducao(benchmark::State& state) {
     const std::string& arquivo = Filme(Formato(state));
-    double cpu = 0, segundos = 0;
+    double cpu = 0, segundos = 0, programa = 0, som = 0;
     for (auto _ : state) {
         Ambiente a;
         a.driver.DefineDisplay(&a.janela);
@@ -188,15 +199,22 @@ void BM_Reproducao(benchmark::State& state) {
             state.SkipWithError("o filme não abre");
             return;
         }
-        const double c0 = CpuSegundos();
+        const double c0 = CpuSegundos(), p0 = CpuDoFio(), s0 = a.saida.Cpu();
         const auto t0 = Relogio::now();
         a.driver.Toca(nullptr);
         a.Ate([&] { return std::chrono::duration<double>(Relogio::now() - t0).count() >= Trecho; },
               std::chrono::milliseconds(int(Trecho * 1000) + 1000));
         cpu += CpuSegundos() - c0;
+        programa += CpuDoFio() - p0;
+        som += a.saida.Cpu() - s0;
         segundos += std::chrono::duration<double>(Relogio::now() - t0).count();
     }
     state.counters["cpu_ms_por_s_de_filme"] = 1000.0 * cpu / segundos;
+    // Where it goes: the program's thread (pictures into the panel), the audio device's thread
+    // (the mix), the device's worker and the rest of the process.
+    state.counters["programa_ms_por_s"] = 1000.0 * programa / segundos;
+    state.counters["som_ms_por_s"] = 1000.0 * som / segundos;
+    state.counters["trabalhador_ms_por_s"] = 1000.0 * (cpu - programa - som) / segundos;
 }
 BENCHMARK(BM_Reproducao)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
