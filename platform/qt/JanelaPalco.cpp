@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <algorithm>
 #include <array>
@@ -179,38 +180,111 @@ void JanelaPalco::paintEvent(QPaintEvent* e) {
     if (apresentada_.size() != size()) Reescala();
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(e->rect().topLeft(), apresentada_, e->rect());
-    if (!painel_.Visible) return;
-    p.setClipRect(e->rect());
-    p.fillRect(ParaJanela(painel_.Left, painel_.Top, painel_.Width, painel_.Height),
-               QColor::fromRgb(0xFF000000u | painel_.Cor));
-    if (!quadro_.isNull() && painel_.ExibicaoWidth > 0 && painel_.ExibicaoHeight > 0)
-        p.drawImage(
-            ParaJanela(painel_.Left + painel_.ExibicaoLeft, painel_.Top + painel_.ExibicaoTop,
-                       painel_.ExibicaoWidth, painel_.ExibicaoHeight),
-            quadro_);
+    if (!painel_.Visible) {
+        p.drawImage(e->rect().topLeft(), apresentada_, e->rect());
+        return;
+    }
+    if (painelArea_ != area_ || painelApresentado_.isNull()) ApresentaPainel();
+    // The stage around the panel, then the panel: no pixel is drawn twice.
+    for (const QRect& r : QRegion(e->rect()).subtracted(QRegion(painelJanela_)))
+        p.drawImage(r.topLeft(), apresentada_, r);
+    const QRect r = e->rect() & painelJanela_;
+    if (!r.isEmpty())
+        p.drawImage(r.topLeft(), painelApresentado_, r.translated(-painelJanela_.topLeft()));
+}
+
+QRect JanelaPalco::JanelaDoPainel() const {
+    // The same columns and rows Apresenta takes for a rectangle of the logical area.
+    const int64_t rw = regiao_.width(), rh = regiao_.height();
+    const int64_t dw = area_.width(), dh = area_.height();
+    const int64_t ax = area_.x(), ay = area_.y();
+    const int64_t x = painel_.Left, y = painel_.Top;
+    const int64_t i0 = std::max<int64_t>(ax + DivideAcima((x - regiao_.x()) * dw, rw), 0);
+    const int64_t i1 = std::min<int64_t>(
+        ax + DivideAcima((x + painel_.Width - regiao_.x()) * dw, rw), apresentada_.width());
+    const int64_t j0 = std::max<int64_t>(ay + DivideAcima((y - regiao_.y()) * dh, rh), 0);
+    const int64_t j1 = std::min<int64_t>(
+        ay + DivideAcima((y + painel_.Height - regiao_.y()) * dh, rh), apresentada_.height());
+    if (i1 <= i0 || j1 <= j0) return {};
+    return QRect(static_cast<int>(i0), static_cast<int>(j0), static_cast<int>(i1 - i0),
+                 static_cast<int>(j1 - j0));
+}
+
+void JanelaPalco::ApresentaPainel() {
+    painelArea_ = area_;
+    painelJanela_ = JanelaDoPainel();
+    if (painelJanela_.isEmpty()) {
+        painelApresentado_ = QImage();
+        return;
+    }
+    if (painelApresentado_.size() != painelJanela_.size())
+        painelApresentado_ = QImage(painelJanela_.size(), QImage::Format_RGB32);
+    const QRgb cor = 0xFF000000u | painel_.Cor;
+    const bool comQuadro =
+        !quadro_.isNull() && painel_.ExibicaoWidth > 0 && painel_.ExibicaoHeight > 0;
+    const int64_t ex = int64_t{painel_.Left} + painel_.ExibicaoLeft;
+    const int64_t ey = int64_t{painel_.Top} + painel_.ExibicaoTop;
+    // For each column of the panel, the picture's column its stage pixel shows (-1: colour).
+    const int largura = painelJanela_.width();
+    std::vector<int32_t> coluna(static_cast<size_t>(largura), -1);
+    if (comQuadro)
+        for (int i = 0; i < largura; ++i) {
+            const int64_t px = mapaX_[static_cast<size_t>(painelJanela_.x() + i)] - ex;
+            if (px >= 0 && px < painel_.ExibicaoWidth)
+                coluna[static_cast<size_t>(i)] =
+                    static_cast<int32_t>(px * quadro_.width() / painel_.ExibicaoWidth);
+        }
+    int64_t linhaAnterior = -2;
+    for (int j = 0; j < painelJanela_.height(); ++j) {
+        QRgb* d = reinterpret_cast<QRgb*>(painelApresentado_.scanLine(j));
+        const int64_t py = mapaY_[static_cast<size_t>(painelJanela_.y() + j)] - ey;
+        const int64_t linha = comQuadro && py >= 0 && py < painel_.ExibicaoHeight
+                                  ? py * quadro_.height() / painel_.ExibicaoHeight
+                                  : -1;
+        if (linha == linhaAnterior) {
+            // An enlarged row repeats the one above it.
+            std::memcpy(d, painelApresentado_.constScanLine(j - 1),
+                        static_cast<size_t>(largura) * sizeof(QRgb));
+            continue;
+        }
+        linhaAnterior = linha;
+        if (linha < 0) {
+            std::fill(d, d + largura, cor);
+            continue;
+        }
+        const QRgb* s =
+            reinterpret_cast<const QRgb*>(quadro_.constScanLine(static_cast<int>(linha)));
+        for (int i = 0; i < largura; ++i) {
+            const int32_t c = coluna[static_cast<size_t>(i)];
+            d[i] = c < 0 ? cor : s[c];
+        }
+    }
 }
 
 void JanelaPalco::DefinePainel(const PainelHost& painel) {
     if (painel == painel_) return;
-    const PainelHost antes = painel_;
+    const QRect antigo = painel_.Visible ? painelJanela_ : QRect();
     painel_ = painel;
-    if (!painel.Visible) quadro_ = QImage();
+    // The picture stays for the next show: a film that goes on shows it at once.
+    if (painel.Visible) ApresentaPainel();
     // The stage under a panel that moved or hid shows again.
-    if (antes.Visible) repaint(ParaJanela(antes.Left, antes.Top, antes.Width, antes.Height));
-    if (painel.Visible) repaint(ParaJanela(painel.Left, painel.Top, painel.Width, painel.Height));
+    if (!antigo.isEmpty()) repaint(antigo);
+    if (painel.Visible && !painelJanela_.isEmpty()) repaint(painelJanela_);
 }
 
 void JanelaPalco::MostraQuadro(const QuadroVideo& quadro) {
     if (quadro.Pixels == nullptr || quadro.Largura <= 0 || quadro.Altura <= 0) return;
-    quadro_ = QImage(quadro.Largura, quadro.Altura, QImage::Format_RGB32);
+    if (quadro_.width() != quadro.Largura || quadro_.height() != quadro.Altura)
+        quadro_ = QImage(quadro.Largura, quadro.Altura, QImage::Format_RGB32);
     for (int32_t y = 0; y < quadro.Altura; ++y) {
         const uint32_t* de = quadro.Pixels + static_cast<std::ptrdiff_t>(y) * quadro.LarguraLinha;
         auto* para = reinterpret_cast<uint32_t*>(quadro_.scanLine(y));
         for (int32_t x = 0; x < quadro.Largura; ++x) para[x] = 0xFF000000u | de[x];
     }
-    if (painel_.Visible)
-        repaint(ParaJanela(painel_.Left, painel_.Top, painel_.Width, painel_.Height));
+    if (!painel_.Visible) return;
+    // Only the panel's own pixels are made and shown again.
+    ApresentaPainel();
+    if (isVisible() && !painelJanela_.isEmpty()) repaint(painelJanela_);
 }
 
 void JanelaPalco::resizeEvent(QResizeEvent*) {

@@ -120,9 +120,16 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
     QRect area_;
     std::vector<int32_t> mapaX_, mapaY_;  // window column/row -> logical one, or -1
     DestinoMouse* palco_ = nullptr;
-    // The film panel and its last picture, drawn over the presented stage.
+    // The film panel and its last picture, drawn over the presented stage: the window's pixels
+    // whose stage pixel lies in the panel, each showing the picture's pixel (or the panel's
+    // colour) that stage pixel shows, so that the panel follows the stage's own zoom.
+    void ApresentaPainel();
+    QRect JanelaDoPainel() const;
     PainelHost painel_;
     QImage quadro_;
+    QImage painelApresentado_;
+    QRect painelJanela_;  // where painelApresentado_ lies in the window
+    QRect painelArea_;    // area_ when it was made
     ReceptorJanela* receptor_ = nullptr;
     std::unique_ptr<JanelaDica> dica_;
     EstadoCursor cursor_;

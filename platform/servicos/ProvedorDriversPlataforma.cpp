@@ -1,6 +1,7 @@
 #include "platform/servicos/ProvedorDriversPlataforma.h"
 
 #include "platform/ffmpeg/DecodificadorFaixaCD.h"
+#include "platform/ffmpeg/DriverVideo.h"
 #include "platform/fluidsynth/DriverSequenciador.h"
 #include "platform/sound/DriverCDAudio.h"
 
@@ -11,6 +12,8 @@ std::unique_ptr<DriverMidia> ProvedorDriversPlataforma::CriaDriver(TMPDeviceType
         return std::make_unique<DriverSequenciador>(mixer_, avisos_);
     if (tipo == TMPDeviceTypes::dtCDAudio)
         return std::make_unique<DriverCDAudio>(mixer_, avisos_, AbreFaixaCD);
+    if (tipo == TMPDeviceTypes::dtAVIVideo || tipo == TMPDeviceTypes::dtDigitalVideo)
+        return std::make_unique<DriverVideo>(mixer_, avisos_);
     return nullptr;
 }
 

@@ -10,7 +10,8 @@ class FilaAvisos;
 class Mixer;
 
 // The media devices of this machine: the sequencer (MIDI through FluidSynth into the mixer) and
-// the CD audio on the disc's track files (decoded by FFmpeg into the mixer's CD line).
+// the CD audio on the disc's track files (decoded by FFmpeg into the mixer's CD line) and
+// the video device for AVI and MPEG films (FFmpeg, the sound into the mixer's wave line).
 // A file of a device that has no driver here is reported as such by the media player.
 class ProvedorDriversPlataforma : public ProvedorDriversMidia {
   public:

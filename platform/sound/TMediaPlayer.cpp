@@ -61,12 +61,17 @@ std::string TMediaPlayer::TextoErro(int codigo) {
 }
 
 std::string TMediaPlayer::ErrorMessage() const {
+    // A file the device refuses is named, so that the user knows which one is damaged.
+    if (erro_ == erros_midia::ArquivoInvalido && !FileName.empty())
+        return "O arquivo " + FileName +
+               " não pode ser tocado pelo dispositivo de mídia. O arquivo pode estar danificado "
+               "ou em formato incorreto.";
     return TextoErro(erro_);
 }
 
 void TMediaPlayer::Confere(int codigo) {
     erro_ = codigo;
-    if (codigo != 0) throw ErroMidia(codigo, TextoErro(codigo));
+    if (codigo != 0) throw ErroMidia(codigo, ErrorMessage());
 }
 
 void TMediaPlayer::ExigeAberto() {

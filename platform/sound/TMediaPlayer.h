@@ -78,6 +78,7 @@ class TMediaPlayer {
     int64_t TrackLength(int faixa) const;
     TMPModes Mode() const;
     int Error() const { return erro_; }
+    // The text of Error; a file the device cannot play is named in it.
     std::string ErrorMessage() const;
     TMPNotifyValues NotifyValue() const { return notifyValue_; }
     bool Aberto() const { return driver_ != nullptr; }

@@ -55,7 +55,7 @@ TEST(ConstrutorDisco, TiraOQueUmaConstrucaoAntigaDeixou) {
     std::ofstream(d / "AJ/programa") << "sem extensão";
     std::ofstream(d / "Jogo1/balunze") << "programa";
     std::ofstream(d / "Tiraluz1") << "programa";
-    ConstrutorDisco(d.Caminho()).Constroi();
+    ConstrutorDisco(d.Caminho(), false).Constroi();
     EXPECT_FALSE(fs::exists(d / "AJ/AJC_bg07.bmp"));
     EXPECT_TRUE(fs::exists(d / "AJ/AJC_bg00.bmp"));
     EXPECT_TRUE(fs::exists(d / "AJ/programa"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cctype>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -23,10 +24,18 @@ inline const std::filesystem::path& DiscoDeDemonstracao() {
     return disco;
 }
 
+inline bool EhFilme(const std::filesystem::path& p) {
+    std::string ext = p.extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".avi" || ext == ".mpg" || ext == ".mpeg";
+}
+
 // Copies the disc's data into `destino`, which is created; the programs the build writes
-// beside the data (files the owner may run) stay out, as no test of the data needs them.
-inline void CopiaDoDisco(const std::filesystem::path& origem,
-                         const std::filesystem::path& destino) {
+// beside the data (files the owner may run) stay out, as no test of the data needs them, and
+// so do the films unless asked for (most of the disc's bytes; the screens' tests play
+// stand-ins and put the film files they need).
+inline void CopiaDoDisco(const std::filesystem::path& origem, const std::filesystem::path& destino,
+                         bool comFilmes = true) {
     namespace fs = std::filesystem;
     fs::create_directories(destino);
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(origem)) {
@@ -34,7 +43,8 @@ inline void CopiaDoDisco(const std::filesystem::path& origem,
         if (e.is_directory())
             fs::create_directories(alvo);
         else if (e.is_regular_file() &&
-                 (e.status().permissions() & fs::perms::owner_exec) == fs::perms::none)
+                 (e.status().permissions() & fs::perms::owner_exec) == fs::perms::none &&
+                 (comFilmes || !EhFilme(e.path())))
             fs::copy_file(e.path(), alvo);
     }
 }

@@ -1,6 +1,7 @@
 #include "tools/disco/ConstrutorDisco.h"
 
 #include <QPainter>
+#include <cmath>
 #include <cstdio>
 #include <future>
 #include <set>
@@ -10,6 +11,8 @@
 #include "engine/TzFile.h"
 #include "engine/TzSprite.h"
 #include "tools/disco/ArteFilmes.h"
+#include "tools/disco/CodificadorVideo.h"
+#include "tools/disco/FilmesDisco.h"
 #include "tools/disco/LeiaMe.h"
 #include "tools/disco/Manifesto.h"
 #include "tools/disco/Paginas.h"
@@ -38,7 +41,8 @@ TzBMP Quantiza(const QImage& imagem, const PaletaDisco& paleta) {
     return Quantizador(paleta.Cores(), PaletaDisco::IndiceChave).Quantiza(imagem);
 }
 
-ConstrutorDisco::ConstrutorDisco(std::filesystem::path destino) : destino_(std::move(destino)) {}
+ConstrutorDisco::ConstrutorDisco(std::filesystem::path destino, bool comFilmes)
+    : destino_(std::move(destino)), comFilmes_(comFilmes) {}
 
 std::string ConstrutorDisco::Caminho(const std::string& relativo) {
     const std::filesystem::path p = destino_ / relativo;
@@ -66,6 +70,7 @@ std::vector<std::string> ConstrutorDisco::Constroi() {
     Paginas();
     Abertura();
     ArteFilmes();
+    if (comFilmes_) Filmes();
     Instalador();
     GravaArquivo(Caminho("Leia_me.txt"), TextoLeiaMe());
     LimpaSobras();
@@ -210,6 +215,32 @@ void ConstrutorDisco::ArteFilmes() {
     sprite("GE/GEA_an00.spr", "GEA_an00", QuadrosFilmes());
     Fundo("ES/ESA_bg00.bmp", 640, 480, t, DesenhaFundoEstorias);
     sprite("ES/ESA_an00.spr", "ESA_an00", QuadrosEstorias());
+}
+
+void ConstrutorDisco::Filmes() {
+    // Drawn and encoded side by side, each into its own file; every film's bytes depend only
+    // on itself.
+    std::vector<std::future<void>> feitos;
+    for (const FilmeDisco& f : FilmesDoDisco()) {
+        for (FormatoFilme formato : {FormatoFilme::Avi, FormatoFilme::Mpeg}) {
+            if (formato == FormatoFilme::Mpeg && !f.ComMpeg) continue;
+            const std::string arquivo =
+                Caminho(f.Base + (formato == FormatoFilme::Avi ? ".avi" : ".mpg"));
+            feitos.push_back(std::async(std::launch::async, [f, formato, arquivo] {
+                const int fps = QuadrosPorSegundo(formato);
+                ParametrosFilme p;
+                p.Formato = formato;
+                p.Largura = LarguraFilme;
+                p.Altura = AlturaFilme;
+                const SomPcm som = TrilhaDeFilme(f.Cena, f.Segundos);
+                p.TaxaSom = int(som.Taxa);
+                CodificaFilme(
+                    arquivo, p, int(std::lround(f.Segundos * fps)),
+                    [&](int n) { return QuadroDeFilme(f.Cena, double(n) / fps, n); }, som.Amostras);
+            }));
+        }
+    }
+    for (auto& f : feitos) f.get();
 }
 
 void ConstrutorDisco::Instalador() {

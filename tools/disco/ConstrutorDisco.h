@@ -14,11 +14,13 @@ class QPainter;
 namespace tz::disco {
 
 // Writes the whole demo disc into a folder: the room, its transitions and sounds, help,
-// credits, the farewell, the opening and the installer's panel. The same program always writes
-// the same bytes. Needs a QGuiApplication (the texts are set in fonts).
+// credits, the farewell, the opening, the films and the installer's panel. The same program always
+// writes the same bytes. Needs a QGuiApplication (the texts are set in fonts).
 class ConstrutorDisco {
   public:
-    explicit ConstrutorDisco(std::filesystem::path destino);
+    // `comFilmes` false leaves the films out: the screens' tests play stand-ins for them, and
+    // the disc then builds in a fraction of the time.
+    explicit ConstrutorDisco(std::filesystem::path destino, bool comFilmes = true);
 
     // Returns the files written, relative to the disc folder, in the order written, the
     // manifest of the others last; files an older build left in the same data folders are
@@ -36,11 +38,13 @@ class ConstrutorDisco {
     void Paginas();
     void Abertura();
     void ArteFilmes();
+    void Filmes();
     void Instalador();
     void LimpaSobras();
     void Manifesto();
 
     std::filesystem::path destino_;
+    bool comFilmes_ = true;
     std::vector<std::string> escritos_;
 };
 

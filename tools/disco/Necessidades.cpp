@@ -102,6 +102,19 @@ std::vector<Necessidade> Monta() {
                     QuadrosComandos({"Mais", "Meno", "Stop", "Paus", "Rew", "Play", "Fast"}),
                     true));
 
+    // The films: a song's in its folder (both formats), the story's (AVI only), the opening's;
+    // the opening's first MPEG film is also the one the preferences test MPEG playback with.
+    static const char* const musicas[] = {"tr", "ca", "sa", "cr", "pe",
+                                          "so", "ba", "se", "pi", "bo"};
+    for (const char* m : musicas)
+        for (const char* ext : {".avi", ".mpg"})
+            n.push_back(Nec(std::string(m) + "\\" + m + "a_vc00" + ext, T::Video,
+                            std::string("filme da música ") + m, 320, 240));
+    n.push_back(Nec("ES\\ESA_vc00.avi", T::Video, "filme da tela de estórias", 320, 240));
+    for (const char* f : {"AB\\ABA_vc00", "AB\\ABA_vc01"})
+        for (const char* ext : {".avi", ".mpg"})
+            n.push_back(Nec(std::string(f) + ext, T::Video, "filmes da abertura", 320, 240));
+
     n.push_back(Nec("imagens\\b_inst.bmp", T::Fundo, "painel do instalador", 240, 320));
     n.push_back(
         Nec("imagens\\buttons.spr", T::Sprite, "botões do instalador", 0, 0,

@@ -16,6 +16,7 @@ struct Necessidade {
         Filme,    // a .zmv movie no larger than Largura x Altura, every record readable
         Som,      // a PCM wave file
         Texto,    // a text file that is not empty
+        Video,    // a film of the video device, Largura x Altura, lasting 20 to 40 seconds
     };
     std::string Arquivo;  // as the programs name it, e.g. "GE\GEE_bg00.bmp"
     Tipo tipo;

@@ -9,6 +9,7 @@
 #include "engine/TzPAL.h"
 #include "engine/TzSprite.h"
 #include "tools/disco/AchaArquivo.h"
+#include "tools/disco/CodificadorVideo.h"
 #include "tools/disco/ExameArquivos.h"
 #include "tools/disco/Manifesto.h"
 #include "tools/disco/Wave.h"
@@ -101,6 +102,9 @@ void VerificadorDisco::Uma(const Necessidade& n, std::vector<Problema>& saida) {
                     LeBytes(*caminho, b) ? LeWave(b.data(), b.size(), info) : "não pode ser lido";
                 break;
             }
+            case Necessidade::Tipo::Video:
+                erro = ExaminaFilmeVideo(caminho->string(), n.Largura, n.Altura, 20.0, 40.0);
+                break;
             case Necessidade::Tipo::Texto: {
                 std::vector<uint8_t> b;
                 if (!LeBytes(*caminho, b))

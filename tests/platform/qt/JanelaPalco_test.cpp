@@ -360,5 +360,67 @@ TEST(TeclasQt, CodigosVirtuais) {
     for (const Caso& c : casos) EXPECT_EQ(TeclaVirtual(c.qt, c.mod), c.vk) << std::hex << c.qt;
 }
 
+// The film panel follows the stage's own zoom: every window pixel whose stage pixel lies in the
+// panel shows the picture's pixel that stage pixel shows (or the panel's colour outside the
+// display rectangle), at x2 and at 1.6 alike; the stage shows everywhere else, and everywhere
+// once the panel hides.
+TEST(JanelaPalco, PainelDoFilmeSegueOZoomDoPalco) {
+    std::vector<uint8_t> fundo(640 * 480, 0);
+    CorTabela tabela[1] = {{40, 30, 20, 0}};
+    std::vector<uint32_t> imagem(320 * 240);
+    const auto cor = [](int x, int y) {
+        return uint32_t((x & 0xFF) << 16 | (y & 0xFF) << 8 | (x >> 8) | (y >> 8) << 1);
+    };
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) imagem[size_t(y * 320 + x)] = cor(x, y);
+    struct Caso {
+        int w, h;
+        PainelHost painel;
+    };
+    const Caso casos[] = {
+        {1280, 960, {194, 86, 320, 240, true, 0x000000, 0, 0, 320, 240}},
+        {1024, 768, {194, 86, 320, 240, true, 0x000000, 0, 0, 320, 240}},
+        {1024, 768, {135, 12, 448, 336, true, 0x008000, 0, 0, 448, 336}},
+        {1280, 960, {100, 50, 200, 100, true, 0x008000, 20, 10, 160, 80}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.w) + " " + std::to_string(c.painel.Left));
+        JanelaPalco j(true, {640, 480});
+        j.resize(c.w, c.h);
+        j.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+        j.Transfere({fundo.data(), 640, 640, 480, tabela, 1}, 0, 0, 640, 480, 0, 0);
+        j.DefinePainel(c.painel);
+        j.MostraQuadro({imagem.data(), 320, 320, 240});
+        const QImage tela = Captura(j);
+        const PainelHost& p = c.painel;
+        int erros = 0;
+        for (int y = 0; y < c.h && erros < 5; ++y)
+            for (int x = 0; x < c.w && erros < 5; ++x) {
+                const PontoHost l = j.ParaLogico({x, y});
+                if (l.X < 0 || l.Y < 0 || l.X >= 640 || l.Y >= 480) continue;
+                QRgb esperado = qRgb(20, 30, 40);
+                if (l.X >= p.Left && l.X < p.Left + p.Width && l.Y >= p.Top &&
+                    l.Y < p.Top + p.Height) {
+                    const int ex = l.X - p.Left - p.ExibicaoLeft, ey = l.Y - p.Top - p.ExibicaoTop;
+                    esperado = 0xFF000000u | p.Cor;
+                    if (ex >= 0 && ex < p.ExibicaoWidth && ey >= 0 && ey < p.ExibicaoHeight)
+                        esperado = 0xFF000000u |
+                                   cor(ex * 320 / p.ExibicaoWidth, ey * 240 / p.ExibicaoHeight);
+                }
+                if (tela.pixel(x, y) != esperado) {
+                    ++erros;
+                    ADD_FAILURE() << "(" << x << ", " << y << ") " << std::hex << tela.pixel(x, y)
+                                  << " != " << esperado;
+                }
+            }
+        PainelHost escondido = p;
+        escondido.Visible = false;
+        j.DefinePainel(escondido);
+        const QRect r = j.ParaJanela(p.Left, p.Top, p.Width, p.Height);
+        EXPECT_EQ(Captura(j).pixel(r.center()), qRgb(20, 30, 40));
+    }
+}
+
 }  // namespace
 }  // namespace tz

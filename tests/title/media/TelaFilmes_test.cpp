@@ -199,9 +199,13 @@ TEST_F(Filmes, ErroDoDispositivoEMostradoUmaVez) {
     Abre(0);
     ClicaEm(a, *Tela()->BotaoTocar);
     ASSERT_EQ(a.Dialogos.Mensagens.size(), 1u);
-    EXPECT_EQ(a.Dialogos.Mensagens[0],
-              (DialogosNulos::ChamadaMensagem{TMediaPlayer::TextoErro(erros_midia::ArquivoInvalido),
-                                              "Encerrar", "Tiraluz 1"}));
+    // The device's text names the file it refused.
+    const auto& m = a.Dialogos.Mensagens[0];
+    EXPECT_EQ(m.Texto, "O arquivo " + a.Arquivo("tr/tra_vc00.avi").string() +
+                           " não pode ser tocado pelo dispositivo de mídia. O arquivo pode estar "
+                           "danificado ou em formato incorreto.");
+    EXPECT_EQ(m.Botao, "Encerrar");
+    EXPECT_EQ(m.Titulo, "Tiraluz 1");
     EXPECT_EQ(Tela()->Estado, E::Parado);
     EXPECT_FALSE(Tela()->FilmeAberto);
 }

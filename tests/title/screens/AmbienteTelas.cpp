@@ -102,7 +102,7 @@ std::filesystem::path AmbienteTelas::ParaAlterar(const std::string& relativo) {
     if (!copia_) {
         // The context keeps the disc's folder: a copy made later would not be the one read.
         if (Info) throw std::logic_error("AmbienteTelas::ParaAlterar depois de Inicia");
-        CopiaDoDisco(Disco, proprios_ / "Disco");
+        CopiaDoDisco(Disco, proprios_ / "Disco", false);
         Disco = proprios_ / "Disco";
         copia_ = true;
     }

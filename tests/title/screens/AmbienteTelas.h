@@ -81,8 +81,12 @@ class AmbienteTelas {
     // The disc's file for a relative name ("GE/GEF_bg00.bmp"), to be read.
     std::filesystem::path Arquivo(const std::string& relativo) const { return Disco / relativo; }
     // The same file in a copy of the disc of this fixture alone, for a test that removes,
-    // cuts, rewrites or adds it. The first call makes the copy; it must come before Inicia.
+    // cuts, rewrites or adds it. The first call makes the copy, without the disc's films (the
+    // screens play a stand-in device: a test puts the film files it needs); it must come
+    // before Inicia.
     std::filesystem::path ParaAlterar(const std::string& relativo);
+    // This fixture's own copy of the disc, without films, for a test of screens that find none.
+    void SemFilmes() { ParaAlterar(""); }
 
     RelogioManual RelogioTeste{1000};
     FilaMensagensNula Fila;

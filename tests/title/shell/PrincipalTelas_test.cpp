@@ -9,6 +9,7 @@
 #include "title/screens/TelaBase.h"
 #include "title/shell/FormPrincipal.h"
 #include "util/DiscoCompartilhado.h"
+#include "util/Temporario.h"
 
 namespace tz::teste {
 namespace {
@@ -59,10 +60,13 @@ struct PrincipalTelas : ::testing::Test {
 };
 
 TEST_F(PrincipalTelas, AberturaDepoisUmQuarto) {
+    // A disc without films: the closing animation played with its sound.
+    teste::PastaTemporaria semFilmes;
+    teste::CopiaDoDisco(DiscoDeDemonstracao(), semFilmes.Caminho(), false);
+    a.UsaDisco(semFilmes.Caminho());
     Inicia({});
     ASSERT_TRUE(Ate([&] { return f->TelaAtual() != nullptr && f->Info->Pasta == "GE"; }));
     EXPECT_TRUE(a.Dialogos.Mensagens.empty());
-    // The demo disc has no films: the closing animation played with its sound.
     ASSERT_FALSE(a.Som.Pedidos.empty());
     EXPECT_NE(a.Som.Pedidos[0].Nome.find("ABA_ts01.wav"), std::string::npos);
 }
