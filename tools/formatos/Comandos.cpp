@@ -15,6 +15,7 @@
 #include "engine/TzFile.h"
 #include "engine/TzSprite.h"
 #include "tools/disco/ExameArquivos.h"
+#include "tools/formatos/ComandosPartitura.h"
 #include "tools/formatos/DescricaoSprite.h"
 #include "tools/formatos/FolhaContato.h"
 #include "tools/formatos/ImagemIndexada.h"
@@ -26,7 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Formato { Bmp, Spr, Zmv };
+enum class Formato { Bmp, Spr, Zmv, Xmv };
 
 // Words and options: "--paleta X" and "--chave N" take a value.
 struct Linha {
@@ -62,14 +63,21 @@ std::vector<uint8_t> LeArquivo(const std::string& nome) {
     return std::move(*bytes);
 }
 
-Formato Detecta(const std::string& nome, const std::vector<uint8_t>& b) {
-    if (b.size() >= 2 && b[0] == 'B' && b[1] == 'M') return Formato::Bmp;
-    if (b.size() >= 6 && std::equal(b.begin(), b.begin() + 6, "SPR100")) return Formato::Spr;
+std::string Extensao(const std::string& nome) {
     std::string ext = fs::path(nome).extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (ext == ".zmv") return Formato::Zmv;
-    throw ErroFormato(nome + ": formato desconhecido (não é bitmap, sprite nem filme .zmv)");
+    return ext;
+}
+
+Formato Detecta(const std::string& nome, const std::vector<uint8_t>& b) {
+    // A score has no signature: its first bytes are a folder's name, which may be anything.
+    if (Extensao(nome) == ".xmv") return Formato::Xmv;
+    if (b.size() >= 2 && b[0] == 'B' && b[1] == 'M') return Formato::Bmp;
+    if (b.size() >= 6 && std::equal(b.begin(), b.begin() + 6, "SPR100")) return Formato::Spr;
+    if (Extensao(nome) == ".zmv") return Formato::Zmv;
+    throw ErroFormato(
+        nome + ": formato desconhecido (não é bitmap, sprite, filme .zmv nem partitura .xmv)");
 }
 
 std::vector<EntradaPaleta> Cores(const TzPAL& p) {
@@ -176,6 +184,8 @@ int Mostra(const Linha& l) {
             ImprimePaleta(Cores(f.Paleta));
             break;
         }
+        case Formato::Xmv:
+            return MostraPartitura(nome);
     }
     return 0;
 }
@@ -205,6 +215,7 @@ int Exporta(const Linha& l) {
     const std::string& nome = l.Posicionais[0];
     const std::vector<uint8_t> bytes = LeArquivo(nome);
     const Formato formato = Detecta(nome, bytes);
+    if (formato == Formato::Xmv) return ExportaPartitura(nome, l.Posicionais[1]);
     const fs::path pasta = Pasta(l.Posicionais[1]);
     if (formato == Formato::Bmp) {
         TzBMP bmp;
@@ -269,7 +280,9 @@ int Exporta(const Linha& l) {
 }
 
 int Monta(const Linha& l) {
-    Exige(l, 2, "monta DESCRICAO.json SAIDA.spr");
+    Exige(l, 2, "monta DESCRICAO.json SAIDA.spr|SAIDA.xmv");
+    if (Extensao(l.Posicionais[1]) == ".xmv")
+        return MontaPartitura(l.Posicionais[0], l.Posicionais[1]);
     const std::string& json = l.Posicionais[0];
     QFile arquivo(QString::fromStdString(json));
     if (!arquivo.open(QIODevice::ReadOnly))
@@ -373,9 +386,12 @@ int Contato(const Linha& l) {
 
 std::string Uso() {
     return "uso: tz_formatos COMANDO ...\n"
-           "  mostra ARQUIVO                       cabeçalho, paleta e frames (.bmp, .spr, .zmv)\n"
-           "  exporta ARQUIVO PASTA [--paleta P]   frames em PNG (e sprite.json para .spr)\n"
+           "  mostra ARQUIVO                       cabeçalho, paleta e frames (.bmp, .spr, .zmv);\n"
+           "                                       canais, sprites e células (.xmv)\n"
+           "  exporta ARQUIVO PASTA [--paleta P]   frames em PNG (e sprite.json para .spr);\n"
+           "                                       partitura.json para .xmv\n"
            "  monta DESCRICAO.json SAIDA.spr       sprite a partir de PNGs e da descrição\n"
+           "  monta partitura.json SAIDA.xmv       partitura a partir da descrição\n"
            "  filme SAIDA.zmv --paleta P PASTA|PNG...   filme a partir de uma sequência de PNGs\n"
            "  converte ENTRADA.png SAIDA.bmp --paleta P [--chave N]   bitmap de 8 bits\n"
            "  contato PASTA_DO_DISCO SAIDA.png     uma imagem com todos os fundos e sprites\n"
