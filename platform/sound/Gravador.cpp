@@ -75,9 +75,14 @@ bool Gravador::Inicia() {
     std::weak_ptr<char> vivo = vivo_;
     escritora_ = std::thread([this, vivo, sessao] {
         Escreve();
-        // The file took no more: the recording ends on the program's thread.
-        std::lock_guard t(trava_);
-        if (!falha_.empty() && !parar_) {
+        bool falhou = false;
+        {
+            std::lock_guard t(trava_);
+            falhou = !falha_.empty() && !parar_;
+        }
+        // The file took no more: the recording ends on the program's thread (unless a stop
+        // there came first and reports it).
+        if (falhou) {
             avisos_.Posta([this, vivo, sessao] {
                 if (!vivo.expired() && sessao == sessao_) Encerra(true);
             });
