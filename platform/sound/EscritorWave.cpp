@@ -89,7 +89,7 @@ bool EscritorWave::Acrescenta(std::span<const uint8_t> amostras) {
         cabe = false;
     }
     errno = 0;
-    const size_t escritos = std::fwrite(amostras.data(), 1, n, arquivo_);
+    const size_t escritos = n > 0 ? std::fwrite(amostras.data(), 1, n, arquivo_) : 0;
     const int codigo = errno;
     // What did reach the disc is the child's too: the header counts its whole frames.
     dados_ += escritos - escritos % bloco_;
