@@ -8,7 +8,9 @@ namespace tz {
 std::string MotivoErroArquivo(int codigo) {
     switch (codigo) {
         case ENOSPC:
+#ifdef EDQUOT
         case EDQUOT:
+#endif
         case EFBIG:
             return "o disco está cheio";
         case EACCES:
