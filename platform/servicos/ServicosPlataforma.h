@@ -6,6 +6,7 @@
 #include "platform/qt/FilaMensagensQt.h"
 #include "platform/qt/JanelaPalco.h"
 #include "platform/qt/RelogioQt.h"
+#include "platform/sdl/CapturaSDL.h"
 #include "platform/sdl/SistemaSomSDL.h"
 #include "platform/servicos/ProvedorDriversPlataforma.h"
 
@@ -29,6 +30,8 @@ class ServicosPlataforma {
     RelogioQt Relogio;
     SistemaSomSDL Som;
     ProvedorDriversPlataforma Drivers;
+    // The recorder's microphone, on the sound system above (and closed before it).
+    CapturaSDL Captura;
 
     // The stage window over a logical area of the screen's size, titled; enlarged unless the
     // user asked for the `original` 1:1 presentation.
