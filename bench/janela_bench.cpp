@@ -33,6 +33,7 @@ void Apresenta(benchmark::State& estado, bool ampliada, int largura, int altura)
     const tz::ImagemIndexada img = palco.Imagem();
     for (auto _ : estado) {
         janela.Transfere(img, 0, 0, 640, 480, 0, 0);
+        janela.Apresenta();
         benchmark::ClobberMemory();
     }
     estado.counters["fator"] = static_cast<double>(janela.AreaApresentada().width()) / 640.0;

@@ -251,6 +251,7 @@ void TzFile::Mostra(TzSection& superficie, HostPalco* host, int32_t left, int32_
         if (host != nullptr)
             host->Transfere(superficie.Imagem(), r.X, r.Y, r.W, r.H, left + r.X, top + r.Y);
     }
+    if (host != nullptr && !areas_.empty()) host->Apresenta();
     areas_.clear();
 }
 

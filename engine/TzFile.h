@@ -49,7 +49,7 @@ class TzFile {
     bool Reinicia();
     bool ProximoQuadro();
     // Copies the decoded areas onto the surface and, with a host, to the window at the
-    // stage's position; then empties Areas.
+    // stage's position, presented together; then empties Areas.
     void Mostra(TzSection& superficie, HostPalco* host, int32_t left, int32_t top);
 
   private:
