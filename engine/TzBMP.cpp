@@ -144,38 +144,4 @@ void GravaBMP(const std::string& nome, const TzBMP& bmp, const EntradaPaleta* co
     GravaArquivo(nome, EscreveBMP(bmp, cores, numCores));
 }
 
-TrechosOpacos TrechosOpacos::Calcula(const TzBMP& bmp) {
-    TrechosOpacos t;
-    const int32_t w = bmp.Width(), h = bmp.Height();
-    if (w <= 0 || h <= 0 || w > 0xFFFF) return t;
-    // Never more than the picture: past that the per-pixel test is the better copy anyway.
-    const size_t limite = static_cast<size_t>(bmp.BytesPorLinha()) * static_cast<size_t>(h);
-    const size_t indice = (static_cast<size_t>(h) + 1) * sizeof(uint32_t);
-    if (indice > limite) return t;
-    const size_t maxPares = (limite - indice) / (2 * sizeof(uint16_t));
-    const uint8_t chave = bmp.CorTransparente();
-    t.inicio_.reserve(static_cast<size_t>(h) + 1);
-    for (int32_t y = 0; y < h; ++y) {
-        t.inicio_.push_back(static_cast<uint32_t>(t.trechos_.size()));
-        const uint8_t* linha =
-            bmp.Bits() + static_cast<size_t>(y) * static_cast<size_t>(bmp.BytesPorLinha());
-        for (int32_t x = 0; x < w;) {
-            while (x < w && linha[x] == chave) ++x;
-            if (x == w) break;
-            const int32_t inicio = x;
-            while (x < w && linha[x] != chave) ++x;
-            if (t.trechos_.size() / 2 == maxPares) return TrechosOpacos();
-            t.trechos_.push_back(static_cast<uint16_t>(inicio));
-            t.trechos_.push_back(static_cast<uint16_t>(x - inicio));
-        }
-    }
-    t.inicio_.push_back(static_cast<uint32_t>(t.trechos_.size()));
-    t.trechos_.shrink_to_fit();
-    t.bits_ = bmp.Bits();
-    t.largura_ = w;
-    t.altura_ = h;
-    t.chave_ = chave;
-    return t;
-}
-
 }  // namespace tz

@@ -69,44 +69,6 @@ class TzBMP {
     std::vector<uint8_t> memoria_;
 };
 
-// The opaque pixels of a picture, row by row, as spans (start column and length) in column
-// order: what a keyed copy of the picture has to write and nothing else. Found once for a
-// picture that no longer changes (a sprite's frame after loading); a copy of a sparse picture
-// then moves only its spans instead of testing every pixel. A picture whose table would be
-// larger than the picture itself (many short spans), or wider than a span can say, gets none.
-class TrechosOpacos {
-  public:
-    TrechosOpacos() = default;
-    // The spans of `bmp` against its key colour (its top-left pixel).
-    static TrechosOpacos Calcula(const TzBMP& bmp);
-
-    bool Vazia() const { return inicio_.empty(); }
-    // Whether the table was found for this picture at its present size and key: a resized or
-    // replaced picture is drawn pixel by pixel again.
-    bool ServePara(const TzBMP& bmp) const {
-        return !Vazia() && bmp.Bits() == bits_ && bmp.Width() == largura_ &&
-               bmp.Height() == altura_ && bmp.CorTransparente() == chave_;
-    }
-    // The spans of row y (0 <= y < the picture's height): `n` pairs of start and length.
-    const uint16_t* Linha(int32_t y, size_t& n) const {
-        const auto i = static_cast<size_t>(y);
-        n = (inicio_[i + 1] - inicio_[i]) / 2;
-        return trechos_.data() + inicio_[i];
-    }
-    // Bytes the table takes.
-    size_t Tamanho() const {
-        return inicio_.size() * sizeof(uint32_t) + trechos_.size() * sizeof(uint16_t);
-    }
-
-  private:
-    const uint8_t* bits_ = nullptr;
-    int32_t largura_ = 0;
-    int32_t altura_ = 0;
-    uint8_t chave_ = 0;
-    std::vector<uint32_t> inicio_;   // per row, and one past the last: where its pairs start
-    std::vector<uint16_t> trechos_;  // start, length, start, length...
-};
-
 // Writes an 8-bit bottom-up bitmap file with the given colour table (1..256 entries).
 std::vector<uint8_t> EscreveBMP(const TzBMP& bmp, const EntradaPaleta* cores, int numCores);
 void GravaBMP(const std::string& nome, const TzBMP& bmp, const EntradaPaleta* cores, int numCores);

@@ -58,28 +58,6 @@ inline void LinhaTransparente(uint8_t* __restrict d, const uint8_t* __restrict s
     }
 }
 
-// A span of opaque pixels: whole sixteen-byte moves and one last move that may overlap the one
-// before, so that a short span costs a few stores and no call.
-inline void CopiaTrecho(uint8_t* __restrict d, const uint8_t* __restrict s, size_t n) {
-    if (n >= 16) {
-        size_t i = 0;
-        for (; i + 16 <= n; i += 16) std::memcpy(d + i, s + i, 16);
-        if (i < n) std::memcpy(d + n - 16, s + n - 16, 16);
-        return;
-    }
-    if (n >= 8) {
-        std::memcpy(d, s, 8);
-        std::memcpy(d + n - 8, s + n - 8, 8);
-    } else if (n >= 4) {
-        std::memcpy(d, s, 4);
-        std::memcpy(d + n - 4, s + n - 4, 4);
-    } else if (n > 0) {
-        d[0] = s[0];
-        d[n / 2] = s[n / 2];
-        d[n - 1] = s[n - 1];
-    }
-}
-
 inline uint64_t InverteBytes(uint64_t v) {
 #if defined(__GNUC__) || defined(__clang__)
     return __builtin_bswap64(v);
@@ -121,8 +99,7 @@ inline void LinhaTransparenteEspelhada(uint8_t* __restrict d, const uint8_t* __r
 }  // namespace
 
 void TzSection::DesenhaTransparente(int32_t x, int32_t y, int32_t w, int32_t h, const TzBMP& bmp,
-                                    int32_t origemX, int32_t origemY, bool espelhado,
-                                    const TrechosOpacos* trechos) {
+                                    int32_t origemX, int32_t origemY, bool espelhado) {
     const uint8_t chave = bmp.CorTransparente();
     const size_t linhaOrigem = static_cast<size_t>(bmp.BytesPorLinha());
     if (!espelhado) {
@@ -130,21 +107,6 @@ void TzSection::DesenhaTransparente(int32_t x, int32_t y, int32_t w, int32_t h, 
                                            bmp.Width(), bmp.Height());
         if (r.Vazio()) return;
         uint8_t* d = bits_.data() + static_cast<size_t>(r.Y) * width_ + r.X;
-        if (trechos != nullptr && trechos->ServePara(bmp)) {
-            // Each span cut to the block's columns [c0, c1).
-            const int32_t c0 = r.OrigemX, c1 = r.OrigemX + r.W;
-            const uint8_t* s = bmp.Bits() + static_cast<size_t>(r.OrigemY) * linhaOrigem;
-            for (int32_t j = 0; j < r.H; ++j, d += width_, s += linhaOrigem) {
-                size_t n = 0;
-                const uint16_t* t = trechos->Linha(r.OrigemY + j, n);
-                for (size_t k = 0; k < n; ++k, t += 2) {
-                    const int32_t a = std::max<int32_t>(t[0], c0);
-                    const int32_t b = std::min<int32_t>(t[0] + t[1], c1);
-                    if (b > a) CopiaTrecho(d + (a - c0), s + a, static_cast<size_t>(b - a));
-                }
-            }
-            return;
-        }
         const uint8_t* s = bmp.Bits() + static_cast<size_t>(r.OrigemY) * linhaOrigem + r.OrigemX;
         for (int32_t j = 0; j < r.H; ++j, d += width_, s += linhaOrigem)
             LinhaTransparente(d, s, r.W, chave);

@@ -32,11 +32,8 @@ class TzSection {
 
     void Desenha(int32_t x, int32_t y, int32_t w, int32_t h, const TzBMP& bmp, int32_t origemX,
                  int32_t origemY);
-    // With `trechos` found for `bmp`, an unmirrored copy writes only the picture's opaque spans;
-    // otherwise (and always when mirrored) every pixel is tested against the key.
     void DesenhaTransparente(int32_t x, int32_t y, int32_t w, int32_t h, const TzBMP& bmp,
-                             int32_t origemX, int32_t origemY, bool espelhado,
-                             const TrechosOpacos* trechos = nullptr);
+                             int32_t origemX, int32_t origemY, bool espelhado);
 
     uint8_t* Bits() { return bits_.data(); }
     const uint8_t* Bits() const { return bits_.data(); }

@@ -164,7 +164,6 @@ T_SpriteFrame& TzSprite::AdicionaFrame(std::unique_ptr<TzBMP> bmp) {
     auto frame = std::make_unique<T_SpriteFrame>();
     frame->Nome = std::to_string(frames_->size());
     frame->bmp = std::move(bmp);
-    frame->Trechos = TrechosOpacos::Calcula(*frame->bmp);
     frames_->push_back(std::move(frame));
     DefineFrame(NumFrames() - 1);
     return *frames_->back();
@@ -266,11 +265,9 @@ bool TzSprite::Colide(const TzSprite& outro) const {
 void TzSprite::Desenha(TzBox& box) {
     TzObjetoGrafico::Desenha(box);
     if (!Visible || Frame < 0 || Frame >= NumFrames()) return;
-    const T_SpriteFrame& f = PegaFrame(Frame);
-    const TzBMP& bmp = *f.bmp;
+    const TzBMP& bmp = *PegaFrame(Frame).bmp;
     if (Transparente)
-        box.Superficie().DesenhaTransparente(Left, Top, Width, Height, bmp, 0, 0, Espelhado,
-                                             &f.Trechos);
+        box.Superficie().DesenhaTransparente(Left, Top, Width, Height, bmp, 0, 0, Espelhado);
     else
         box.Superficie().Desenha(Left, Top, Width, Height, bmp, 0, 0);
     box.MarcaArea(Left, Top, Width, Height);

@@ -24,12 +24,9 @@ struct T_SpriteFramePoint {
 };
 
 // One frame of a sprite: a named picture with named rectangles and points. It owns them all.
-// The picture does not change once the frame is added: its opaque spans are found then (a
-// picture changed afterwards needs Trechos found again).
 struct T_SpriteFrame {
     std::string Nome;  // at most 10 characters
     std::unique_ptr<TzBMP> bmp;
-    TrechosOpacos Trechos;
     std::vector<T_SpriteFrameRect> Rects;
     std::vector<T_SpriteFramePoint> Points;
 };

@@ -1,14 +1,11 @@
 // A sprite file from untrusted bytes: loading must end in true or false with whole frames only,
-// and whatever was loaded must select, place, collide and draw without a crash or an over-read;
-// a frame's span table is never larger than its picture and draws what the per-pixel test does.
-#include <algorithm>
+// and whatever was loaded must select, place, collide and draw without a crash or an over-read.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "base/Erros.h"
 #include "engine/TzBox.h"
-#include "engine/TzSection.h"
 #include "engine/TzSprite.h"
 #include "platform/null/HostNulo.h"
 #include "platform/null/RelogioManual.h"
@@ -38,20 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     } catch (const tz::ErroUso&) {
     }
     for (int32_t i = 0; i < s.NumFrames() && i < 8; ++i) {
-        const tz::T_SpriteFrame& quadro = s.PegaFrame(i);
-        const tz::TzBMP& bmp = *quadro.bmp;
-        if (quadro.Trechos.Tamanho() >
-            static_cast<size_t>(bmp.BytesPorLinha()) * static_cast<size_t>(bmp.Height()))
-            __builtin_trap();
-        tz::TzSection porPixel, porTrechos;
-        porPixel.DefineTamanho(64, 48);
-        porTrechos.DefineTamanho(64, 48);
-        const int32_t x = static_cast<int32_t>(tamanho % 7) - 3;
-        porPixel.DesenhaTransparente(x, -2, bmp.Width(), bmp.Height(), bmp, 0, 1, false);
-        porTrechos.DesenhaTransparente(x, -2, bmp.Width(), bmp.Height(), bmp, 0, 1, false,
-                                       &quadro.Trechos);
-        if (!std::equal(porPixel.Bits(), porPixel.Bits() + 64 * 48, porTrechos.Bits()))
-            __builtin_trap();
         s.DefineFrame(i);
         for (const bool espelhado : {false, true}) {
             s.DefineEspelhado(espelhado);

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace tz {
 namespace {
 
@@ -119,105 +117,6 @@ TEST(TzSection, TransparenteRecortadoPorCimaEPelaOrigem) {
     EXPECT_EQ(s.Pixel(8, 8), 0);  // block column 3 lies outside the bitmap
     EXPECT_EQ(s.Pixel(10, 8), 12);
     EXPECT_EQ(s.Pixel(11, 8), 11);
-}
-
-// A sparse picture in a fixed pseudo-random pattern: spans of every length from 1 up, single
-// key pixels between them, a row of key only, a fully opaque row, the key at the top-left.
-TzBMP Esparsa(int32_t w, int32_t h, uint8_t chave) {
-    TzBMP b(w, h);
-    uint32_t semente = static_cast<uint32_t>(w * 7919 + h);
-    for (int32_t y = 0; y < h; ++y)
-        for (int32_t x = 0; x < w;) {
-            semente = semente * 1103515245u + 12345u;
-            const int32_t vazio = static_cast<int32_t>((semente >> 16) % 5);
-            const int32_t cheio = 1 + static_cast<int32_t>((semente >> 8) % 40);
-            for (int32_t i = 0; i < vazio && x < w; ++i) b.Pixel(x++, y) = chave;
-            for (int32_t i = 0; i < cheio && x < w; ++i, ++x)
-                b.Pixel(x, y) = static_cast<uint8_t>(chave + 1 + (x + y) % 200);
-        }
-    for (int32_t x = 0; x < w; ++x) {
-        if (h > 2) b.Pixel(x, 2) = chave;
-        if (h > 3) b.Pixel(x, 3) = static_cast<uint8_t>(chave + 2);
-    }
-    b.Pixel(0, 0) = chave;
-    return b;
-}
-
-TEST(TzSection, TrechosOpacosCopiamOMesmoQueOTesteDeCadaPixel) {
-    struct Caso {
-        int32_t w, h, x, y, bw, bh, origemX, origemY;
-    };
-    const Caso casos[] = {
-        {64, 64, 10, 20, 64, 64, 0, 0},   // whole
-        {64, 64, -13, -5, 64, 64, 0, 0},  // cut left and top
-        {64, 64, 90, 100, 64, 64, 0, 0},  // cut right and bottom (a 100 x 110 surface)
-        {37, 9, 3, 4, 20, 5, 11, 2},      // a block from inside the picture
-        {37, 9, -2, 1, 30, 8, 5, 1},      // both
-        {640, 48, 0, 0, 640, 48, 0, 0},   // a surface-wide picture (cut to the surface)
-        {5, 3, 1, 1, 5, 3, 0, 0},         // padded rows
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " at " << c.x << "," << c.y);
-        const TzBMP b = Esparsa(c.w, c.h, 17);
-        const TrechosOpacos t = TrechosOpacos::Calcula(b);
-        ASSERT_FALSE(t.Vazia());
-        EXPECT_LE(t.Tamanho(), size_t(b.BytesPorLinha()) * size_t(b.Height()));
-        TzSection porPixel, porTrechos;
-        for (TzSection* s : {&porPixel, &porTrechos}) {
-            s->DefineTamanho(100, 110);
-            for (uint32_t i = 0; i < 100 * 110; ++i) s->Bits()[i] = static_cast<uint8_t>(i * 3);
-        }
-        porPixel.DesenhaTransparente(c.x, c.y, c.bw, c.bh, b, c.origemX, c.origemY, false);
-        porTrechos.DesenhaTransparente(c.x, c.y, c.bw, c.bh, b, c.origemX, c.origemY, false, &t);
-        EXPECT_TRUE(std::equal(porPixel.Bits(), porPixel.Bits() + 100 * 110, porTrechos.Bits()));
-        // Mirrored, the table is not used: the same as the per-pixel mirrored copy.
-        porPixel.DesenhaTransparente(c.x, c.y, c.bw, c.bh, b, c.origemX, c.origemY, true);
-        porTrechos.DesenhaTransparente(c.x, c.y, c.bw, c.bh, b, c.origemX, c.origemY, true, &t);
-        EXPECT_TRUE(std::equal(porPixel.Bits(), porPixel.Bits() + 100 * 110, porTrechos.Bits()));
-    }
-}
-
-TEST(TzSection, TrechosOpacosSoQuandoCabemEEnquantoServem) {
-    // Opaque and key alternating: two spans' worth of table per two pixels is more than the
-    // picture, so there is none and the copy tests each pixel.
-    TzBMP xadrez(64, 8);
-    for (int32_t y = 0; y < 8; ++y)
-        for (int32_t x = 0; x < 64; ++x) xadrez.Pixel(x, y) = static_cast<uint8_t>((x + y) % 2 * 9);
-    EXPECT_TRUE(TrechosOpacos::Calcula(xadrez).Vazia());
-    EXPECT_TRUE(TrechosOpacos::Calcula(TzBMP(0x10000, 1)).Vazia()) << "too wide for a span";
-    EXPECT_TRUE(TrechosOpacos::Calcula(TzBMP(4, 1)).Vazia()) << "the row index alone is larger";
-
-    // All key: a table without spans, and nothing drawn.
-    TzBMP vazia(16, 16);
-    vazia.Preenche(5);
-    const TrechosOpacos semTrechos = TrechosOpacos::Calcula(vazia);
-    ASSERT_FALSE(semTrechos.Vazia());
-    TzSection s;
-    s.DefineTamanho(32, 32);
-    s.DesenhaTransparente(0, 0, 16, 16, vazia, 0, 0, false, &semTrechos);
-    EXPECT_EQ(std::count(s.Bits(), s.Bits() + 32 * 32, 0), 32 * 32);
-
-    // A table stops serving a picture that was resized or whose key changed, or another
-    // picture: those are drawn by the per-pixel test, correctly.
-    TzBMP b = Esparsa(20, 6, 17);
-    const TrechosOpacos t = TrechosOpacos::Calcula(b);
-    EXPECT_TRUE(t.ServePara(b));
-    const TzBMP outra = b;
-    EXPECT_FALSE(t.ServePara(outra));
-    b.Pixel(0, 0) = 18;
-    EXPECT_FALSE(t.ServePara(b));
-    b.Pixel(0, 0) = 17;
-    b.DefineTamanho(20, 7);  // the new row is index 0: opaque
-    EXPECT_FALSE(t.ServePara(b));
-    TzSection comTabela, semTabela;
-    for (TzSection* x : {&comTabela, &semTabela}) {
-        x->DefineTamanho(32, 32);
-        std::fill_n(x->Bits(), 32 * 32, uint8_t{9});
-    }
-    comTabela.DesenhaTransparente(0, 0, 20, 7, b, 0, 0, false, &t);
-    semTabela.DesenhaTransparente(0, 0, 20, 7, b, 0, 0, false);
-    EXPECT_TRUE(std::equal(comTabela.Bits(), comTabela.Bits() + 32 * 32, semTabela.Bits()));
-    EXPECT_EQ(comTabela.Pixel(3, 6), 0) << "the new row is drawn";
 }
 
 }  // namespace
