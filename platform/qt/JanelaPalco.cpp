@@ -1,5 +1,6 @@
 #include "JanelaPalco.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -12,6 +13,10 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "CursoresQt.h"
 #include "JanelaDica.h"
@@ -72,6 +77,22 @@ void LinhaAmpliada(QRgb* __restrict d, const uint8_t* __restrict s, const int32_
     for (; i < i1; ++i) d[i] = cores[s[mapa[i] + deslocamento]];
 }
 
+// n pixels, sixteen bytes a step. glibc's memcpy (which QPainter uses for each row of a
+// picture) takes its `rep movsb` path for rows this long, and that is slow here for some pairs
+// of addresses; GCC would turn this loop back into a call to it.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("no-tree-loop-distribute-patterns")))
+#endif
+void CopiaPixels(QRgb* __restrict d, const QRgb* __restrict s, size_t n) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+#endif
+    for (; i < n; ++i) d[i] = s[i];
+}
+
 }  // namespace
 
 JanelaPalco::JanelaPalco(bool ampliada, TamanhoHost areaLogica, TamanhoHost palco)
@@ -101,6 +122,13 @@ JanelaPalco::JanelaPalco(bool ampliada, TamanhoHost areaLogica, TamanhoHost palc
 JanelaPalco::~JanelaPalco() = default;
 
 void JanelaPalco::Reescala() {
+    // What the window shows of the region is kept before the mapping changes.
+    if (!guardaRegiao_ && !apresentada_.isNull())
+        for (int32_t y = 0; y < regiao_.height(); ++y) {
+            auto* d = reinterpret_cast<QRgb*>(tela_.scanLine(y));
+            for (int32_t x = 0; x < regiao_.width(); ++x)
+                d[x] = PixelGuardado(regiao_.x() + x, regiao_.y() + y);
+        }
     const int32_t W = std::max(1, width()), H = std::max(1, height());
     const int32_t rw = regiao_.width(), rh = regiao_.height();
     int32_t dw = rw, dh = rh;
@@ -132,18 +160,37 @@ void JanelaPalco::Reescala() {
         const int32_t y = ParaLogico({0, j}).Y;
         if (y >= 0 && y < areaLogica_.Altura) mapaY_[j] = y;
     }
+    // When every pixel of the region has a window pixel, the presented picture itself keeps
+    // the region and transfers need not copy it aside: the first window column and row of each
+    // logical one say where.
+    guardaRegiao_ = !(dw >= rw && dh >= rh && QRect(0, 0, W, H).contains(area_));
+    colunaJanela_.assign(static_cast<size_t>(rw), -1);
+    linhaJanela_.assign(static_cast<size_t>(rh), -1);
+    for (int32_t i = W - 1; i >= 0; --i)
+        if (regiao_.left() <= mapaX_[i] && mapaX_[i] <= regiao_.right())
+            colunaJanela_[static_cast<size_t>(mapaX_[i] - regiao_.x())] = i;
+    for (int32_t j = H - 1; j >= 0; --j)
+        if (regiao_.top() <= mapaY_[j] && mapaY_[j] <= regiao_.bottom())
+            linhaJanela_[static_cast<size_t>(mapaY_[j] - regiao_.y())] = j;
     // The whole area again from what was kept; a resize is rare, so plainly.
     apresentada_ = QImage(W, H, QImage::Format_RGB32);
     apresentada_.fill(Qt::black);
+    const bool guarda = guardaRegiao_;
+    guardaRegiao_ = true;  // tela_ holds the region now, for PixelGuardado below
     for (int32_t j = 0; j < H; ++j) {
         if (mapaY_[j] < 0) continue;
         auto* d = reinterpret_cast<QRgb*>(apresentada_.scanLine(j));
         for (int32_t i = 0; i < W; ++i)
             if (mapaX_[i] >= 0) d[i] = PixelGuardado(mapaX_[i], mapaY_[j]);
     }
+    guardaRegiao_ = guarda;
 }
 
 QRgb JanelaPalco::PixelGuardado(int32_t x, int32_t y) const {
+    if (regiao_.contains(x, y) && !guardaRegiao_)
+        return reinterpret_cast<const QRgb*>(
+            apresentada_.constScanLine(linhaJanela_[static_cast<size_t>(
+                y - regiao_.y())]))[colunaJanela_[static_cast<size_t>(x - regiao_.x())]];
     if (regiao_.contains(x, y))
         return reinterpret_cast<const QRgb*>(tela_.constScanLine(y - regiao_.y()))[x - regiao_.x()];
     if (fora_.isNull()) return qRgb(0, 0, 0);
@@ -185,8 +232,9 @@ void JanelaPalco::Guarda(const ImagemIndexada& imagem, const QRgb* cores, QRect 
         for (int32_t i = 0; i < n; ++i) d[i] = cores[s[i]];
     };
     const QRect dentro = logico & regiao_;
-    for (int32_t y = dentro.top(); y <= dentro.bottom(); ++y)
-        linha(tela_, dentro.x() - regiao_.x(), y - regiao_.y(), dentro.x(), y, dentro.width());
+    if (guardaRegiao_)
+        for (int32_t y = dentro.top(); y <= dentro.bottom(); ++y)
+            linha(tela_, dentro.x() - regiao_.x(), y - regiao_.y(), dentro.x(), y, dentro.width());
     if (dentro == logico) return;
     if (fora_.isNull()) {
         fora_ = QImage(areaLogica_.Largura, areaLogica_.Altura, QImage::Format_RGB32);
@@ -293,7 +341,8 @@ void JanelaPalco::paintEvent(QPaintEvent* e) {
     if (apresentada_.size() != size()) Reescala();
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& r : e->region()) p.drawImage(r.topLeft(), apresentada_, r);
+    if (!CopiaParaJanela(e->region()))
+        for (const QRect& r : e->region()) p.drawImage(r.topLeft(), apresentada_, r);
     if (!painel_.Visible) return;
     p.setClipRect(e->rect());
     p.fillRect(ParaJanela(painel_.Left, painel_.Top, painel_.Width, painel_.Height),
@@ -303,6 +352,31 @@ void JanelaPalco::paintEvent(QPaintEvent* e) {
             ParaJanela(painel_.Left + painel_.ExibicaoLeft, painel_.Top + painel_.ExibicaoTop,
                        painel_.ExibicaoWidth, painel_.ExibicaoHeight),
             quadro_);
+}
+
+bool JanelaPalco::CopiaParaJanela(const QRegion& regiao) {
+    // Only where the window's backing store is a plain picture in a format of ours, at one
+    // device pixel per pixel; anything else goes through QPainter.
+    QBackingStore* loja = backingStore();
+    QPaintDevice* dispositivo = loja != nullptr ? loja->paintDevice() : nullptr;
+    if (dispositivo == nullptr || dispositivo->devType() != QInternal::Image) return false;
+    auto* destino = static_cast<QImage*>(dispositivo);
+    if (destino->devicePixelRatio() != 1.0 ||
+        (destino->format() != QImage::Format_RGB32 &&
+         destino->format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    const QPoint origem = mapTo(window(), QPoint(0, 0));
+    const QRect limite =
+        QRect(QPoint(0, 0), apresentada_.size()) & destino->rect().translated(-origem);
+    for (const QRect& bruto : regiao) {
+        const QRect r = bruto & limite;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            CopiaPixels(
+                reinterpret_cast<QRgb*>(destino->scanLine(y + origem.y())) + r.x() + origem.x(),
+                reinterpret_cast<const QRgb*>(apresentada_.constScanLine(y)) + r.x(),
+                static_cast<size_t>(r.width()));
+    }
+    return true;
 }
 
 void JanelaPalco::DefinePainel(const PainelHost& painel) {

@@ -111,6 +111,9 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
     void Guarda(const ImagemIndexada& imagem, const QRgb* cores, QRect logico, int32_t origemX,
                 int32_t origemY);
     QRgb PixelGuardado(int32_t x, int32_t y) const;
+    // The region of the presented picture straight into the window's backing store; false
+    // when that is no plain picture, and QPainter must draw it.
+    bool CopiaParaJanela(const QRegion& regiao);
     void AtualizaCores(const ImagemIndexada& imagem);
     void AplicaCursor();
     bool SobrePalco(const PontoHost& p) const;
@@ -121,10 +124,13 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
     bool ampliada_;
     TamanhoHost areaLogica_;
     // The logical area as the program drew it, kept to present it again at another size: the
-    // region's part (the stage's place when enlarged) always, the rest only once something
-    // was drawn there.
+    // region's part (the stage's place when enlarged), the rest only once something was drawn
+    // there. While the window shows every pixel of the region, the presented picture keeps it
+    // and tela_ is brought up to date only when the mapping changes.
     QImage tela_;
     QImage fora_;
+    bool guardaRegiao_ = true;
+    std::vector<int32_t> colunaJanela_, linhaJanela_;  // region column/row -> first window one
     QImage apresentada_;  // the window, as presented: what the window draws, unscaled
     QRegion pendente_;    // of the window, transferred since the last Apresenta
     QRect regiao_;        // the part of the logical area presented in area_

@@ -189,6 +189,12 @@ TEST(JanelaPalco, ApresentacaoIgualAEscalaDeReferenciaPixelAPixel) {
         j.resize(c.wDepois, c.hDepois);
         QTest::qWait(20);
         EXPECT_EQ(ComparaComReferencia(j, logica), 0) << "after the resize";
+        // Drawn at that size (which may show only part of the area) and back again.
+        transfere(outra, 2, H - 40, W - 5, 31);
+        j.Apresenta();
+        j.resize(c.w, c.h);
+        QTest::qWait(20);
+        EXPECT_EQ(ComparaComReferencia(j, logica), 0) << "resized back";
     }
 }
 
