@@ -90,9 +90,15 @@ class HostPalco {
   public:
     virtual ~HostPalco() = default;
 
-    // Shows the w x h block of `imagem` at (x, y) at (destX, destY) of the window, at once.
+    // Puts the w x h block of `imagem` at (x, y) at (destX, destY) of the window. The host
+    // takes the pixels at once (the picture may change as soon as the call returns), but the
+    // screen is only sure to show them after the next Apresenta: a frame's transfers reach the
+    // screen together.
     virtual void Transfere(const ImagemIndexada& imagem, int32_t x, int32_t y, int32_t w, int32_t h,
                            int32_t destX, int32_t destY) = 0;
+    // Ends a frame: everything transferred since the last call is on the screen when it
+    // returns, also inside a busy wait that never returns to the event loop.
+    virtual void Apresenta() = 0;
 
     virtual void DefineCursor(int16_t cursor) = 0;
     virtual PontoHost PosicaoCursor() const = 0;

@@ -1,5 +1,6 @@
 // The compositor beside its peers, in one run: our keyed copy beside SDL's 8-bit colour-key
-// blit, our opaque copy beside a bare memcpy of the same rows, and a whole stage frame beside a
+// blit with its RLE acceleration (its usual setting for keyed sprites) and without, our opaque
+// copy beside a bare memcpy of the same rows, and a whole stage frame beside a
 // memcpy of the bytes it touched. At the end a table gives each pair's ratio of medians (or of
 // single runs, without repetitions) and whether it keeps within its goal.
 
@@ -214,12 +215,12 @@ void BM_Cena640_SdlRle(benchmark::State& e) {
 }
 
 BENCHMARK(BM_Figura64_Nosso);
-BENCHMARK(BM_Figura64_Sdl);
 BENCHMARK(BM_Figura64_SdlRle);
+BENCHMARK(BM_Figura64_Sdl);
 BENCHMARK(BM_Figura64_NossoEspelhado);
 BENCHMARK(BM_Cena640_Nosso);
-BENCHMARK(BM_Cena640_Sdl);
 BENCHMARK(BM_Cena640_SdlRle);
+BENCHMARK(BM_Cena640_Sdl);
 BENCHMARK(BM_Cena640_NossoEspelhado);
 
 // --- 2. opaque copy -------------------------------------------------------------------------
@@ -423,11 +424,11 @@ struct Par {
 };
 
 constexpr Par Pares[] = {
+    {"BM_Figura64_Nosso", "BM_Figura64_SdlRle", 0.8},
     {"BM_Figura64_Nosso", "BM_Figura64_Sdl", 1.0},
-    {"BM_Figura64_Nosso", "BM_Figura64_SdlRle", 0},
     {"BM_Figura64_NossoEspelhado", "BM_Figura64_Sdl", 0},
+    {"BM_Cena640_Nosso", "BM_Cena640_SdlRle", 0.8},
     {"BM_Cena640_Nosso", "BM_Cena640_Sdl", 1.0},
-    {"BM_Cena640_Nosso", "BM_Cena640_SdlRle", 0},
     {"BM_Cena640_NossoEspelhado", "BM_Cena640_Sdl", 0},
     {"BM_Opaco640_Nosso", "BM_Opaco640_Memcpy", 1.2},
 };

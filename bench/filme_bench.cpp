@@ -52,8 +52,10 @@ std::vector<uint8_t> FilmeTelaInteira(int numQuadros) {
     return tz::CodificaZmv(quadros, nullptr, 0);
 }
 
+// Two pictures, so that both records rewrite the whole screen and the movie stays in the cache,
+// as the one record buffer of a movie read from a file does.
 void BM_DecodificaTelaInteira(benchmark::State& estado) {
-    const std::vector<uint8_t> filme = FilmeTelaInteira(32);
+    const std::vector<uint8_t> filme = FilmeTelaInteira(2);
     tz::TzFile f;
     if (!f.Abre(std::make_unique<tz::FluxoMemoria>(filme))) {
         estado.SkipWithError("filme não abriu");
@@ -70,7 +72,9 @@ void BM_DecodificaTelaInteira(benchmark::State& estado) {
 }
 BENCHMARK(BM_DecodificaTelaInteira)->Unit(benchmark::kMicrosecond);
 
-// The peer: copying the same number of bytes.
+// For information: the library's memcpy of the same bytes. glibc takes its `rep movsb` path at
+// this size, which on this machine is slow for some pairs of addresses (setting
+// GLIBC_TUNABLES=glibc.cpu.x86_rep_movsb_threshold=100000000 makes it as fast as the loop below).
 void BM_CopiaTelaInteira(benchmark::State& estado) {
     std::vector<uint8_t> origem(static_cast<size_t>(W) * H, 7), destino(origem.size());
     for (auto _ : estado) {
@@ -82,8 +86,8 @@ void BM_CopiaTelaInteira(benchmark::State& estado) {
 }
 BENCHMARK(BM_CopiaTelaInteira)->Unit(benchmark::kMicrosecond);
 
-// The same copy as a plain loop the compiler vectorises, beside the library's memcpy (which
-// on some machines picks a slow string instruction at this size).
+// The peer: the same copy as a plain loop the compiler vectorises, which falls into no such
+// trap.
 void BM_CopiaTelaInteiraLaco(benchmark::State& estado) {
     std::vector<uint64_t> origem(static_cast<size_t>(W) * H / 8, 7), destino(origem.size());
     for (auto _ : estado) {
@@ -99,7 +103,7 @@ BENCHMARK(BM_CopiaTelaInteiraLaco)->Unit(benchmark::kMicrosecond);
 
 // Decoding plus showing: the frame buffer's areas onto the stage surface.
 void BM_DecodificaEMostraTelaInteira(benchmark::State& estado) {
-    const std::vector<uint8_t> filme = FilmeTelaInteira(32);
+    const std::vector<uint8_t> filme = FilmeTelaInteira(2);
     tz::TzFile f;
     f.Abre(std::make_unique<tz::FluxoMemoria>(filme));
     tz::TzSection superficie;

@@ -1,13 +1,27 @@
-// Presenting the whole 640 x 480 stage: the palette conversion of the 8-bit surface and the
-// repaint of the window, at 1:1 and enlarged; one game tick is 67 ms.
+// The window host beside its peers, in one run. Presenting the whole 640 x 480 stage (indices
+// to the window's picture and the repaint) at 1:1, x2 and x3 is set beside a plain copy of the
+// bytes the window's picture holds at that size; a game-like frame (sprites moving,
+// AtualizaTodos and CopiaParaTela) through the window beside the same frame with a host that
+// takes nothing, the engine alone. One game tick is 67 ms. Qt's own way to an enlarged indexed
+// picture is there for information. At the end a table gives each pair's ratio of medians (or of
+// single runs) and whether it keeps within its goal. Qt runs threads of its own: measure it
+// unpinned as well as pinned to one core.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QPainter>
 #include <QTest>
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/TzBox.h"
+#include "engine/TzSprite.h"
+#include "platform/null/RelogioManual.h"
 #include "platform/qt/JanelaPalco.h"
 
 namespace {
@@ -33,6 +47,7 @@ void Apresenta(benchmark::State& estado, bool ampliada, int largura, int altura)
     const tz::ImagemIndexada img = palco.Imagem();
     for (auto _ : estado) {
         janela.Transfere(img, 0, 0, 640, 480, 0, 0);
+        janela.Apresenta();
         benchmark::ClobberMemory();
     }
     estado.counters["fator"] = static_cast<double>(janela.AreaApresentada().width()) / 640.0;
@@ -47,20 +62,166 @@ void BM_Apresenta_Ampliada_1280x960(benchmark::State& s) {
 void BM_Apresenta_Ampliada_1920x1080(benchmark::State& s) {
     Apresenta(s, true, 1920, 1080);
 }
+void BM_Apresenta_Ampliada_1920x1440(benchmark::State& s) {
+    Apresenta(s, true, 1920, 1440);
+}
 void BM_Apresenta_Ampliada_2560x1440(benchmark::State& s) {
     Apresenta(s, true, 2560, 1440);
 }
 void BM_Apresenta_Reduzida_480x360(benchmark::State& s) {
     Apresenta(s, true, 480, 360);
 }
-BENCHMARK(BM_Apresenta_1x1_640x480)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Apresenta_Ampliada_1280x960)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Apresenta_Ampliada_1920x1080)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Apresenta_Ampliada_2560x1440)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Apresenta_Reduzida_480x360)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Apresenta_1x1_640x480)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Apresenta_Ampliada_1280x960)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Apresenta_Ampliada_1920x1080)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Apresenta_Ampliada_1920x1440)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Apresenta_Ampliada_2560x1440)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Apresenta_Reduzida_480x360)->Unit(benchmark::kMicrosecond);
 
-// The peer: Qt's own way to the same pixels, an indexed QImage with the colour table drawn
-// scaled (nearest neighbour) into a window-sized picture, without reaching a window.
+// The peer: the window's picture at that size copied once, as a plain loop the compiler
+// vectorises (glibc's memcpy takes its `rep movsb` path at these sizes, slow here for some
+// pairs of addresses).
+void CopiaSaida(benchmark::State& estado, int largura, int altura) {
+    std::vector<uint64_t> origem(static_cast<size_t>(largura) * altura / 2, 7),
+        destino(origem.size());
+    for (auto _ : estado) {
+        const uint64_t* __restrict s = origem.data();
+        uint64_t* __restrict d = destino.data();
+        for (size_t i = 0; i < origem.size(); ++i) d[i] = s[i];
+        benchmark::DoNotOptimize(destino.data());
+        benchmark::ClobberMemory();
+    }
+    estado.SetBytesProcessed(static_cast<int64_t>(estado.iterations()) * largura * altura * 4);
+}
+void BM_CopiaSaida_640x480(benchmark::State& s) {
+    CopiaSaida(s, 640, 480);
+}
+void BM_CopiaSaida_1280x960(benchmark::State& s) {
+    CopiaSaida(s, 1280, 960);
+}
+void BM_CopiaSaida_1920x1440(benchmark::State& s) {
+    CopiaSaida(s, 1920, 1440);
+}
+BENCHMARK(BM_CopiaSaida_640x480)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopiaSaida_1280x960)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopiaSaida_1920x1440)->Unit(benchmark::kMicrosecond);
+
+// --- a game-like frame ----------------------------------------------------------------------
+
+constexpr uint8_t Chave = 253;
+constexpr int32_t Lado = 48;
+
+// A 48 x 48 figure in one of four poses on the key colour.
+std::unique_ptr<tz::TzBMP> Pose(int pose) {
+    auto b = std::make_unique<tz::TzBMP>(Lado, Lado);
+    b->Preenche(Chave);
+    const double ox = 3.0 * std::cos(pose * 1.5708), oy = 3.0 * std::sin(pose * 1.5708);
+    for (int32_t y = 0; y < Lado; ++y)
+        for (int32_t x = 0; x < Lado; ++x) {
+            const double dx = x - 23.5, dy = y - 23.5, ex = dx - ox, ey = dy - oy;
+            if (dx * dx + dy * dy <= 400.0 || ex * ex + ey * ey <= 441.0)
+                b->Pixel(x, y) = static_cast<uint8_t>(40 + pose * 8 + y / 6);
+        }
+    return b;
+}
+
+// A host that takes nothing: the engine's own part of a frame.
+class HostVazio : public tz::HostPalco {
+  public:
+    void Transfere(const tz::ImagemIndexada&, int32_t, int32_t, int32_t, int32_t, int32_t,
+                   int32_t) override {}
+    void Apresenta() override {}
+    void DefineCursor(int16_t) override {}
+    tz::PontoHost PosicaoCursor() const override { return {-1000, -1000}; }
+    uint32_t EstadoTeclas() const override { return 0; }
+    void MostraDica(const std::string&, int32_t, int32_t, int32_t, int32_t) override {}
+    void EscondeDica() override {}
+    tz::TamanhoHost MedeDica(const std::string&) const override { return {}; }
+    void ProcessaMensagens() override {}
+    void DefinePainel(const tz::PainelHost&) override {}
+    void MostraQuadro(const tz::QuadroVideo&) override {}
+};
+
+// The stage over a background with n sprites borrowing a template's poses, each moving a few
+// pixels a frame, facing the way it goes, bouncing off the edges and changing pose now and then.
+struct Cena {
+    tz::RelogioManual relogio;
+    tz::TzSprite modelo;  // outlives the borrowers, which the stage owns
+    tz::TzBox box{relogio};
+    struct Figura {
+        tz::TzSprite* s;
+        int32_t vx, vy;
+    };
+    std::vector<Figura> figuras;
+    int quadro = 0;
+
+    Cena(tz::HostPalco& host, int n) {
+        box.DefineDC(&host);
+        box.SetBounds(0, 0, 640, 480);
+        tz::EntradaPaleta cores[256];
+        for (int i = 0; i < 256; ++i)
+            cores[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i),
+                        static_cast<uint8_t>(i * 7), 0};
+        box.Paleta.DefineCores(cores, 256);
+        box.AplicaPaleta();
+        for (int32_t y = 0; y < 480; ++y)
+            for (int32_t x = 0; x < 640; ++x)
+                box.Fundo.Pixel(x, y) = static_cast<uint8_t>(16 + ((x + 2 * y) / 24) % 200);
+        for (int i = 0; i < 4; ++i) modelo.AdicionaFrame(Pose(i));
+        for (int i = 0; i < n; ++i) {
+            tz::TzSprite* s = box.Adiciona(std::make_unique<tz::TzSprite>());
+            s->UsaFramesDe(modelo);
+            s->DefineTransparente(true);
+            s->DefineFrame(i % 4);
+            s->Left = (i * 97) % 600;
+            s->Top = (i * 53) % 440;
+            Figura f{s, 1 + i % 3, 1 + (i * 5) % 4};
+            if (i % 2) f.vx = -f.vx;
+            s->DefineEspelhado(f.vx < 0);
+            figuras.push_back(f);
+        }
+        box.Redesenha();
+        box.CopiaParaTela();
+    }
+
+    void Quadro() {
+        ++quadro;
+        for (Figura& f : figuras) {
+            tz::TzSprite& s = *f.s;
+            if (s.Left + f.vx < -Lado / 2 || s.Left + f.vx > 640 - Lado / 2) {
+                f.vx = -f.vx;
+                s.DefineEspelhado(f.vx < 0);
+            }
+            if (s.Top + f.vy < -Lado / 2 || s.Top + f.vy > 480 - Lado / 2) f.vy = -f.vy;
+            s.Left += f.vx;
+            s.Top += f.vy;
+            if (quadro % 6 == 0) s.DefineFrame((s.Frame + 1) % s.NumFrames());
+        }
+        box.AtualizaTodos();
+        box.CopiaParaTela();
+    }
+};
+
+void QuadroMotor(benchmark::State& estado) {
+    HostVazio host;
+    Cena cena(host, static_cast<int>(estado.range(0)));
+    for (auto _ : estado) cena.Quadro();
+}
+
+// Through the real window, enlarged x2 as on a 1280 x 960 screen.
+void QuadroJanela(benchmark::State& estado) {
+    tz::JanelaPalco janela(true, {640, 480});
+    janela.resize(1280, 960);
+    janela.show();
+    (void)QTest::qWaitForWindowExposed(&janela);
+    Cena cena(janela, static_cast<int>(estado.range(0)));
+    for (auto _ : estado) cena.Quadro();
+}
+BENCHMARK(QuadroMotor)->Name("BM_QuadroMotor")->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QuadroJanela)->Name("BM_QuadroJanela")->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
+
+// For information: Qt's own way to the same pixels, an indexed QImage with the colour table
+// drawn scaled (nearest neighbour) into a window-sized picture, without reaching a window.
 void BM_Qt_DrawImageIndexada_1280x960(benchmark::State& estado) {
     const Palco palco;
     QVector<QRgb> tabela(256);
@@ -75,7 +236,64 @@ void BM_Qt_DrawImageIndexada_1280x960(benchmark::State& estado) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_Qt_DrawImageIndexada_1280x960)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Qt_DrawImageIndexada_1280x960)->Unit(benchmark::kMicrosecond);
+
+// --- the ratio table ------------------------------------------------------------------------
+
+struct Par {
+    const char* nosso;
+    const char* referencia;
+    double meta;  // 0: reported only
+};
+
+constexpr Par Pares[] = {
+    {"BM_Apresenta_1x1_640x480", "BM_CopiaSaida_640x480", 3.0},
+    {"BM_Apresenta_Ampliada_1280x960", "BM_CopiaSaida_1280x960", 3.0},
+    {"BM_Apresenta_Ampliada_1920x1440", "BM_CopiaSaida_1920x1440", 3.0},
+    {"BM_QuadroJanela/64", "BM_QuadroMotor/64", 3.0},
+    {"BM_QuadroJanela/256", "BM_QuadroMotor/256", 3.0},
+    {"BM_Qt_DrawImageIndexada_1280x960", "BM_CopiaSaida_1280x960", 0},
+};
+
+// The console report as usual, keeping each benchmark's median (or single run) for the pairs.
+class RelatorioRazoes : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.error_occurred) continue;
+            const std::string nome = r.run_name.str();
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                medidas_.insert_or_assign(nome, r.GetAdjustedRealTime());
+                temMediana_[nome] = true;
+            } else if (r.run_type == Run::RT_Iteration && !temMediana_[nome]) {
+                medidas_.insert_or_assign(nome, r.GetAdjustedRealTime());
+            }
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-34s %-24s %10s %10s %7s %s\n", "nosso", "referencia", "nosso us", "ref us",
+                    "razao", "meta");
+        for (const Par& p : Pares) {
+            const auto a = medidas_.find(p.nosso), b = medidas_.find(p.referencia);
+            if (a == medidas_.end() || b == medidas_.end() || b->second <= 0) continue;
+            const double razao = a->second / b->second;
+            char meta[32] = "-";
+            if (p.meta > 0)
+                std::snprintf(meta, sizeof meta, "%.1fx %s", p.meta,
+                              razao <= p.meta ? "ok" : "FALHA");
+            std::printf("%-34s %-24s %10.1f %10.1f %6.2fx %s\n", p.nosso, p.referencia, a->second,
+                        b->second, razao, meta);
+        }
+        std::fflush(stdout);
+    }
+
+  private:
+    std::map<std::string, double> medidas_;
+    std::map<std::string, bool> temMediana_;
+};
 
 }  // namespace
 
@@ -83,7 +301,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RelatorioRazoes relatorio;
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
     benchmark::Shutdown();
     return 0;
 }

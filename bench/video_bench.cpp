@@ -119,6 +119,7 @@ class Janela : public tz::HostPalco {
     void EscondeDica() override {}
     tz::TamanhoHost MedeDica(const std::string&) const override { return {}; }
     void ProcessaMensagens() override {}
+    void Apresenta() override { j_.Apresenta(); }
     void DefinePainel(const tz::PainelHost& p) override { j_.DefinePainel(p); }
     void MostraQuadro(const tz::QuadroVideo& q) override {
         j_.MostraQuadro(q);

@@ -70,6 +70,13 @@ size_t FluxoMemoria::Le(void* destino, size_t n) {
     return n;
 }
 
+const uint8_t* FluxoMemoria::Vista(size_t n) {
+    if (n > tamanho_ - posicao_) return nullptr;
+    const uint8_t* p = dados_ + posicao_;
+    posicao_ += n;
+    return p;
+}
+
 int64_t FluxoMemoria::Posiciona(int64_t posicao) {
     if (posicao >= 0 && static_cast<uint64_t>(posicao) <= tamanho_)
         posicao_ = static_cast<size_t>(posicao);

@@ -26,6 +26,11 @@ class Fluxo {
     int64_t Restante() const;
     // Reads exactly n bytes or reports false.
     bool LeTudo(void* destino, size_t n) { return Le(destino, n) == n; }
+    // The next n bytes where they already lie in memory, moving past them; null (and nothing
+    // moved) when the stream has no such memory or fewer bytes are left. A reader of large
+    // records uses them in place instead of copying them; they stay valid as long as the
+    // stream's memory does.
+    virtual const uint8_t* Vista(size_t /*n*/) { return nullptr; }
     bool LeU8(uint8_t& v) { return LeTudo(&v, 1); }
     bool LeU16(uint16_t& v);
     bool LeU32(uint32_t& v);
@@ -58,6 +63,7 @@ class FluxoMemoria : public Fluxo {
         : FluxoMemoria(dados.data(), dados.size()) {}
 
     size_t Le(void* destino, size_t n) override;
+    const uint8_t* Vista(size_t n) override;
     int64_t Posiciona(int64_t posicao) override;
     int64_t Posicao() const override { return posicao_; }
     int64_t Tamanho() const override { return static_cast<int64_t>(tamanho_); }

@@ -57,6 +57,7 @@ void TzBox::Paint() {
     if (host_ == nullptr || !superficie_) return;
     host_->Transfere(superficie_->Imagem(), 0, 0, static_cast<int32_t>(superficie_->Width()),
                      static_cast<int32_t>(superficie_->Height()), Left, Top);
+    host_->Apresenta();
 }
 
 void TzBox::AplicaPaleta() {
@@ -236,6 +237,8 @@ void TzBox::CopiaParaTela() {
                              static_cast<int32_t>(r - l), static_cast<int32_t>(b - t),
                              Left + static_cast<int32_t>(l), Top + static_cast<int32_t>(t));
         }
+        // One present for the whole frame: the host shows all its areas together.
+        host_->Apresenta();
     }
     numAreas_ = 0;
 }

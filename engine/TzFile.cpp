@@ -41,12 +41,26 @@ inline size_t CopiaLiterais(uint8_t* d, const uint8_t* p, size_t maximo, uint8_t
         while (n + 8 <= maximo) {
             const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4 * n));
             const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4 * n + 16));
-            const int iguais = _mm_movemask_epi8(
-                _mm_or_si128(_mm_cmpeq_epi8(a, padrao), _mm_cmpeq_epi8(b, padrao)));
-            if ((iguais & 0x3333) != 0) break;
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * n), a);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * n + 16), b);
-            n += 8;
+            const auto iguais =
+                (static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, padrao))) & 0x3333u) |
+                ((static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, padrao))) & 0x3333u)
+                 << 16);
+            if (iguais == 0) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * n), a);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * n + 16), b);
+                n += 8;
+                continue;
+            }
+            // A token among these eight groups: the literals before it go now, which spares
+            // the slower loops below the groups near every token.
+            const auto antes = static_cast<size_t>(std::countr_zero(iguais)) / 4;
+            size_t k = 0;
+            if (antes >= 4) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * n), a);
+                k = 4;
+            }
+            for (; k < antes; ++k) std::memcpy(d + 4 * (n + k), p + 4 * (n + k), 4);
+            return n + antes;
         }
     }
 #endif
@@ -143,8 +157,15 @@ bool TzFile::LeRegistro() {
     if (!fluxo_->LeTudo(c, sizeof c)) return false;
     const uint32_t tamanho = U32(c + 8);
     if (tamanho > static_cast<uint64_t>(fluxo_->Restante())) return false;
-    dados_.resize(tamanho);
-    if (!fluxo_->LeTudo(dados_.data(), tamanho)) return false;
+    // A full-screen record is as large as the picture: copying it first would cost as much as
+    // decoding it.
+    registro_ = fluxo_->Vista(tamanho);
+    if (registro_ == nullptr) {
+        dados_.resize(tamanho);
+        if (!fluxo_->LeTudo(dados_.data(), tamanho)) return false;
+        registro_ = dados_.data();
+    }
+    tamanhoRegistro_ = tamanho;
     pendente_ = {U32(c), c[4], c[5], U16(c + 6)};
     temPendente_ = true;
     return true;
@@ -167,8 +188,8 @@ bool TzFile::ProximoQuadro() {
 }
 
 void TzFile::Decodifica() {
-    const uint8_t* p = dados_.data();
-    const uint8_t* const fim = p + dados_.size();
+    const uint8_t* p = registro_;
+    const uint8_t* const fim = p + tamanhoRegistro_;
     for (uint32_t a = 0; a < pendente_.NumAreas; ++a) {
         if (static_cast<size_t>(fim - p) < TamanhoArea) return;
         const int32_t left = U16(p);
@@ -251,6 +272,7 @@ void TzFile::Mostra(TzSection& superficie, HostPalco* host, int32_t left, int32_
         if (host != nullptr)
             host->Transfere(superficie.Imagem(), r.X, r.Y, r.W, r.H, left + r.X, top + r.Y);
     }
+    if (host != nullptr && !areas_.empty()) host->Apresenta();
     areas_.clear();
 }
 

@@ -49,7 +49,7 @@ class TzFile {
     bool Reinicia();
     bool ProximoQuadro();
     // Copies the decoded areas onto the surface and, with a host, to the window at the
-    // stage's position; then empties Areas.
+    // stage's position, presented together; then empties Areas.
     void Mostra(TzSection& superficie, HostPalco* host, int32_t left, int32_t top);
 
   private:
@@ -69,7 +69,11 @@ class TzFile {
     std::unique_ptr<Fluxo> fluxo_;
     uint32_t numQuadros_ = 0;
     std::vector<TDirtyRect> areas_;
+    // The pending record's data: in the stream's own memory when it has some, else read into
+    // dados_.
     std::vector<uint8_t> dados_;
+    const uint8_t* registro_ = nullptr;
+    size_t tamanhoRegistro_ = 0;
     Registro pendente_;
     // False when the last record read failed: no record is due before the next Reinicia.
     bool temPendente_ = false;

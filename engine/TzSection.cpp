@@ -58,6 +58,21 @@ inline void LinhaTransparente(uint8_t* __restrict d, const uint8_t* __restrict s
     }
 }
 
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+// The baseline instruction set has no byte blend, so the keyed rows take and/andnot/or per
+// vector; where the processor has wider vectors with a blend, the loader picks a copy of the
+// row loop built for them (GCC's function clones).
+#define TZ_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define TZ_CLONES
+#endif
+
+TZ_CLONES void BlocoTransparente(uint8_t* d, size_t linhaDestino, const uint8_t* s,
+                                 size_t linhaOrigem, int32_t w, int32_t h, uint8_t chave) {
+    for (int32_t j = 0; j < h; ++j, d += linhaDestino, s += linhaOrigem)
+        LinhaTransparente(d, s, w, chave);
+}
+
 inline uint64_t InverteBytes(uint64_t v) {
 #if defined(__GNUC__) || defined(__clang__)
     return __builtin_bswap64(v);
@@ -108,8 +123,7 @@ void TzSection::DesenhaTransparente(int32_t x, int32_t y, int32_t w, int32_t h, 
         if (r.Vazio()) return;
         uint8_t* d = bits_.data() + static_cast<size_t>(r.Y) * width_ + r.X;
         const uint8_t* s = bmp.Bits() + static_cast<size_t>(r.OrigemY) * linhaOrigem + r.OrigemX;
-        for (int32_t j = 0; j < r.H; ++j, d += width_, s += linhaOrigem)
-            LinhaTransparente(d, s, r.W, chave);
+        BlocoTransparente(d, width_, s, linhaOrigem, r.W, r.H, chave);
         return;
     }
     // Rows clip as usual. Columns: surface column x + i shows block column w - 1 - i, i.e.

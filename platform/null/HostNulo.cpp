@@ -7,7 +7,10 @@
 namespace tz {
 
 HostNulo::HostNulo(int32_t largura, int32_t altura)
-    : largura_(largura), altura_(altura), tela_(static_cast<size_t>(largura) * altura) {}
+    : largura_(largura),
+      altura_(altura),
+      tela_(static_cast<size_t>(largura) * altura),
+      atras_(tela_.size()) {}
 
 void HostNulo::Transfere(const ImagemIndexada& imagem, int32_t x, int32_t y, int32_t w, int32_t h,
                          int32_t destX, int32_t destY) {
@@ -32,10 +35,23 @@ void HostNulo::Transfere(const ImagemIndexada& imagem, int32_t x, int32_t y, int
     for (int64_t j = j0; j < j1; ++j) {
         const uint8_t* s = imagem.Bits + static_cast<size_t>(y + j) * imagem.LarguraLinha +
                            static_cast<size_t>(x + i0);
-        Rgb* d = tela_.data() + static_cast<size_t>(destY + j) * largura_ +
+        Rgb* d = atras_.data() + static_cast<size_t>(destY + j) * largura_ +
                  static_cast<size_t>(destX + i0);
         for (size_t i = 0; i < n; ++i) d[i] = cores[s[i]];
     }
+    pendentes_.push_back({static_cast<int32_t>(destX + i0), static_cast<int32_t>(destY + j0),
+                          static_cast<int32_t>(n), static_cast<int32_t>(j1 - j0)});
+}
+
+void HostNulo::Apresenta() {
+    ++Apresentacoes;
+    for (const Pendente& p : pendentes_)
+        for (int32_t j = p.Y; j < p.Y + p.H; ++j) {
+            const size_t inicio = static_cast<size_t>(j) * largura_ + static_cast<size_t>(p.X);
+            std::copy_n(atras_.begin() + static_cast<std::ptrdiff_t>(inicio), p.W,
+                        tela_.begin() + static_cast<std::ptrdiff_t>(inicio));
+        }
+    pendentes_.clear();
 }
 
 void HostNulo::DefineCursor(int16_t cursor) {

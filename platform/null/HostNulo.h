@@ -9,7 +9,9 @@
 namespace tz {
 
 // A stage host for tests: an in-memory RGB picture of the window, the list of transfers,
-// the cursor, the hint window, and a mouse position and key state the test sets.
+// the cursor, the hint window, and a mouse position and key state the test sets. As on a real
+// window, transferred pixels show on the picture only at the next Apresenta, so a caller that
+// forgets to present is seen.
 class HostNulo : public HostPalco {
   public:
     explicit HostNulo(int32_t largura = 640, int32_t altura = 480);
@@ -30,6 +32,7 @@ class HostNulo : public HostPalco {
 
     void Transfere(const ImagemIndexada& imagem, int32_t x, int32_t y, int32_t w, int32_t h,
                    int32_t destX, int32_t destY) override;
+    void Apresenta() override;
     void DefineCursor(int16_t cursor) override;
     PontoHost PosicaoCursor() const override { return Mouse; }
     uint32_t EstadoTeclas() const override { return Teclas; }
@@ -42,11 +45,13 @@ class HostNulo : public HostPalco {
     void DefinePainel(const PainelHost& painel) override { Painel = painel; }
     void MostraQuadro(const QuadroVideo& quadro) override;
 
+    // The window as last presented.
     Rgb PixelTela(int32_t x, int32_t y) const;
     int32_t Largura() const { return largura_; }
     int32_t Altura() const { return altura_; }
 
     std::vector<Transferencia> Transferencias;
+    int Apresentacoes = 0;
     int16_t CursorAtual = 0;
     PontoHost Mouse{-1000, -1000};
     uint32_t Teclas = 0;
@@ -65,7 +70,12 @@ class HostNulo : public HostPalco {
   private:
     int32_t largura_;
     int32_t altura_;
-    std::vector<Rgb> tela_;
+    std::vector<Rgb> tela_;   // as presented
+    std::vector<Rgb> atras_;  // as transferred
+    struct Pendente {
+        int32_t X, Y, W, H;
+    };
+    std::vector<Pendente> pendentes_;  // transferred since the last Apresenta, cut to the window
 };
 
 }  // namespace tz

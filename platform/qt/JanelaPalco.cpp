@@ -1,5 +1,6 @@
 #include "JanelaPalco.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -13,6 +14,10 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "CursoresQt.h"
 #include "JanelaDica.h"
@@ -29,6 +34,66 @@ int64_t DivideAcima(int64_t a, int64_t b) {
     return -DivideAbaixo(-a, b);
 }
 
+// One window row of an enlarged transfer: window column i shows source pixel
+// s[mapa[i] + deslocamento] (the map gives the logical column; the offset turns it into the
+// transfer's). With a whole factor k the window columns from `inicioBloco` on come in blocks of
+// k that show one pixel each: a block is one table lookup and one or two wide stores.
+void LinhaAmpliada(QRgb* __restrict d, const uint8_t* __restrict s, const int32_t* mapa, int32_t i0,
+                   int32_t i1, int32_t deslocamento, int32_t k, int32_t inicioBloco,
+                   const QRgb* cores, const uint64_t* cores2, const std::array<QRgb, 4>* cores4) {
+    int32_t i = i0;
+    if (k <= 0) {
+        // A fraction: the column map alone.
+        for (; i < i1; ++i) d[i] = cores[s[mapa[i] + deslocamento]];
+        return;
+    }
+    // Up to the first block that starts inside the range (the range may begin in the middle
+    // of one at the window's edge).
+    const int32_t resto = static_cast<int32_t>(((int64_t{i} - inicioBloco) % k + k) % k);
+    const int32_t ate = std::min(i1, resto == 0 ? i : i + k - resto);
+    for (; i < ate; ++i) d[i] = cores[s[mapa[i] + deslocamento]];
+    const int32_t blocos = (i1 - i) / k;
+    if (blocos > 0) {
+        const uint8_t* f = s + mapa[i] + deslocamento;
+        QRgb* q = d + i;
+        switch (k) {
+            case 1:
+                for (int32_t t = 0; t < blocos; ++t) q[t] = cores[f[t]];
+                break;
+            case 2:
+                for (int32_t t = 0; t < blocos; ++t) std::memcpy(q + 2 * t, &cores2[f[t]], 8);
+                break;
+            case 3:
+                // Four pixels a store, the fourth rewritten by the next block; the last block
+                // must not write past its own three.
+                for (int32_t t = 0; t + 1 < blocos; ++t) std::memcpy(q + 3 * t, &cores4[f[t]], 16);
+                q[3 * blocos - 3] = q[3 * blocos - 2] = q[3 * blocos - 1] = cores[f[blocos - 1]];
+                break;
+            default:
+                for (int32_t t = 0; t < blocos; ++t) std::fill_n(q + k * t, k, cores[f[t]]);
+                break;
+        }
+        i += blocos * k;
+    }
+    for (; i < i1; ++i) d[i] = cores[s[mapa[i] + deslocamento]];
+}
+
+// n pixels, sixteen bytes a step. glibc's memcpy (which QPainter uses for each row of a
+// picture) takes its `rep movsb` path for rows this long, and that is slow here for some pairs
+// of addresses; GCC would turn this loop back into a call to it.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("no-tree-loop-distribute-patterns")))
+#endif
+void CopiaPixels(QRgb* __restrict d, const QRgb* __restrict s, size_t n) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+#endif
+    for (; i < n; ++i) d[i] = s[i];
+}
+
 }  // namespace
 
 JanelaPalco::JanelaPalco(bool ampliada, TamanhoHost areaLogica, TamanhoHost palco)
@@ -38,13 +103,14 @@ JanelaPalco::JanelaPalco(bool ampliada, TamanhoHost areaLogica, TamanhoHost palc
         if (const QScreen* s = QGuiApplication::primaryScreen())
             areaLogica = {s->geometry().width(), s->geometry().height()};
     }
-    tela_ = QImage(areaLogica.Largura, areaLogica.Altura, QImage::Format_RGB32);
-    tela_.fill(Qt::black);
+    areaLogica_ = areaLogica;
     // Where the programs centre their stage (the division truncating, as theirs does).
     regiao_ = QRect(0, 0, areaLogica.Largura, areaLogica.Altura);
     if (ampliada && palco.Largura > 0 && palco.Altura > 0)
         regiao_ = QRect((areaLogica.Largura - palco.Largura) / 2,
                         (areaLogica.Altura - palco.Altura) / 2, palco.Largura, palco.Altura);
+    tela_ = QImage(regiao_.size(), QImage::Format_RGB32);
+    tela_.fill(Qt::black);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
@@ -57,6 +123,13 @@ JanelaPalco::JanelaPalco(bool ampliada, TamanhoHost areaLogica, TamanhoHost palc
 JanelaPalco::~JanelaPalco() = default;
 
 void JanelaPalco::Reescala() {
+    // What the window shows of the region is kept before the mapping changes.
+    if (!guardaRegiao_ && !apresentada_.isNull())
+        for (int32_t y = 0; y < regiao_.height(); ++y) {
+            auto* d = reinterpret_cast<QRgb*>(tela_.scanLine(y));
+            for (int32_t x = 0; x < regiao_.width(); ++x)
+                d[x] = PixelGuardado(regiao_.x() + x, regiao_.y() + y);
+        }
     const int32_t W = std::max(1, width()), H = std::max(1, height());
     const int32_t rw = regiao_.width(), rh = regiao_.height();
     int32_t dw = rw, dh = rh;
@@ -76,54 +149,111 @@ void JanelaPalco::Reescala() {
         }
     }
     area_ = QRect((W - dw) / 2, (H - dh) / 2, dw, dh);
+    fator_ = dw % rw == 0 && dh % rh == 0 && dw / rw == dh / rh ? dw / rw : 0;
     // Every column and row of the window with the logical one it shows (-1: none).
     mapaX_.assign(static_cast<size_t>(W), -1);
     mapaY_.assign(static_cast<size_t>(H), -1);
     for (int32_t i = 0; i < W; ++i) {
         const int32_t x = ParaLogico({i, 0}).X;
-        if (x >= 0 && x < tela_.width()) mapaX_[i] = x;
+        if (x >= 0 && x < areaLogica_.Largura) mapaX_[i] = x;
     }
     for (int32_t j = 0; j < H; ++j) {
         const int32_t y = ParaLogico({0, j}).Y;
-        if (y >= 0 && y < tela_.height()) mapaY_[j] = y;
+        if (y >= 0 && y < areaLogica_.Altura) mapaY_[j] = y;
     }
+    // When every pixel of the region has a window pixel, the presented picture itself keeps
+    // the region and transfers need not copy it aside: the first window column and row of each
+    // logical one say where.
+    guardaRegiao_ = !(dw >= rw && dh >= rh && QRect(0, 0, W, H).contains(area_));
+    colunaJanela_.assign(static_cast<size_t>(rw), -1);
+    linhaJanela_.assign(static_cast<size_t>(rh), -1);
+    for (int32_t i = W - 1; i >= 0; --i)
+        if (regiao_.left() <= mapaX_[i] && mapaX_[i] <= regiao_.right())
+            colunaJanela_[static_cast<size_t>(mapaX_[i] - regiao_.x())] = i;
+    for (int32_t j = H - 1; j >= 0; --j)
+        if (regiao_.top() <= mapaY_[j] && mapaY_[j] <= regiao_.bottom())
+            linhaJanela_[static_cast<size_t>(mapaY_[j] - regiao_.y())] = j;
+    // The whole area again from what was kept; a resize is rare, so plainly.
     apresentada_ = QImage(W, H, QImage::Format_RGB32);
     apresentada_.fill(Qt::black);
-    Apresenta(0, 0, tela_.width(), tela_.height());
+    const bool guarda = guardaRegiao_;
+    guardaRegiao_ = true;  // tela_ holds the region now, for PixelGuardado below
+    for (int32_t j = 0; j < H; ++j) {
+        if (mapaY_[j] < 0) continue;
+        auto* d = reinterpret_cast<QRgb*>(apresentada_.scanLine(j));
+        for (int32_t i = 0; i < W; ++i)
+            if (mapaX_[i] >= 0) d[i] = PixelGuardado(mapaX_[i], mapaY_[j]);
+    }
+    guardaRegiao_ = guarda;
 }
 
-QRect JanelaPalco::Apresenta(int32_t x, int32_t y, int32_t w, int32_t h) {
-    const int64_t rw = regiao_.width(), rh = regiao_.height();
-    const int64_t dw = area_.width(), dh = area_.height();
-    // The window's columns and rows whose logical pixel lies in the rectangle, cut to the
-    // window.
-    const int64_t ax = area_.x(), ay = area_.y();
-    const int64_t i0 = std::max<int64_t>(ax + DivideAcima((x - regiao_.x()) * dw, rw), 0);
-    const int64_t i1 = std::min<int64_t>(ax + DivideAcima((int64_t{x} + w - regiao_.x()) * dw, rw),
+QRgb JanelaPalco::PixelGuardado(int32_t x, int32_t y) const {
+    if (regiao_.contains(x, y) && !guardaRegiao_)
+        return reinterpret_cast<const QRgb*>(
+            apresentada_.constScanLine(linhaJanela_[static_cast<size_t>(
+                y - regiao_.y())]))[colunaJanela_[static_cast<size_t>(x - regiao_.x())]];
+    if (regiao_.contains(x, y))
+        return reinterpret_cast<const QRgb*>(tela_.constScanLine(y - regiao_.y()))[x - regiao_.x()];
+    if (fora_.isNull()) return qRgb(0, 0, 0);
+    return reinterpret_cast<const QRgb*>(fora_.constScanLine(y))[x];
+}
+
+QImage JanelaPalco::ImagemLogica() const {
+    QImage r(areaLogica_.Largura, areaLogica_.Altura, QImage::Format_RGB32);
+    for (int32_t y = 0; y < r.height(); ++y) {
+        auto* d = reinterpret_cast<QRgb*>(r.scanLine(y));
+        for (int32_t x = 0; x < r.width(); ++x) d[x] = PixelGuardado(x, y);
+    }
+    return r;
+}
+
+std::pair<int32_t, int32_t> JanelaPalco::ColunasJanela(int32_t de, int32_t ate) const {
+    const int64_t rw = regiao_.width(), dw = area_.width();
+    const int64_t i0 = std::max<int64_t>(area_.x() + DivideAcima((de - regiao_.x()) * dw, rw), 0);
+    const int64_t i1 = std::min<int64_t>(area_.x() + DivideAcima((ate - regiao_.x()) * dw, rw),
                                          apresentada_.width());
-    const int64_t j0 = std::max<int64_t>(ay + DivideAcima((y - regiao_.y()) * dh, rh), 0);
-    const int64_t j1 = std::min<int64_t>(ay + DivideAcima((int64_t{y} + h - regiao_.y()) * dh, rh),
+    return {static_cast<int32_t>(i0), static_cast<int32_t>(std::max(i0, i1))};
+}
+
+std::pair<int32_t, int32_t> JanelaPalco::LinhasJanela(int32_t de, int32_t ate) const {
+    const int64_t rh = regiao_.height(), dh = area_.height();
+    const int64_t j0 = std::max<int64_t>(area_.y() + DivideAcima((de - regiao_.y()) * dh, rh), 0);
+    const int64_t j1 = std::min<int64_t>(area_.y() + DivideAcima((ate - regiao_.y()) * dh, rh),
                                          apresentada_.height());
-    if (i1 <= i0 || j1 <= j0) return {};
-    const bool inteira = dw == rw && dh == rh;
-    const size_t n = static_cast<size_t>(i1 - i0);
-    for (int64_t j = j0; j < j1; ++j) {
-        QRgb* d = reinterpret_cast<QRgb*>(apresentada_.scanLine(static_cast<int>(j)));
-        if (j > j0 && mapaY_[j] == mapaY_[j - 1]) {
-            // An enlarged row repeats the one above it.
-            const QRgb* acima =
-                reinterpret_cast<const QRgb*>(apresentada_.constScanLine(static_cast<int>(j - 1)));
-            std::memcpy(d + i0, acima + i0, n * sizeof(QRgb));
+    return {static_cast<int32_t>(j0), static_cast<int32_t>(std::max(j0, j1))};
+}
+
+void JanelaPalco::Guarda(const ImagemIndexada& imagem, const QRgb* cores, QRect logico,
+                         int32_t origemX, int32_t origemY) {
+    auto linha = [&](QImage& destino, int32_t dx, int32_t dy, int32_t x, int32_t y, int32_t n) {
+        const uint8_t* s = imagem.Bits +
+                           static_cast<ptrdiff_t>(origemY + y - logico.y()) * imagem.LarguraLinha +
+                           (origemX + x - logico.x());
+        QRgb* d = reinterpret_cast<QRgb*>(destino.scanLine(dy)) + dx;
+        for (int32_t i = 0; i < n; ++i) d[i] = cores[s[i]];
+    };
+    const QRect dentro = logico & regiao_;
+    if (guardaRegiao_)
+        for (int32_t y = dentro.top(); y <= dentro.bottom(); ++y)
+            linha(tela_, dentro.x() - regiao_.x(), y - regiao_.y(), dentro.x(), y, dentro.width());
+    if (dentro == logico) return;
+    if (fora_.isNull()) {
+        fora_ = QImage(areaLogica_.Largura, areaLogica_.Altura, QImage::Format_RGB32);
+        fora_.fill(Qt::black);
+    }
+    // Only what lies outside the region: whole rows above and below it, the sides beside it.
+    for (int32_t y = logico.top(); y <= logico.bottom(); ++y) {
+        const int32_t x0 = logico.left(), x1 = logico.right() + 1;
+        if (y < regiao_.top() || y > regiao_.bottom() || dentro.isEmpty()) {
+            linha(fora_, x0, y, x0, y, x1 - x0);
             continue;
         }
-        const QRgb* s = reinterpret_cast<const QRgb*>(tela_.constScanLine(mapaY_[j]));
-        if (inteira)
-            std::memcpy(d + i0, s + mapaX_[i0], n * sizeof(QRgb));
-        else
-            for (int64_t i = i0; i < i1; ++i) d[i] = s[mapaX_[i]];
+        if (x0 < regiao_.left()) linha(fora_, x0, y, x0, y, std::min(x1, regiao_.left()) - x0);
+        if (x1 > regiao_.right() + 1) {
+            const int32_t a = std::max(x0, regiao_.right() + 1);
+            linha(fora_, a, y, a, y, x1 - a);
+        }
     }
-    return QRect(static_cast<int>(i0), static_cast<int>(j0), static_cast<int>(i1 - i0),
-                 static_cast<int>(j1 - j0));
 }
 
 PontoHost JanelaPalco::ParaLogico(const QPoint& p) const {
@@ -146,34 +276,66 @@ QRect JanelaPalco::ParaJanela(int32_t x, int32_t y, int32_t w, int32_t h) const 
                  static_cast<int>(std::max<int64_t>(1, y1 - y0)));
 }
 
+void JanelaPalco::AtualizaCores(const ImagemIndexada& imagem) {
+    const int32_t numCores = imagem.Tabela != nullptr ? std::clamp(imagem.NumCores, 0, 256) : 0;
+    // A stage hands the same table with every area of a frame: build the wide tables only when
+    // it changed.
+    if (numCores == numCores_ &&
+        std::equal(imagem.Tabela, imagem.Tabela + numCores, tabela_.begin()))
+        return;
+    numCores_ = numCores;
+    std::copy_n(imagem.Tabela, numCores, tabela_.begin());
+    for (int32_t k = 0; k < 256; ++k) {
+        QRgb c = qRgb(0, 0, 0);
+        if (k < numCores) {
+            const CorTabela& t = imagem.Tabela[k];
+            c = qRgb(t.Vermelho, t.Verde, t.Azul);
+        }
+        cores_[static_cast<size_t>(k)] = c;
+        cores2_[static_cast<size_t>(k)] = uint64_t{c} | (uint64_t{c} << 32);
+        cores4_[static_cast<size_t>(k)] = {c, c, c, c};
+    }
+}
+
 void JanelaPalco::Transfere(const ImagemIndexada& imagem, int32_t x, int32_t y, int32_t w,
                             int32_t h, int32_t destX, int32_t destY) {
     if (imagem.Bits == nullptr) return;
     const int64_t j0 = std::max<int64_t>({0, -int64_t{y}, -int64_t{destY}});
     const int64_t j1 = std::min<int64_t>(
-        {int64_t{h}, int64_t{imagem.Altura} - y, int64_t{tela_.height()} - destY});
+        {int64_t{h}, int64_t{imagem.Altura} - y, int64_t{areaLogica_.Altura} - destY});
     const int64_t i0 = std::max<int64_t>({0, -int64_t{x}, -int64_t{destX}});
     const int64_t i1 = std::min<int64_t>(
-        {int64_t{w}, int64_t{imagem.Largura} - x, int64_t{tela_.width()} - destX});
+        {int64_t{w}, int64_t{imagem.Largura} - x, int64_t{areaLogica_.Largura} - destX});
     if (j1 <= j0 || i1 <= i0) return;
+    AtualizaCores(imagem);
+    // The part of the logical area the block covers, and where it starts in the picture.
+    const QRect logico(static_cast<int>(destX + i0), static_cast<int>(destY + j0),
+                       static_cast<int>(i1 - i0), static_cast<int>(j1 - j0));
+    const auto origemX = static_cast<int32_t>(x + i0), origemY = static_cast<int32_t>(y + j0);
+    Guarda(imagem, cores_.data(), logico, origemX, origemY);
 
-    std::array<QRgb, 256> cores;
-    cores.fill(qRgb(0, 0, 0));
-    const int32_t numCores = imagem.Tabela != nullptr ? std::clamp(imagem.NumCores, 0, 256) : 0;
-    for (int32_t k = 0; k < numCores; ++k) {
-        const CorTabela& c = imagem.Tabela[k];
-        cores[static_cast<size_t>(k)] = qRgb(c.Vermelho, c.Verde, c.Azul);
+    // Straight from the indices into the presented picture, one pass.
+    const auto [c0, c1] = ColunasJanela(logico.left(), logico.right() + 1);
+    const auto [l0, l1] = LinhasJanela(logico.top(), logico.bottom() + 1);
+    if (c1 <= c0 || l1 <= l0) return;
+    const int32_t deslocamento = origemX - logico.x();
+    const int32_t inicioBloco = area_.x();
+    for (int32_t j = l0; j < l1; ++j) {
+        const uint8_t* s = imagem.Bits + static_cast<ptrdiff_t>(origemY + mapaY_[j] - logico.y()) *
+                                             imagem.LarguraLinha;
+        LinhaAmpliada(reinterpret_cast<QRgb*>(apresentada_.scanLine(j)), s, mapaX_.data(), c0, c1,
+                      deslocamento, fator_, inicioBloco, cores_.data(), cores2_.data(),
+                      cores4_.data());
     }
-    const int64_t n = i1 - i0;
-    for (int64_t j = j0; j < j1; ++j) {
-        const uint8_t* s = imagem.Bits + (y + j) * imagem.LarguraLinha + (x + i0);
-        QRgb* d = reinterpret_cast<QRgb*>(tela_.scanLine(static_cast<int>(destY + j))) + destX + i0;
-        for (int64_t i = 0; i < n; ++i) d[i] = cores[s[i]];
-    }
-    const QRect r = Apresenta(static_cast<int32_t>(destX + i0), static_cast<int32_t>(destY + j0),
-                              static_cast<int32_t>(n), static_cast<int32_t>(j1 - j0));
-    // repaint, not update: the picture must reach the screen now, also inside a busy wait.
-    if (isVisible() && !r.isEmpty()) repaint(r);
+    pendente_ += QRect(c0, l0, c1 - c0, l1 - l0);
+}
+
+void JanelaPalco::Apresenta() {
+    if (pendente_.isEmpty()) return;
+    const QRegion r = std::exchange(pendente_, QRegion());
+    // One repaint of the frame's whole region, and repaint, not update: the picture must reach
+    // the screen now, also inside a busy wait.
+    if (isVisible()) repaint(r);
 }
 
 void JanelaPalco::paintEvent(QPaintEvent* e) {
@@ -181,13 +343,15 @@ void JanelaPalco::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     if (!painel_.Visible) {
-        p.drawImage(e->rect().topLeft(), apresentada_, e->rect());
+        if (!CopiaParaJanela(e->region()))
+            for (const QRect& r : e->region()) p.drawImage(r.topLeft(), apresentada_, r);
         return;
     }
     if (painelArea_ != area_ || painelApresentado_.isNull()) ApresentaPainel();
     // The stage around the panel, then the panel: no pixel is drawn twice.
-    for (const QRect& r : QRegion(e->rect()).subtracted(QRegion(painelJanela_)))
-        p.drawImage(r.topLeft(), apresentada_, r);
+    const QRegion palco = e->region().subtracted(QRegion(painelJanela_));
+    if (!CopiaParaJanela(palco))
+        for (const QRect& r : palco) p.drawImage(r.topLeft(), apresentada_, r);
     const QRect r = e->rect() & painelJanela_;
     if (!r.isEmpty())
         p.drawImage(r.topLeft(), painelApresentado_, r.translated(-painelJanela_.topLeft()));
@@ -261,6 +425,31 @@ void JanelaPalco::ApresentaPainel() {
     }
 }
 
+bool JanelaPalco::CopiaParaJanela(const QRegion& regiao) {
+    // Only where the window's backing store is a plain picture in a format of ours, at one
+    // device pixel per pixel; anything else goes through QPainter.
+    QBackingStore* loja = backingStore();
+    QPaintDevice* dispositivo = loja != nullptr ? loja->paintDevice() : nullptr;
+    if (dispositivo == nullptr || dispositivo->devType() != QInternal::Image) return false;
+    auto* destino = static_cast<QImage*>(dispositivo);
+    if (destino->devicePixelRatio() != 1.0 ||
+        (destino->format() != QImage::Format_RGB32 &&
+         destino->format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    const QPoint origem = mapTo(window(), QPoint(0, 0));
+    const QRect limite =
+        QRect(QPoint(0, 0), apresentada_.size()) & destino->rect().translated(-origem);
+    for (const QRect& bruto : regiao) {
+        const QRect r = bruto & limite;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            CopiaPixels(
+                reinterpret_cast<QRgb*>(destino->scanLine(y + origem.y())) + r.x() + origem.x(),
+                reinterpret_cast<const QRgb*>(apresentada_.constScanLine(y)) + r.x(),
+                static_cast<size_t>(r.width()));
+    }
+    return true;
+}
+
 void JanelaPalco::DefinePainel(const PainelHost& painel) {
     if (painel == painel_) return;
     const QRect antigo = painel_.Visible ? painelJanela_ : QRect();
@@ -304,7 +493,7 @@ void JanelaPalco::MostraJanela() {
     const QScreen* s = screen();
     const QRect livre = s != nullptr ? s->availableGeometry() : QRect(0, 0, 1024, 768);
     const int lw = regiao_.width(), lh = regiao_.height();
-    QSize t(tela_.width(), tela_.height());
+    QSize t(areaLogica_.Largura, areaLogica_.Altura);
     if (ampliada_) {
         const int k =
             std::max(1, std::min(livre.width() * 9 / 10 / lw, livre.height() * 9 / 10 / lh));

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
+#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "base/DestinoMouse.h"
@@ -41,7 +44,7 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
     void DefinePalco(DestinoMouse* palco) { palco_ = palco; }
     void DefineReceptor(ReceptorJanela* receptor) { receptor_ = receptor; }
     bool Ampliada() const { return ampliada_; }
-    TamanhoHost AreaLogica() const { return {tela_.width(), tela_.height()}; }
+    TamanhoHost AreaLogica() const { return areaLogica_; }
 
     void MostraTelaCheia();
     void MostraJanela();
@@ -58,13 +61,14 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
     PontoHost ParaLogico(const QPoint& janela) const;
     QRect ParaJanela(int32_t x, int32_t y, int32_t w, int32_t h) const;
     // The logical area as it is now (tests, screenshots).
-    const QImage& ImagemLogica() const { return tela_; }
+    QImage ImagemLogica() const;
     const JanelaDica* Dica() const { return dica_.get(); }
     const EstadoCursor& Cursores() const { return cursor_; }
 
     // HostPalco
     void Transfere(const ImagemIndexada& imagem, int32_t x, int32_t y, int32_t w, int32_t h,
                    int32_t destX, int32_t destY) override;
+    void Apresenta() override;
     void DefineCursor(int16_t cursor) override;
     PontoHost PosicaoCursor() const override;
     uint32_t EstadoTeclas() const override;
@@ -106,7 +110,16 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
   private:
     enum class Botao { Abaixo, Acima, Duplo };
     void Reescala();
-    QRect Apresenta(int32_t x, int32_t y, int32_t w, int32_t h);
+    // The window's columns or rows whose logical one lies in [de, ate), cut to the window.
+    std::pair<int32_t, int32_t> ColunasJanela(int32_t de, int32_t ate) const;
+    std::pair<int32_t, int32_t> LinhasJanela(int32_t de, int32_t ate) const;
+    void Guarda(const ImagemIndexada& imagem, const QRgb* cores, QRect logico, int32_t origemX,
+                int32_t origemY);
+    QRgb PixelGuardado(int32_t x, int32_t y) const;
+    // The region of the presented picture straight into the window's backing store; false
+    // when that is no plain picture, and QPainter must draw it.
+    bool CopiaParaJanela(const QRegion& regiao);
+    void AtualizaCores(const ImagemIndexada& imagem);
     void AplicaCursor();
     bool SobrePalco(const PontoHost& p) const;
     void Mouse(QMouseEvent* e, Botao tipo);
@@ -114,11 +127,27 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
     void Protegido(F&& f);
 
     bool ampliada_;
-    QImage tela_;         // the logical area, as the program drew it
-    QImage apresentada_;  // the window, as presented
+    TamanhoHost areaLogica_;
+    // The logical area as the program drew it, kept to present it again at another size: the
+    // region's part (the stage's place when enlarged), the rest only once something was drawn
+    // there. While the window shows every pixel of the region, the presented picture keeps it
+    // and tela_ is brought up to date only when the mapping changes.
+    QImage tela_;
+    QImage fora_;
+    bool guardaRegiao_ = true;
+    std::vector<int32_t> colunaJanela_, linhaJanela_;  // region column/row -> first window one
+    QImage apresentada_;  // the window, as presented: what the window draws, unscaled
+    QRegion pendente_;    // of the window, transferred since the last Apresenta
     QRect regiao_;        // the part of the logical area presented in area_
     QRect area_;
+    int32_t fator_ = 0;                   // the whole factor from region to area, or 0
     std::vector<int32_t> mapaX_, mapaY_;  // window column/row -> logical one, or -1
+    // The last transfer's colour table, and its entries as one, two and four window pixels.
+    std::array<CorTabela, 256> tabela_{};
+    int32_t numCores_ = -1;
+    std::array<QRgb, 256> cores_{};
+    std::array<uint64_t, 256> cores2_{};
+    std::array<std::array<QRgb, 4>, 256> cores4_{};
     DestinoMouse* palco_ = nullptr;
     // The film panel and its last picture, drawn over the presented stage: the window's pixels
     // whose stage pixel lies in the panel, each showing the picture's pixel (or the panel's

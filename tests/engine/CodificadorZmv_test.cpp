@@ -31,12 +31,33 @@ std::string Diferenca(const TzBMP& esperado, const Imagem& obtido) {
     return "";
 }
 
-// Plays the movie for some passes; after each frame the frame buffer and the shown surface
-// must be exactly that frame.
+// A stream over memory that keeps it to itself, as a file does: the reader copies each record
+// into its own buffer instead of decoding it in place.
+class FluxoSemVista : public FluxoMemoria {
+  public:
+    using FluxoMemoria::FluxoMemoria;
+    const uint8_t* Vista(size_t) override { return nullptr; }
+};
+
+void ConfereReproducao(const std::vector<TzBMP>& quadros, std::unique_ptr<Fluxo> fluxo, int voltas);
+
+// Plays the movie for some passes, decoding in place and from copied records; after each frame
+// the frame buffer and the shown surface must be exactly that frame.
 void ConfereReproducao(const std::vector<TzBMP>& quadros, const std::vector<uint8_t>& filme,
                        int voltas = 2) {
+    for (const bool copiado : {false, true}) {
+        SCOPED_TRACE(copiado ? "registros copiados" : "registros no lugar");
+        ConfereReproducao(quadros,
+                          copiado ? std::make_unique<FluxoSemVista>(filme)
+                                  : std::make_unique<FluxoMemoria>(filme),
+                          voltas);
+    }
+}
+
+void ConfereReproducao(const std::vector<TzBMP>& quadros, std::unique_ptr<Fluxo> fluxo,
+                       int voltas) {
     TzFile f;
-    ASSERT_TRUE(f.Abre(std::make_unique<FluxoMemoria>(filme)));
+    ASSERT_TRUE(f.Abre(std::move(fluxo)));
     ASSERT_EQ(f.NumQuadros(), quadros.size());
     TzSection superficie;
     superficie.DefineTamanho(static_cast<uint32_t>(quadros[0].Width()),

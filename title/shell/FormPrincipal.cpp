@@ -297,6 +297,7 @@ void TfPrincipal::FormClose() {
             servicos_.Host.Transfere(
                 ImagemIndexada{preto.data(), larguraTela_, larguraTela_, alturaTela_, &cor, 1}, 0,
                 0, larguraTela_, alturaTela_, 0, 0);
+            servicos_.Host.Apresenta();
         }
         IniciaJogo();
     }

@@ -36,6 +36,7 @@ TEST(JanelaPalco, TransferenciaChegaATelaSemVoltarAoLaco) {
     const Quadro q;
     // No event loop runs between the transfer and the capture, as in a busy wait.
     j.Transfere(q.Imagem(), 0, 0, 4, 2, 100, 200);
+    j.Apresenta();
     const QImage tela = Captura(j);
     EXPECT_EQ(tela.pixel(100, 200), qRgb(255, 0, 0)) << "blue, green, red in the table";
     EXPECT_EQ(tela.pixel(101, 200), qRgb(0, 255, 0));
@@ -45,6 +46,7 @@ TEST(JanelaPalco, TransferenciaChegaATelaSemVoltarAoLaco) {
 
     // Part of a block past the window's edge is cut, not written out of bounds.
     j.Transfere(q.Imagem(), 1, 0, 3, 2, 638, 479);
+    j.Apresenta();
     EXPECT_EQ(Captura(j).pixel(638, 479), qRgb(0, 255, 0));
 }
 
@@ -89,6 +91,7 @@ TEST(JanelaPalco, AmpliadaCadaPixelViraUmBlocoEOMouseVoltaAoPixel) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
     const Quadro q;
     j.Transfere(q.Imagem(), 0, 0, 4, 2, 5, 7);
+    j.Apresenta();
     const QImage tela = Captura(j);
     for (const QPoint p : {QPoint(20, 34), QPoint(21, 35)})
         EXPECT_EQ(tela.pixel(p), qRgb(255, 0, 0));
@@ -102,6 +105,98 @@ TEST(JanelaPalco, AmpliadaCadaPixelViraUmBlocoEOMouseVoltaAoPixel) {
     EXPECT_EQ(j.ParaLogico({9, 19}).X, -1) << "left of the stage maps outside it";
     EXPECT_EQ(j.ParaLogico({9, 19}).Y, -1);
     EXPECT_EQ(j.ParaJanela(5, 7, 4, 2), QRect(20, 34, 8, 4));
+}
+
+// The picture each window pixel must show, by the presentation's own definition: the logical
+// pixel it maps back to, black outside the area.
+int ComparaComReferencia(JanelaPalco& j, const QImage& logica) {
+    const QImage tela = Captura(j).convertToFormat(QImage::Format_RGB32);
+    int erradas = 0;
+    for (int y = 0; y < tela.height(); ++y)
+        for (int x = 0; x < tela.width(); ++x) {
+            const PontoHost l = j.ParaLogico({x, y});
+            const QRgb esperado =
+                logica.rect().contains(l.X, l.Y) ? logica.pixel(l.X, l.Y) : qRgb(0, 0, 0);
+            if (tela.pixel(x, y) != esperado && ++erradas <= 3)
+                ADD_FAILURE() << "window pixel " << x << "," << y << " (logical " << l.X << ","
+                              << l.Y << "): " << std::hex << tela.pixel(x, y) << " for "
+                              << esperado;
+        }
+    return erradas;
+}
+
+TEST(JanelaPalco, ApresentacaoIgualAEscalaDeReferenciaPixelAPixel) {
+    struct Caso {
+        bool ampliada;
+        TamanhoHost area;
+        int w, h;
+        double fator;
+        int wDepois, hDepois;  // resized after the transfers
+    };
+    const Caso casos[] = {
+        {true, {640, 480}, 1280, 960, 2.0, 1024, 768},
+        {true, {640, 480}, 1920, 1440, 3.0, 1280, 960},
+        {true, {640, 480}, 1024, 768, 1.6, 1920, 1440},
+        // The area wider than the stage, shown around it; blocks cut by the window's edge.
+        {true, {700, 480}, 1283, 960, 2.0, 1923, 1440},
+        {true, {660, 480}, 1923, 1440, 3.0, 1283, 960},
+        {true, {1366, 768}, 1366, 768, 1.6, 1920, 1080},
+        {false, {640, 480}, 800, 600, 1.0, 600, 400},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message()
+                     << c.area.Largura << " x " << c.area.Altura << " in " << c.w << " x " << c.h);
+        JanelaPalco j(c.ampliada, c.area);
+        j.resize(c.w, c.h);
+        j.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+        ASSERT_DOUBLE_EQ(j.AreaApresentada().width() / (c.ampliada ? 640.0 : c.area.Largura),
+                         c.fator);
+        // An area-sized picture in a table of 200 colours (indices past it show black),
+        // handed over in rectangles of odd sizes, a few per frame; then a part again through
+        // another table.
+        const int W = c.area.Largura, H = c.area.Altura;
+        std::vector<uint8_t> bits(static_cast<size_t>(W) * H);
+        uint32_t semente = 12345;
+        for (uint8_t& b : bits)
+            b = static_cast<uint8_t>((semente = semente * 1103515245u + 12345u) >> 24);
+        std::vector<CorTabela> tabela(200), outra(256);
+        for (int k = 0; k < 200; ++k)
+            tabela[k] = {uint8_t(k * 5), uint8_t(255 - k), uint8_t(k * 37), 0};
+        for (int k = 0; k < 256; ++k) outra[k] = {uint8_t(k), uint8_t(k * 3), uint8_t(99), 0};
+        QImage logica(W, H, QImage::Format_RGB32);
+        auto transfere = [&](const std::vector<CorTabela>& t, int x, int y, int w, int h) {
+            j.Transfere({bits.data(), W, W, H, t.data(), int32_t(t.size())}, x, y, w, h, x, y);
+            for (int yy = y; yy < y + h; ++yy)
+                for (int xx = x; xx < x + w; ++xx) {
+                    const uint8_t i = bits[size_t(yy) * W + xx];
+                    const CorTabela k = i < t.size() ? t[i] : CorTabela{};
+                    logica.setPixel(xx, yy, qRgb(k.Vermelho, k.Verde, k.Azul));
+                }
+        };
+        const int xs[] = {0, 1, 37, 38, W / 2 - 1, W / 2 + 30, W - 3, W};
+        const int ys[] = {0, 5, 6, H / 2 - 7, H / 2, H - 1, H};
+        int n = 0;
+        for (size_t a = 0; a + 1 < std::size(ys); ++a)
+            for (size_t b = 0; b + 1 < std::size(xs); ++b) {
+                transfere(tabela, xs[b], ys[a], xs[b + 1] - xs[b], ys[a + 1] - ys[a]);
+                if (++n % 5 == 0) j.Apresenta();
+            }
+        transfere(outra, W / 3 + 1, H / 3 + 2, W / 4 + 1, H / 5 + 3);
+        j.Apresenta();
+        EXPECT_EQ(ComparaComReferencia(j, logica), 0);
+        EXPECT_EQ(j.ImagemLogica(), logica);
+        // Another size shows the same picture again, from what the window kept.
+        j.resize(c.wDepois, c.hDepois);
+        QTest::qWait(20);
+        EXPECT_EQ(ComparaComReferencia(j, logica), 0) << "after the resize";
+        // Drawn at that size (which may show only part of the area) and back again.
+        transfere(outra, 2, H - 40, W - 5, 31);
+        j.Apresenta();
+        j.resize(c.w, c.h);
+        QTest::qWait(20);
+        EXPECT_EQ(ComparaComReferencia(j, logica), 0) << "resized back";
+    }
 }
 
 // An object that records the mouse events it receives.
@@ -390,6 +485,7 @@ TEST(JanelaPalco, PainelDoFilmeSegueOZoomDoPalco) {
         j.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
         j.Transfere({fundo.data(), 640, 640, 480, tabela, 1}, 0, 0, 640, 480, 0, 0);
+        j.Apresenta();
         j.DefinePainel(c.painel);
         j.MostraQuadro({imagem.data(), 320, 320, 240});
         const QImage tela = Captura(j);
