@@ -1053,7 +1053,7 @@ void Leitor::Caractere32(char32_t c) {
         char buf[4];
         PoeTexto(std::string_view(buf, CodificaUtf8(c, buf)));
     } else if (e.Dest == Destino::TabelaFontes) {
-        if (fonteDefinida_ == FonteDoDocumento) return;
+        if (fonteDefinida_ == FonteDoDocumento || c < 0x20) return;
         Fonte& f = fontes_[fonteDefinida_];
         if (f.NomeFechado) return;
         if (c == ';') {
