@@ -1219,6 +1219,8 @@ void Leitor::TerminaFigura() {
         Aviso("uma figura pede " + std::to_string(tw) + " x " + std::to_string(th) +
               " twips: mostrada no seu próprio tamanho");
     }
+    figura_.LarguraPixels = w;
+    figura_.AlturaPixels = h;
     figura_.Bytes.shrink_to_fit();
     figuras_.push_back(std::move(figura_));
     figura_ = TFiguraRtf{};

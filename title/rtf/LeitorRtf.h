@@ -58,6 +58,9 @@ struct TFiguraRtf {
     // one no page could hold.
     int32_t LarguraTwips = 0;
     int32_t AlturaTwips = 0;
+    // Its own size, from its header.
+    int32_t LarguraPixels = 0;
+    int32_t AlturaPixels = 0;
 };
 
 // The document the reader builds, paragraph by paragraph: Paragrafo opens one and the calls

@@ -17,6 +17,7 @@
 #include "tools/formatos/DescricaoSprite.h"
 #include "tools/formatos/FolhaContato.h"
 #include "tools/formatos/ImagemIndexada.h"
+#include "tools/formatos/MostraRtf.h"
 #include "tools/formatos/Windows1252.h"
 
 namespace tz::formatos {
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Formato { Bmp, Spr, Zmv };
+enum class Formato { Bmp, Spr, Zmv, Rtf };
 
 // Words and options: "--paleta X" and "--chave N" take a value.
 struct Linha {
@@ -70,7 +71,10 @@ Formato Detecta(const std::string& nome, const std::vector<uint8_t>& b) {
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (ext == ".zmv") return Formato::Zmv;
-    throw ErroFormato(nome + ": formato desconhecido (não é bitmap, sprite nem filme .zmv)");
+    if (ext == ".rtf" || (b.size() >= 5 && std::equal(b.begin(), b.begin() + 5, "{\\rtf")))
+        return Formato::Rtf;
+    throw ErroFormato(nome +
+                      ": formato desconhecido (não é bitmap, sprite, filme .zmv nem texto .rtf)");
 }
 
 std::vector<EntradaPaleta> Cores(const TzPAL& p) {
@@ -177,6 +181,9 @@ int Mostra(const Linha& l) {
             ImprimePaleta(Cores(f.Paleta));
             break;
         }
+        case Formato::Rtf:
+            std::fputs(DescreveRtf(bytes, nome).c_str(), stdout);
+            break;
     }
     return 0;
 }
@@ -206,6 +213,7 @@ int Exporta(const Linha& l) {
     const std::string& nome = l.Posicionais[0];
     const std::vector<uint8_t> bytes = LeArquivo(nome);
     const Formato formato = Detecta(nome, bytes);
+    if (formato == Formato::Rtf) throw ErroFormato(nome + ": um texto não tem frames a exportar");
     const fs::path pasta = Pasta(l.Posicionais[1]);
     if (formato == Formato::Bmp) {
         TzBMP bmp;
@@ -375,6 +383,7 @@ int Contato(const Linha& l) {
 std::string Uso() {
     return "uso: tz_formatos COMANDO ...\n"
            "  mostra ARQUIVO                       cabeçalho, paleta e frames (.bmp, .spr, .zmv)\n"
+           "                                       parágrafos e trechos com seus formatos (.rtf)\n"
            "  exporta ARQUIVO PASTA [--paleta P]   frames em PNG (e sprite.json para .spr)\n"
            "  monta DESCRICAO.json SAIDA.spr       sprite a partir de PNGs e da descrição\n"
            "  filme SAIDA.zmv --paleta P PASTA|PNG...   filme a partir de uma sequência de PNGs\n"
