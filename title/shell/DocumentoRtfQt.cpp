@@ -47,7 +47,17 @@ TDocumentoRtfQt::TDocumentoRtfQt(QTextDocument& documento)
     QTextOption opcao = documento_.defaultTextOption();
     opcao.setTabStopDistance(TwipsTabulacao * pixelsPorTwip_);
     documento_.setDefaultTextOption(opcao);
+    // A document read from a file has nothing to undo; one edit block spares a layout at every
+    // insertion.
+    desfazia_ = documento_.isUndoRedoEnabled();
+    documento_.setUndoRedoEnabled(false);
     cursor_ = QTextCursor(&documento_);
+    cursor_.beginEditBlock();
+}
+
+TDocumentoRtfQt::~TDocumentoRtfQt() {
+    cursor_.endEditBlock();
+    documento_.setUndoRedoEnabled(desfazia_);
 }
 
 void TDocumentoRtfQt::Paragrafo(const rtf::TParagrafoRtf& f) {

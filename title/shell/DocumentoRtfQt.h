@@ -16,6 +16,10 @@ class TDocumentoRtfQt : public rtf::TConstrutorRtf {
   public:
     // The document is cleared; its default tab stops are those of the period's word processors.
     explicit TDocumentoRtfQt(QTextDocument& documento);
+    // The document is laid out once, when it is whole.
+    ~TDocumentoRtfQt() override;
+    TDocumentoRtfQt(const TDocumentoRtfQt&) = delete;
+    TDocumentoRtfQt& operator=(const TDocumentoRtfQt&) = delete;
 
     void Paragrafo(const rtf::TParagrafoRtf& formato) override;
     void Texto(std::string_view utf8, const rtf::TCaractereRtf& formato) override;
@@ -35,6 +39,7 @@ class TDocumentoRtfQt : public rtf::TConstrutorRtf {
     QTextCursor cursor_;
     double pixelsPorTwip_;
     bool primeiro_ = true;
+    bool desfazia_;
     int figuras_ = 0;
     std::vector<std::string> avisos_;
 };
