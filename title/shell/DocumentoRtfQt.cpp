@@ -1,6 +1,7 @@
 #include "title/shell/DocumentoRtfQt.h"
 
 #include <QBuffer>
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -44,6 +45,9 @@ TDocumentoRtfQt::TDocumentoRtfQt(QTextDocument& documento)
     const QScreen* tela = QGuiApplication::primaryScreen();
     pixelsPorTwip_ = (tela != nullptr ? tela->logicalDotsPerInchY() : 96.0) / 1440.0;
     documento_.clear();
+    // What a text without a font table gets, and what an empty paragraph is as tall as.
+    documento_.setDefaultFont(
+        QFont(QString::fromStdString(rtf::FaceLivre({}, rtf::TFamiliaFonte::Nenhuma)), 12));
     QTextOption opcao = documento_.defaultTextOption();
     opcao.setTabStopDistance(TwipsTabulacao * pixelsPorTwip_);
     documento_.setDefaultTextOption(opcao);
