@@ -210,7 +210,10 @@ bool TamanhoFigura(TTipoFigura tipo, const std::vector<uint8_t>& b, int32_t& w, 
         largura = lw;
         altura = lh;
     }
-    if (largura <= 0 || altura <= 0 || largura * altura > MaxPixelsFigura) return false;
+    // A PNG's sides are 32 bits each; no side of a picture we keep is longer than 65535.
+    if (largura <= 0 || altura <= 0 || largura > 65535 || altura > 65535 ||
+        largura * altura > MaxPixelsFigura)
+        return false;
     w = static_cast<int32_t>(largura);
     h = static_cast<int32_t>(altura);
     return true;
