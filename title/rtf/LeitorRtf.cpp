@@ -15,7 +15,7 @@ namespace {
 constexpr size_t MaxAvisos = 24;
 constexpr size_t MaxProfundidade = 1000;
 constexpr size_t MaxFontes = 1000;
-constexpr size_t MaxCores = 1000;
+constexpr int32_t MaxCores = 1000;
 constexpr size_t MaxNomeFonte = 128;
 constexpr int32_t MaxTwips = 31680;  // 22 inches, more than any page
 constexpr int64_t MaxPixelsFigura = 4096 * 4096;
@@ -426,17 +426,20 @@ const std::unordered_map<std::string_view, Palavra>& Palavras() {
 
 constexpr int32_t FonteDoDocumento = std::numeric_limits<int32_t>::min();
 
+// Kept small: every run of a paragraph holds one.
 struct Caractere {
     int32_t Fonte = FonteDoDocumento;  // the font's number in the table
-    int32_t MeiosPontos = 24;
-    int32_t Cor = 0;  // index into the colour table; 0 and missing entries are automatic
-    int32_t Fundo = 0;
-    bool Negrito = false;
-    bool Italico = false;
-    bool Sublinhado = false;
-    bool Tachado = false;
+    int16_t MeiosPontos = 24;
+    // Indices into the colour table; 0 and missing entries are automatic.
+    int16_t Cor = 0;
+    int16_t Fundo = 0;
+    bool Negrito : 1 = false;
+    bool Italico : 1 = false;
+    bool Sublinhado : 1 = false;
+    bool Tachado : 1 = false;
     friend bool operator==(const Caractere&, const Caractere&) = default;
 };
+static_assert(sizeof(Caractere) <= 12);
 
 struct Estado {
     Destino Dest = Destino::Texto;
@@ -853,13 +856,13 @@ void Leitor::Executa(std::string_view nome, bool temParametro, int32_t n) {
             }
             break;
         case Palavra::Fs:
-            car.MeiosPontos = n > 0 ? Limita(n, 2, 3276) : 24;
+            car.MeiosPontos = static_cast<int16_t>(n > 0 ? Limita(n, 2, 3276) : 24);
             break;
         case Palavra::Cf:
-            car.Cor = std::max(n, 0);
+            car.Cor = static_cast<int16_t>(Limita(n, 0, MaxCores));
             break;
         case Palavra::Cb:
-            car.Fundo = std::max(n, 0);
+            car.Fundo = static_cast<int16_t>(Limita(n, 0, MaxCores));
             break;
         case Palavra::B:
             car.Negrito = liga;
@@ -1068,12 +1071,12 @@ void Leitor::Caractere32(char32_t c) {
             f.Nome.append(buf, CodificaUtf8(c, buf));
         }
     } else if (e.Dest == Destino::TabelaCores) {
-        if (c == ';' && cores_.size() >= MaxCores && !avisouCores_) {
+        if (c == ';' && cores_.size() >= static_cast<size_t>(MaxCores) && !avisouCores_) {
             Aviso("a tabela tem mais de " + std::to_string(MaxCores) +
                   " cores: as outras foram ignoradas");
             avisouCores_ = true;
         }
-        if (c == ';' && cores_.size() < MaxCores) {
+        if (c == ';' && cores_.size() < static_cast<size_t>(MaxCores)) {
             cores_.push_back(corTemValor_ ? std::optional(corDefinida_) : std::nullopt);
             corTemValor_ = false;
             corDefinida_ = {};

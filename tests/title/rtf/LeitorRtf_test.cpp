@@ -448,6 +448,7 @@ TEST(LeitorRtf, EntradasRuins) {
         EXPECT_EQ(res.TotalAvisos > 0, c.aviso)
             << c.nome << ": " << (res.Avisos.empty() ? "" : res.Avisos[0]);
         EXPECT_LE(res.Avisos.size(), 24u);
+        // The worst is a run every four bytes, while its vector grows.
         EXPECT_LE(usado, 16 * c.rtf.size() + 64 * 1024) << c.nome;
     }
 }
