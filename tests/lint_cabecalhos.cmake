@@ -17,13 +17,14 @@ set(pode_platform/fluidsynth ${plataforma} platform/fluidsynth)
 set(pode_platform/servicos ${plataforma} platform/qt platform/sdl platform/ffmpeg
     platform/fluidsynth platform/servicos)
 set(pode_title/context ${titulo})
+set(pode_title/rtf base title/rtf)
 set(pode_title/screens ${titulo} title/screens)
 set(pode_title/media ${titulo} title/screens title/media)
-set(pode_title/shell ${titulo} title/screens title/media title/shell platform/qt
+set(pode_title/shell ${titulo} title/rtf title/screens title/media title/shell platform/qt
     platform/servicos)
 set(ferramentas ${titulo} platform/null platform/qt title/screens)
 set(pode_tools/disco ${ferramentas} tools/disco)
-set(pode_tools/formatos ${ferramentas} tools/disco tools/formatos)
+set(pode_tools/formatos ${ferramentas} title/rtf tools/disco tools/formatos)
 set(pode_tools/visualizador ${ferramentas} title/shell tools/visualizador)
 
 # Where the libraries of the backends may appear.

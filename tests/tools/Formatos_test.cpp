@@ -13,6 +13,7 @@
 #include "tools/disco/PaletaDisco.h"
 #include "tools/formatos/Comandos.h"
 #include "tools/formatos/ImagemIndexada.h"
+#include "tools/formatos/MostraRtf.h"
 #include "util/Temporario.h"
 
 namespace tz::formatos {
@@ -311,6 +312,48 @@ TEST(Formatos, FolhaDeContatoDeUmDisco) {
     } catch (const ErroFormato& e) {
         EXPECT_NE(std::string(e.what()).find("GEG_bg00.bmp"), std::string::npos) << e.what();
     }
+}
+
+// What a content author reads of a text: every paragraph and run with its formats, the face
+// that will stand in for each, pictures with their sizes, and what was wrong with the file.
+TEST(Formatos, TextoRicoMostradoComoOLeitorOVe) {
+    teste::PastaTemporaria d;
+    const std::string png = "89504e470d0a1a0a0000000d494844520000004000000020080200000000000000";
+    const std::string rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1 Arial;}"
+        "{\\f2\\fscript Letra "
+        "Cursiva;}}{\\colortbl;\\red200\\green0\\blue0;\\red255\\green255\\blue0;}"
+        "\\pard\\qc\\sa120\\f1\\fs28\\b Ol\\'e1\\b0\\par"
+        "\\pard\\fi-360\\li720\\f0\\fs21 {\\i\\ul it\\'e1lico}\\tab{\\cf1\\cb2\\strike "
+        "cor}\\line{\\f2 m\\'e3o}\\par"
+        "\\pard\\qr{\\pict\\pngblip\\picwgoal1440\\pichgoal720 " +
+        png +
+        "}\\par"
+        "{\\b fim";
+    const fs::path arquivo = d / "texto.rtf";
+    Grava(arquivo, std::vector<uint8_t>(rtf.begin(), rtf.end()));
+    EXPECT_EQ(DescreveRtf(Bytes(arquivo), "texto.rtf"),
+              "texto.rtf: texto rico; parágrafos: 4, figuras: 1\n"
+              "parágrafo 1: centro, recuos 0 à esquerda, 0 à direita, 0 na primeira linha; "
+              "espaço 0 antes, 120 depois (twips)\n"
+              "  \"Olá\": Arial → Liberation Sans, 14 pt, negrito\n"
+              "parágrafo 2: esquerda, recuos 720 à esquerda, 0 à direita, -360 na primeira "
+              "linha; espaço 0 antes, 0 depois (twips)\n"
+              "  \"itálico\": Times New Roman → Liberation Serif, 10,5 pt, itálico, sublinhado\n"
+              "  tabulação: Times New Roman → Liberation Serif, 10,5 pt\n"
+              "  \"cor\": Times New Roman → Liberation Serif, 10,5 pt, cor #c80000, fundo "
+              "#ffff00, tachado\n"
+              "  quebra de linha\n"
+              "  \"mão\": Letra Cursiva → DejaVu Sans, 10,5 pt\n"
+              "parágrafo 3: direita, recuos 0 à esquerda, 0 à direita, 0 na primeira linha; "
+              "espaço 0 antes, 0 depois (twips)\n"
+              "  figura PNG de 33 bytes, 64 x 32 pixels, mostrada com 1,00 x 0,50 polegadas\n"
+              "parágrafo 4: direita, recuos 0 à esquerda, 0 à direita, 0 na primeira linha; "
+              "espaço 0 antes, 0 depois (twips)\n"
+              "  \"fim\": Times New Roman → Liberation Serif, 10,5 pt, negrito\n"
+              "aviso: texto.rtf: o arquivo termina com 2 grupo(s) sem '}'\n");
+    EXPECT_EQ(Roda({"mostra", arquivo}), 0);
+    EXPECT_THROW(Roda({"exporta", arquivo, d / "saida"}), ErroFormato);
 }
 
 }  // namespace

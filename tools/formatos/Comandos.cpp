@@ -19,6 +19,7 @@
 #include "tools/formatos/DescricaoSprite.h"
 #include "tools/formatos/FolhaContato.h"
 #include "tools/formatos/ImagemIndexada.h"
+#include "tools/formatos/MostraRtf.h"
 #include "tools/formatos/Windows1252.h"
 
 namespace tz::formatos {
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Formato { Bmp, Spr, Zmv, Xmv };
+enum class Formato { Bmp, Spr, Zmv, Xmv, Rtf };
 
 // Words and options: "--paleta X" and "--chave N" take a value.
 struct Linha {
@@ -76,8 +77,10 @@ Formato Detecta(const std::string& nome, const std::vector<uint8_t>& b) {
     if (b.size() >= 2 && b[0] == 'B' && b[1] == 'M') return Formato::Bmp;
     if (b.size() >= 6 && std::equal(b.begin(), b.begin() + 6, "SPR100")) return Formato::Spr;
     if (Extensao(nome) == ".zmv") return Formato::Zmv;
-    throw ErroFormato(
-        nome + ": formato desconhecido (não é bitmap, sprite, filme .zmv nem partitura .xmv)");
+    if (Extensao(nome) == ".rtf" || (b.size() >= 5 && std::equal(b.begin(), b.begin() + 5, "{\\rtf")))
+        return Formato::Rtf;
+    throw ErroFormato(nome + ": formato desconhecido (não é bitmap, sprite, filme .zmv, "
+                             "partitura .xmv nem texto .rtf)");
 }
 
 std::vector<EntradaPaleta> Cores(const TzPAL& p) {
@@ -186,6 +189,9 @@ int Mostra(const Linha& l) {
         }
         case Formato::Xmv:
             return MostraPartitura(nome);
+        case Formato::Rtf:
+            std::fputs(DescreveRtf(bytes, nome).c_str(), stdout);
+            break;
     }
     return 0;
 }
@@ -216,6 +222,7 @@ int Exporta(const Linha& l) {
     const std::vector<uint8_t> bytes = LeArquivo(nome);
     const Formato formato = Detecta(nome, bytes);
     if (formato == Formato::Xmv) return ExportaPartitura(nome, l.Posicionais[1]);
+    if (formato == Formato::Rtf) throw ErroFormato(nome + ": um texto não tem frames a exportar");
     const fs::path pasta = Pasta(l.Posicionais[1]);
     if (formato == Formato::Bmp) {
         TzBMP bmp;
@@ -387,7 +394,8 @@ int Contato(const Linha& l) {
 std::string Uso() {
     return "uso: tz_formatos COMANDO ...\n"
            "  mostra ARQUIVO                       cabeçalho, paleta e frames (.bmp, .spr, .zmv);\n"
-           "                                       canais, sprites e células (.xmv)\n"
+           "                                       canais, sprites e células (.xmv);\n"
+           "                                       parágrafos e trechos com seus formatos (.rtf)\n"
            "  exporta ARQUIVO PASTA [--paleta P]   frames em PNG (e sprite.json para .spr);\n"
            "                                       partitura.json para .xmv\n"
            "  monta DESCRICAO.json SAIDA.spr       sprite a partir de PNGs e da descrição\n"
