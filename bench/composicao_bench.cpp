@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RelatorioRazoes.h"
 #include "engine/TzBMP.h"
 #include "engine/TzBox.h"
 #include "engine/TzSection.h"
@@ -417,13 +418,7 @@ BENCHMARK(BM_Quadro16)->Unit(benchmark::kMicrosecond);
 
 // --- the ratio table ------------------------------------------------------------------------
 
-struct Par {
-    const char* nosso;
-    const char* referencia;
-    double meta;  // 0: reported only
-};
-
-constexpr Par Pares[] = {
+constexpr tz::bench::Par Pares[] = {
     {"BM_Figura64_Nosso", "BM_Figura64_SdlRle", 0.8},
     {"BM_Figura64_Nosso", "BM_Figura64_Sdl", 1.0},
     {"BM_Figura64_NossoEspelhado", "BM_Figura64_Sdl", 0},
@@ -433,64 +428,24 @@ constexpr Par Pares[] = {
     {"BM_Opaco640_Nosso", "BM_Opaco640_Memcpy", 1.2},
 };
 
-// The console report as usual, keeping each benchmark's median (or single run) to print the
-// pairs and the stage frame afterwards.
-class RelatorioRazoes : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.error_occurred) continue;
-            const std::string nome = r.run_name.str();
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                medidas_.insert_or_assign(nome, r);
-                temMediana_[nome] = true;
-            } else if (r.run_type == Run::RT_Iteration && !temMediana_[nome]) {
-                medidas_.insert_or_assign(nome, r);
-            }
-        }
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-28s %-20s %10s %10s %7s %s\n", "nosso", "referencia", "nosso ns", "ref ns",
-                    "razao", "meta");
-        for (const Par& p : Pares) {
-            const auto a = medidas_.find(p.nosso), b = medidas_.find(p.referencia);
-            if (a == medidas_.end() || b == medidas_.end()) continue;
-            const double ta = a->second.GetAdjustedRealTime(), tb = b->second.GetAdjustedRealTime();
-            if (tb <= 0) continue;
-            const double razao = ta / tb;
-            char meta[32] = "-";
-            if (p.meta > 0)
-                std::snprintf(meta, sizeof meta, "%.1fx %s", p.meta,
-                              razao <= p.meta ? "ok" : "FALHA");
-            std::printf("%-28s %-20s %10.0f %10.0f %6.2fx %s\n", p.nosso, p.referencia, ta, tb,
-                        razao, meta);
-        }
-        const auto q = medidas_.find("BM_Quadro16");
-        if (q != medidas_.end() && q->second.counters.count("razao_memcpy")) {
-            const auto& c = q->second.counters;
-            std::printf(
-                "BM_Quadro16: %.1f us por quadro, %.1fx a copia (memcpy) dos %.0f bytes "
-                "marcados (%.2f us)\n",
-                q->second.GetAdjustedRealTime(), double(c.at("razao_memcpy")),
-                double(c.at("bytes_tocados")), double(c.at("us_memcpy")));
-        }
-        std::fflush(stdout);
-    }
-
-  private:
-    std::map<std::string, Run> medidas_;
-    std::map<std::string, bool> temMediana_;
-};
+// Below the pairs, the stage frame beside a copy of the bytes it marks.
+void ImprimeQuadro(const std::map<std::string, tz::bench::RelatorioRazoes::Run>& medidas) {
+    const auto q = medidas.find("BM_Quadro16");
+    if (q == medidas.end() || !q->second.counters.count("razao_memcpy")) return;
+    const auto& c = q->second.counters;
+    std::printf(
+        "BM_Quadro16: %.1f us por quadro, %.1fx a copia (memcpy) dos %.0f bytes "
+        "marcados (%.2f us)\n",
+        q->second.GetAdjustedRealTime(), double(c.at("razao_memcpy")),
+        double(c.at("bytes_tocados")), double(c.at("us_memcpy")));
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RelatorioRazoes relatorio;
+    tz::bench::RelatorioRazoes relatorio(Pares, "ns", ImprimeQuadro);
     benchmark::RunSpecifiedBenchmarks(&relatorio);
     benchmark::Shutdown();
     return 0;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RelatorioRazoes.h"
 #include "engine/TzBox.h"
 #include "engine/TzSprite.h"
 #include "platform/null/RelogioManual.h"
@@ -240,59 +241,13 @@ BENCHMARK(BM_Qt_DrawImageIndexada_1280x960)->Unit(benchmark::kMicrosecond);
 
 // --- the ratio table ------------------------------------------------------------------------
 
-struct Par {
-    const char* nosso;
-    const char* referencia;
-    double meta;  // 0: reported only
-};
-
-constexpr Par Pares[] = {
+constexpr tz::bench::Par Pares[] = {
     {"BM_Apresenta_1x1_640x480", "BM_CopiaSaida_640x480", 3.0},
     {"BM_Apresenta_Ampliada_1280x960", "BM_CopiaSaida_1280x960", 3.0},
     {"BM_Apresenta_Ampliada_1920x1440", "BM_CopiaSaida_1920x1440", 3.0},
     {"BM_QuadroJanela/64", "BM_QuadroMotor/64", 3.0},
     {"BM_QuadroJanela/256", "BM_QuadroMotor/256", 3.0},
     {"BM_Qt_DrawImageIndexada_1280x960", "BM_CopiaSaida_1280x960", 0},
-};
-
-// The console report as usual, keeping each benchmark's median (or single run) for the pairs.
-class RelatorioRazoes : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.error_occurred) continue;
-            const std::string nome = r.run_name.str();
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                medidas_.insert_or_assign(nome, r.GetAdjustedRealTime());
-                temMediana_[nome] = true;
-            } else if (r.run_type == Run::RT_Iteration && !temMediana_[nome]) {
-                medidas_.insert_or_assign(nome, r.GetAdjustedRealTime());
-            }
-        }
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-34s %-24s %10s %10s %7s %s\n", "nosso", "referencia", "nosso us", "ref us",
-                    "razao", "meta");
-        for (const Par& p : Pares) {
-            const auto a = medidas_.find(p.nosso), b = medidas_.find(p.referencia);
-            if (a == medidas_.end() || b == medidas_.end() || b->second <= 0) continue;
-            const double razao = a->second / b->second;
-            char meta[32] = "-";
-            if (p.meta > 0)
-                std::snprintf(meta, sizeof meta, "%.1fx %s", p.meta,
-                              razao <= p.meta ? "ok" : "FALHA");
-            std::printf("%-34s %-24s %10.1f %10.1f %6.2fx %s\n", p.nosso, p.referencia, a->second,
-                        b->second, razao, meta);
-        }
-        std::fflush(stdout);
-    }
-
-  private:
-    std::map<std::string, double> medidas_;
-    std::map<std::string, bool> temMediana_;
 };
 
 }  // namespace
@@ -302,7 +257,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RelatorioRazoes relatorio;
+    tz::bench::RelatorioRazoes relatorio(Pares, "us");
     benchmark::RunSpecifiedBenchmarks(&relatorio);
     benchmark::Shutdown();
     return 0;
