@@ -19,7 +19,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/TzBMP.h"
 #include "title/shell/DialogoImprimir.h"
+#include "title/shell/TipoTelaImpressaoPartitura.h"
 #include "util/Temporario.h"
 
 namespace tz::teste {
@@ -341,6 +343,95 @@ TEST(TfImprime, CancelarNaoImprime) {
     EXPECT_TRUE(QDir(QString::fromStdString(pasta.Caminho().string()))
                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                     .isEmpty());
+}
+
+QStringList Arquivos(const PastaTemporaria& pasta) {
+    return QDir(QString::fromStdString(pasta.Caminho().string()))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// ---- The score ---------------------------------------------------------------------------
+
+// A picture of four quadrants in four colours of its own table (red, green, blue, yellow from
+// the top left, clockwise), so that the colours and the picture's orientation show on paper.
+void GravaPartitura(const std::string& nome, int w, int h) {
+    TzBMP bmp(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            bmp.Pixel(x, y) =
+                static_cast<uint8_t>(y < h / 2 ? (x < w / 2 ? 1 : 2) : (x < w / 2 ? 4 : 3));
+    const EntradaPaleta cores[] = {
+        {255, 255, 255, 0}, {255, 0, 0, 0}, {0, 255, 0, 0}, {0, 0, 255, 0}, {255, 255, 0, 0}};
+    GravaBMP(nome, bmp, cores, 5);
+}
+
+QRgb Cor(const QImage& imagem, const QPoint& p) {
+    return imagem.pixel(p) & 0xFFFFFF;
+}
+
+// The picture fills the width between the margins 20 mm from the sheet's edges, or their
+// height where it is tall, in its own proportions, at the margins' top left corner.
+TEST(TfImprimePartitura, MargensDe20mmEAjuste) {
+    struct Caso {
+        const char* nome;
+        int w, h;
+        bool larguraToda;
+    };
+    const Caso casos[] = {{"larga", 400, 100, true}, {"alta", 100, 600, false}};
+    const int dpi = 300;
+    const double mm = dpi / 25.4;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        PastaTemporaria pasta;
+        const std::string bmp = pasta / "trB_im00.bmp", pdf = pasta / "partitura.pdf";
+        GravaPartitura(bmp, c.w, c.h);
+        auto impressora = ImpressoraPdf(pdf, dpi);
+        TfImprimePartitura f(*impressora);
+        DialogoTeste dialogo;
+        f.PrintDialog = dialogo.Funcao();
+        f.Carrega(bmp);
+        ASSERT_TRUE(f.Imprime());
+        EXPECT_EQ(dialogo.Vezes, 1);
+        EXPECT_EQ(InfoPdf(pdf, "Title").value_or(""), "Tiraluz 1 - Partitura");
+        ASSERT_EQ(PaginasPdf(pdf), 1);
+
+        const QImage folha = PaginaPdf(pdf, 1, dpi);
+        ASSERT_NEAR(folha.width(), 2480, 1);
+        ASSERT_NEAR(folha.height(), 3508, 1);
+        const QRect figura = Caixa(folha, Tinta);
+        EXPECT_NEAR(figura.left(), 20 * mm, 1.5);
+        EXPECT_NEAR(figura.top(), 20 * mm, 1.5);
+        if (c.larguraToda) {
+            EXPECT_NEAR(figura.right() + 1, folha.width() - 20 * mm, 1.5);
+            EXPECT_LT(figura.bottom() + 1, folha.height() - 20 * mm);
+        } else {
+            EXPECT_NEAR(figura.bottom() + 1, folha.height() - 20 * mm, 1.5);
+            EXPECT_LT(figura.right() + 1, folha.width() - 20 * mm);
+        }
+        EXPECT_NEAR(static_cast<double>(figura.width()) / figura.height(),
+                    static_cast<double>(c.w) / c.h, 0.01);
+        const QPoint centro = figura.center();
+        const int dx = figura.width() / 4, dy = figura.height() / 4;
+        EXPECT_EQ(Cor(folha, centro + QPoint(-dx, -dy)), 0xFF0000u);
+        EXPECT_EQ(Cor(folha, centro + QPoint(dx, -dy)), 0x00FF00u);
+        EXPECT_EQ(Cor(folha, centro + QPoint(dx, dy)), 0x0000FFu);
+        EXPECT_EQ(Cor(folha, centro + QPoint(-dx, dy)), 0xFFFF00u);
+    }
+}
+
+TEST(TfImprimePartitura, CancelarNaoImprime) {
+    PastaTemporaria pasta;
+    const std::string bmp = pasta / "trB_im00.bmp", pdf = pasta / "partitura.pdf";
+    GravaPartitura(bmp, 40, 20);
+    auto impressora = ImpressoraPdf(pdf, 300);
+    TfImprimePartitura f(*impressora);
+    DialogoTeste dialogo;
+    dialogo.Confirma = false;
+    f.PrintDialog = dialogo.Funcao();
+    f.Carrega(bmp);
+    EXPECT_FALSE(f.Imprime());
+    EXPECT_EQ(dialogo.Vezes, 1);
+    EXPECT_EQ(Arquivos(pasta), QStringList({"trB_im00.bmp"}));
 }
 
 }  // namespace
