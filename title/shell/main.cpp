@@ -7,6 +7,7 @@
 #include "platform/qt/SistemaQt.h"
 #include "platform/servicos/ServicosPlataforma.h"
 #include "title/context/FimPrograma.h"
+#include "title/shell/DialogosImpressaoQt.h"
 #include "title/shell/DialogosQt.h"
 #include "title/shell/FormPreferencias.h"
 #include "title/shell/FormPrincipal.h"
@@ -29,6 +30,8 @@ int Executa(QApplication& app) {
     JanelaPalco& janela = *janelaPalco;
     DialogosQt dialogos(&janela);
     DialogoPreferenciasQt preferencias(&janela);
+    // The research texts need the rich-text reader, which the program hands in here.
+    DialogosImpressaoQt impressao(dialogos, {}, &janela);
     janela.AoErro = [&dialogos](const std::exception& e) {
         // A screen that ends the program has shown its message already.
         if (dynamic_cast<const FimPrograma*>(&e) == nullptr)
@@ -46,7 +49,8 @@ int Executa(QApplication& app) {
                             som.Avisos(),
                             sistema,
                             [] { return std::make_unique<RegistroQt>(); },
-                            preferencias};
+                            preferencias,
+                            impressao};
     ConfiguracaoPrincipal config;
     config.CaminhoPrograma = sistema.CaminhoPrograma();
     config.Argumentos = sistema.Argumentos();

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -20,7 +21,9 @@
 #include <string>
 
 #include "engine/TzBMP.h"
+#include "platform/null/DialogosNulos.h"
 #include "title/shell/DialogoImprimir.h"
+#include "title/shell/DialogosImpressaoQt.h"
 #include "title/shell/TipoTelaImpressaoPartitura.h"
 #include "util/Temporario.h"
 
@@ -345,9 +348,107 @@ TEST(TfImprime, CancelarNaoImprime) {
                     .isEmpty());
 }
 
+// ---- The print service ---------------------------------------------------------------------
+
+DialogosImpressaoQt::LeitorTexto LeitorHtml() {
+    return [](std::string_view conteudo, QTextDocument& doc) {
+        doc.setHtml(QString::fromUtf8(conteudo.data(), static_cast<qsizetype>(conteudo.size())));
+    };
+}
+
+void Grava(const std::string& nome, const std::string& conteudo) {
+    QFile f(QString::fromStdString(nome));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(conteudo.data(), static_cast<qint64>(conteudo.size()));
+}
+
+std::string Le(const std::string& nome) {
+    QFile f(QString::fromStdString(nome));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll().toStdString();
+}
+
 QStringList Arquivos(const PastaTemporaria& pasta) {
     return QDir(QString::fromStdString(pasta.Caminho().string()))
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// The program's path: the form over the file's text and the system's print dialog, both
+// answered as a user would, into a PDF file.
+TEST(DialogosImpressaoQt, TextoPeloDialogoDoSistema) {
+    PastaTemporaria pasta;
+    const std::string rtf = pasta / "texto.rtf", pdf = pasta / "saida.pdf";
+    Grava(rtf, ("<p>" + TextoAcentuado() + "</p>").toStdString());
+    DialogosNulos mensagens;
+    DialogosImpressaoQt impressao(mensagens, LeitorHtml());
+    impressao.Impressora().setOutputFileName(QString::fromStdString(pdf));
+    std::vector<std::string> vistos;
+    std::function<void()> responde = [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* f = qobject_cast<TfImprime*>(w); f != nullptr && vistos.empty()) {
+            vistos.push_back("form");
+            EXPECT_EQ(f->RchEdt->toPlainText(), TextoAcentuado());
+            // The print dialog opens inside the click.
+            QTimer::singleShot(10, responde);
+            f->BtnImprimir->click();
+            return;
+        }
+        if (auto* d = qobject_cast<QPrintDialog*>(w)) {
+            vistos.push_back("dialogo");
+            d->accept();
+            return;
+        }
+        QTimer::singleShot(10, responde);
+    };
+    QTimer::singleShot(0, responde);
+    EXPECT_TRUE(impressao.ImprimeTexto(rtf));
+    EXPECT_EQ(vistos, (std::vector<std::string>{"form", "dialogo"}));
+    EXPECT_TRUE(TextoPdf(pdf).simplified().contains(TextoAcentuado()));
+    EXPECT_TRUE(mensagens.Mensagens.empty());
+    EXPECT_EQ(Arquivos(pasta), QStringList({"saida.pdf", "texto.rtf"}));
+
+    // A missing text shows nothing.
+    EXPECT_FALSE(impressao.ImprimeTexto(pasta / "falta.rtf"));
+}
+
+// A print that fails is told in the message box, leaves no file behind and an older file of
+// the same name as it was; the program goes on.
+TEST(DialogosImpressaoQt, FalhaNaImpressaoNaoDeixaArquivo) {
+    PastaTemporaria pasta;
+    const std::string rtf = pasta / "texto.rtf", velho = pasta / "velho.pdf";
+    Grava(rtf, "<p>Um texto de uma página.</p>");
+    Grava(velho, "o arquivo de antes");
+    DialogosNulos mensagens;
+    DialogosImpressaoQt impressao(mensagens, LeitorHtml());
+    const auto imprime = [&](const std::string& destino, std::function<void(QPrinter&)> ajusta) {
+        impressao.Dialogo = [&](QPrinter& p, QWidget*) {
+            p.setOutputFileName(QString::fromStdString(destino));
+            if (ajusta) ajusta(p);
+            return true;
+        };
+        QTimer::singleShot(0, [] {
+            auto* f = qobject_cast<TfImprime*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            f->BtnImprimir->click();
+        });
+        EXPECT_TRUE(impressao.ImprimeTexto(rtf));
+    };
+    // Into a folder that does not exist.
+    const std::string semPasta = pasta / "nao/existe.pdf";
+    imprime(semPasta, nullptr);
+    ASSERT_EQ(mensagens.Mensagens.size(), 1u);
+    EXPECT_EQ(mensagens.Mensagens[0].Texto, "Não foi possível gravar o arquivo " + semPasta + ".");
+    EXPECT_EQ(mensagens.Mensagens[0].Botao, "Ok");
+    // Pages the text does not have, over an older file.
+    imprime(velho, [](QPrinter& p) {
+        p.setPrintRange(QPrinter::PageRange);
+        p.setFromTo(4, 5);
+    });
+    ASSERT_EQ(mensagens.Mensagens.size(), 2u);
+    EXPECT_EQ(mensagens.Mensagens[1].Texto,
+              "As páginas escolhidas não existem: o texto tem 1 página.");
+    EXPECT_EQ(Le(velho), "o arquivo de antes");
+    EXPECT_EQ(Arquivos(pasta), QStringList({"texto.rtf", "velho.pdf"}));
 }
 
 // ---- The score ---------------------------------------------------------------------------
@@ -432,6 +533,35 @@ TEST(TfImprimePartitura, CancelarNaoImprime) {
     EXPECT_FALSE(f.Imprime());
     EXPECT_EQ(dialogo.Vezes, 1);
     EXPECT_EQ(Arquivos(pasta), QStringList({"trB_im00.bmp"}));
+}
+
+// A picture that is missing prints nothing and shows nothing; one that cannot be read is told;
+// neither opens the print dialog. A print that fails is told and leaves no file.
+TEST(DialogosImpressaoQt, PartituraAusenteDanificadaOuQueFalha) {
+    PastaTemporaria pasta;
+    DialogosNulos mensagens;
+    DialogosImpressaoQt impressao(mensagens, LeitorHtml());
+    DialogoTeste dialogo;
+    impressao.Dialogo = dialogo.Funcao();
+
+    EXPECT_FALSE(impressao.ImprimePartitura(pasta / "falta.bmp"));
+    EXPECT_TRUE(mensagens.Mensagens.empty());
+
+    const std::string danificada = pasta / "danificada.bmp";
+    Grava(danificada, "BM isto não é uma figura");
+    EXPECT_FALSE(impressao.ImprimePartitura(danificada));
+    ASSERT_EQ(mensagens.Mensagens.size(), 1u);
+    EXPECT_EQ(mensagens.Mensagens[0].Texto, "Erro na leitura do arquivo " + danificada);
+    EXPECT_EQ(dialogo.Vezes, 0);
+
+    const std::string bmp = pasta / "trB_im00.bmp", semPasta = pasta / "nao/existe.pdf";
+    GravaPartitura(bmp, 40, 20);
+    dialogo.Ajusta = [&](QPrinter& p) { p.setOutputFileName(QString::fromStdString(semPasta)); };
+    EXPECT_TRUE(impressao.ImprimePartitura(bmp));
+    EXPECT_EQ(dialogo.Vezes, 1);
+    ASSERT_EQ(mensagens.Mensagens.size(), 2u);
+    EXPECT_EQ(mensagens.Mensagens[1].Texto, "Não foi possível gravar o arquivo " + semPasta + ".");
+    EXPECT_EQ(Arquivos(pasta), QStringList({"danificada.bmp", "trB_im00.bmp"}));
 }
 
 }  // namespace
