@@ -86,7 +86,10 @@ void TrabalhoImpressao::Abandona() {
 }
 
 void TrabalhoImpressao::NovaPagina() {
-    if (!impressora_.newPage()) throw ErroImpressao(ErroImpressora(impressora_));
+    if (impressora_.newPage()) return;
+    const std::string erro =
+        arquivo_.isEmpty() ? ErroImpressora(impressora_) : ErroArquivo(arquivo_);
+    throw ErroImpressao(erro);
 }
 
 void TrabalhoImpressao::Conclui() {

@@ -117,7 +117,8 @@ struct DialogoTeste {
 // Shows the form modally and presses one of its buttons once it is open.
 int AbreEPressiona(TfImprime& form, QPushButton* botao) {
     QTimer::singleShot(0, [&form, botao] {
-        ASSERT_EQ(QApplication::activeModalWidget(), &form);
+        // Pressed whatever else is open, so that a failure does not leave the form waiting.
+        EXPECT_EQ(QApplication::activeModalWidget(), &form);
         botao->click();
     });
     return form.Executa();
@@ -427,8 +428,13 @@ TEST(DialogosImpressaoQt, FalhaNaImpressaoNaoDeixaArquivo) {
             return true;
         };
         QTimer::singleShot(0, [] {
-            auto* f = qobject_cast<TfImprime*>(QApplication::activeModalWidget());
-            ASSERT_NE(f, nullptr);
+            QWidget* w = QApplication::activeModalWidget();
+            auto* f = qobject_cast<TfImprime*>(w);
+            if (f == nullptr) {
+                ADD_FAILURE() << "the print form is not open";
+                if (w != nullptr) w->close();
+                return;
+            }
             f->BtnImprimir->click();
         });
         EXPECT_TRUE(impressao.ImprimeTexto(rtf));
