@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -165,6 +165,8 @@ int TfImprime::Executa() {
 void TfImprime::BtnImprimirClick() {
     bool impresso = false;
     try {
+        // Untitled before the dialog too, which offers the job's title as a file name.
+        impressora_.setDocName(QString());
         if (documento_ && PrnDlg(impressora_, this)) {
             const int w = impressora_.width(), h = impressora_.height();
             PageRect = QRect(MargemImpressao, MargemImpressao, w - 2 * MargemImpressao,

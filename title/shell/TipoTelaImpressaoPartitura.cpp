@@ -58,6 +58,8 @@ void TfImprimePartitura::Carrega(const std::string& arquivo) {
 
 bool TfImprimePartitura::Imprime() {
     if (figura_.isNull()) throw ErroUso("TfImprimePartitura.Imprime - nenhuma figura carregada");
+    // Named before the dialog, which offers the job's title as the name of a PDF file.
+    impressora_.setDocName(QString::fromUtf8(TituloTrabalho));
     if (!PrintDialog(impressora_, this)) return false;
 
     // The printable area ("the page") and the sheet, in printer pixels; the page's place on
@@ -91,7 +93,6 @@ bool TfImprimePartitura::Imprime() {
     if (destino.width() <= 0 || destino.height() <= 0)
         throw ErroImpressao("A folha escolhida é pequena demais para a partitura.");
 
-    impressora_.setDocName(QString::fromUtf8(TituloTrabalho));
     TrabalhoImpressao trabalho(impressora_);
     // A plain copy: every pixel of the picture as it is, stretched without smoothing.
     trabalho.Pintor().setRenderHint(QPainter::SmoothPixmapTransform, false);
