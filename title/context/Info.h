@@ -13,6 +13,7 @@ namespace tz {
 
 class Dialogos;
 class DialogoPreferencias;
+class DialogosImpressao;
 class FilaAvisos;
 class HostPalco;
 class ProvedorDriversMidia;
@@ -45,6 +46,8 @@ struct ServicosTitulo {
     std::function<std::unique_ptr<Registro>()> CriaRegistro;
     // The preferences dialog, shown modally.
     DialogoPreferencias& Preferencias;
+    // The print form of the research texts and the printing of the scores.
+    DialogosImpressao& Impressao;
 };
 
 // The title program's context: the program folder and the three user settings, the stage all

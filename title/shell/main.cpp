@@ -7,7 +7,9 @@
 #include "platform/qt/SistemaQt.h"
 #include "platform/servicos/ServicosPlataforma.h"
 #include "title/context/FimPrograma.h"
+#include "title/shell/DialogosImpressaoQt.h"
 #include "title/shell/DialogosQt.h"
+#include "title/shell/DocumentoRtfQt.h"
 #include "title/shell/FormPreferencias.h"
 #include "title/shell/FormPrincipal.h"
 #include "title/shell/JanelaVolumeQt.h"
@@ -29,6 +31,14 @@ int Executa(QApplication& app) {
     JanelaPalco& janela = *janelaPalco;
     DialogosQt dialogos(&janela);
     DialogoPreferenciasQt preferencias(&janela);
+    // The research texts need the rich-text reader, which the program hands in here.
+    // The research texts are read by our rich-text reader.
+    DialogosImpressaoQt impressao(
+        dialogos,
+        [](std::string_view bytes, QTextDocument& documento) {
+            CarregaRtf(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), documento);
+        },
+        &janela);
     janela.AoErro = [&dialogos](const std::exception& e) {
         // A screen that ends the program has shown its message already.
         if (dynamic_cast<const FimPrograma*>(&e) == nullptr)
@@ -46,7 +56,8 @@ int Executa(QApplication& app) {
                             som.Avisos(),
                             sistema,
                             [] { return std::make_unique<RegistroQt>(); },
-                            preferencias};
+                            preferencias,
+                            impressao};
     ConfiguracaoPrincipal config;
     config.CaminhoPrograma = sistema.CaminhoPrograma();
     config.Argumentos = sistema.Argumentos();

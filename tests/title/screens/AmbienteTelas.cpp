@@ -86,7 +86,7 @@ AmbienteTelas::AmbienteTelas() {
 
     Servicos.reset(new ServicosTitulo{
         Fila, RelogioTeste, Host, Dialogos, Som, Cursor, Drivers, Avisos, Sistema,
-        [this] { return std::unique_ptr<Registro>(new RegistroNulo(Armazem)); }, Prefs});
+        [this] { return std::unique_ptr<Registro>(new RegistroNulo(Armazem)); }, Prefs, Impressao});
     Principal = Fila.Registra([this](Mensagem& m) { Trata(m); });
 }
 

@@ -23,6 +23,7 @@
 #include "title/context/DialogoPreferencias.h"
 #include "title/context/Info.h"
 #include "title/screens/TelaBase.h"
+#include "util/DialogosImpressaoNulos.h"
 
 namespace tz::teste {
 
@@ -100,6 +101,7 @@ class AmbienteTelas {
     SistemaNulo Sistema;
     ArmazemRegistro Armazem;
     PreferenciasFalsas Prefs;
+    DialogosImpressaoNulos Impressao;
     std::unique_ptr<ServicosTitulo> Servicos;
 
     std::unique_ptr<TInfo> Info;

@@ -61,9 +61,9 @@ std::unique_ptr<DriverMidia> ProvedorMpeg::CriaDriver(TMPDeviceTypes tipo) {
 }
 
 AmbienteTitulo::AmbienteTitulo()
-    : Servicos{Fila,        Relogio, Host,   Dialogos, Som,
-               Cursor,      Drivers, Avisos, Sistema,  [this] { return NovoRegistro(); },
-               Preferencias} {
+    : Servicos{Fila,         Relogio,  Host,   Dialogos, Som,
+               Cursor,       Drivers,  Avisos, Sistema,  [this] { return NovoRegistro(); },
+               Preferencias, Impressao} {
     char modelo[] = "/tmp/tiraluz-titulo-XXXXXX";
     Raiz = ::mkdtemp(modelo);
     for (const char* p : {"disco", "config", "dados"}) fs::create_directories(Raiz / p);

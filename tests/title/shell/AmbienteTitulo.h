@@ -23,6 +23,7 @@
 #include "title/context/DialogoPreferencias.h"
 #include "title/context/Info.h"
 #include "title/context/Preferencias.h"
+#include "util/DialogosImpressaoNulos.h"
 
 namespace tz::teste {
 
@@ -138,6 +139,7 @@ class AmbienteTitulo {
     FilaAvisos Avisos;
     SistemaNulo Sistema;
     RoteiroPreferencias Preferencias;
+    DialogosImpressaoNulos Impressao;
     std::vector<std::string> Escritas;
     // Replaces the store (a failing one, for the error paths).
     std::function<std::unique_ptr<Registro>()> CriaRegistro;

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QPrinter>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +25,7 @@
 #include "AmbienteTitulo.h"
 #include "platform/null/MixerNulo.h"
 #include "platform/qt/FormModal.h"
+#include "title/shell/DialogoImprimir.h"
 #include "title/shell/DialogoProcurar.h"
 #include "title/shell/FormPreferencias.h"
 #include "title/shell/f_Mensagem.h"
@@ -173,6 +175,12 @@ TEST(TextosDosForms, NavegadorDePastasEJanelaDeVolume) {
     MixerNulo mixer;
     Tfrm_Mixer volume(mixer);
     ConfereTextos(volume, "Controles de volume");
+}
+
+TEST(TextosDosForms, Impressao) {
+    QPrinter impressora;
+    TfImprime imprime(impressora);
+    ConfereTextos(imprime, "Impressão");
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+#include "title/shell/DialogosImpressaoQt.h"
+
+#include <QTextDocument>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "base/Erros.h"
+#include "platform/Dialogos.h"
+#include "title/shell/DialogoImprimir.h"
+#include "title/shell/TipoTelaImpressaoPartitura.h"
+
+namespace tz {
+
+namespace {
+
+std::optional<std::string> LeArquivo(const std::string& arquivo) {
+    std::ifstream f(arquivo, std::ios::binary);
+    if (!f) return std::nullopt;
+    std::string conteudo{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    if (f.bad()) return std::nullopt;
+    return conteudo;
+}
+
+}  // namespace
+
+DialogosImpressaoQt::DialogosImpressaoQt(Dialogos& mensagens, LeitorTexto leitor, QWidget* dono)
+    : mensagens_(mensagens), leitor_(std::move(leitor)), dono_(dono) {}
+
+QPrinter& DialogosImpressaoQt::Impressora() {
+    if (!impressora_) impressora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *impressora_;
+}
+
+void DialogosImpressaoQt::Falhou(const ErroImpressao& e) {
+    mensagens_.Mensagem(e.what(), "Ok", "Impressão");
+}
+
+bool DialogosImpressaoQt::ImprimeTexto(const std::string& arquivo) {
+    const std::optional<std::string> conteudo = LeArquivo(arquivo);
+    if (!conteudo) return false;
+    if (!leitor_) throw ErroUso("DialogosImpressaoQt.ImprimeTexto - nenhum leitor de texto");
+    QTextDocument documento;
+    leitor_(*conteudo, documento);
+    TfImprime form(Impressora(), dono_);
+    form.PrnDlg = Dialogo;
+    form.Carrega(documento);
+    try {
+        form.Executa();
+    } catch (const ErroImpressao& e) {
+        Falhou(e);
+    }
+    return true;
+}
+
+bool DialogosImpressaoQt::ImprimePartitura(const std::string& arquivo) {
+    TfImprimePartitura form(Impressora(), dono_);
+    form.PrintDialog = Dialogo;
+    try {
+        form.Carrega(arquivo);
+    } catch (const ErroAberturaArquivo&) {
+        return false;
+    } catch (const ErroLeitura& e) {
+        // A picture that is there but cannot be read is a fault of the disc worth telling.
+        mensagens_.Mensagem(e.what(), "Ok", "Erro");
+        return false;
+    }
+    try {
+        form.Imprime();
+    } catch (const ErroImpressao& e) {
+        Falhou(e);
+    }
+    return true;
+}
+
+}  // namespace tz
