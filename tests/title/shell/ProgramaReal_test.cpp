@@ -140,6 +140,49 @@ TEST(ProgramaReal, OCursorSegueOsObjetosDepoisDosDialogos) {
     }
 }
 
+// At 1280 x 960 (the stage at twice its size): a song's hot spot, its film screen, Play, and the
+// panel shows the film's pictures advancing in its place; then a start with the opening, which
+// a left click skips to a room view.
+TEST(ProgramaReal, OFilmeDaMusicaTocaNoPainelEOCliqueDaAberturaPulaParaOQuarto) {
+    if (!NoCaminho("xvfb-run"))
+        GTEST_SKIP() << "xvfb-run não está instalado (pacotes xvfb e xauth): o programa real "
+                        "não pode ser executado numa tela virtual nesta máquina.";
+    Pasta tmp;
+    const fs::path saida = tmp.Caminho / "saida";
+    const fs::path config = tmp.Caminho / "config", runtime = tmp.Caminho / "runtime",
+                   dados = tmp.Caminho / "dados", gravacoes = tmp.Caminho / "gravacoes";
+    for (const auto& p : {saida, config, runtime, dados, gravacoes}) fs::create_directories(p);
+    fs::permissions(runtime, fs::perms::owner_all);
+    qputenv("XDG_CONFIG_HOME", config.c_str());
+    {
+        RegistroQt r;
+        ASSERT_TRUE(r.AbreChave(registro::ChaveTiraluz, true));
+        r.EscreveInteiro(registro::ValorFormatoVideo, 0);
+        r.EscreveBooleano(registro::ValorInverterCanais, false);
+        r.EscreveTexto(registro::ValorDiretorio, gravacoes.string());
+    }
+    const std::string ambiente =
+        "env -u QT_QPA_PLATFORM XDG_CONFIG_HOME=" + Aspas(config.string()) +
+        " XDG_RUNTIME_DIR=" + Aspas(runtime.string()) + " XDG_DATA_HOME=" + Aspas(dados.string()) +
+        " SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x960x24 -nolisten tcp' " +
+        Aspas(TZ_ROTEIRO_FILME);
+    const std::string filme =
+        ambiente + " musica " + Aspas(TZ_TIRALUZ1) + " " + Aspas(saida.string()) + " @ 2>&1";
+    EXPECT_EQ(std::system(filme.c_str()), 0) << filme;
+    const std::string abertura =
+        ambiente + " abertura " + Aspas(TZ_TIRALUZ1) + " " + Aspas(saida.string()) + " 2>&1";
+    EXPECT_EQ(std::system(abertura.c_str()), 0) << abertura;
+    for (const char* f : {"tela_filme.ppm", "filme.ppm", "abertura.ppm", "abertura_pulada.ppm"})
+        EXPECT_TRUE(fs::exists(saida / f)) << f;
+    if (const char* capturas = std::getenv("TZ_CAPTURAS")) {
+        std::error_code e;
+        fs::create_directories(capturas, e);
+        for (const auto& f : fs::directory_iterator(saida, e))
+            fs::copy_file(f.path(), fs::path(capturas) / f.path().filename(),
+                          fs::copy_options::overwrite_existing, e);
+    }
+}
+
 }  // namespace
 }  // namespace tz
 

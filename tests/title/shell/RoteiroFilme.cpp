@@ -1,0 +1,387 @@
+// Drives the title program on an X display with the server's own input (XTEST) and reads the
+// screen back, for the films. Two scripts:
+//
+//   RoteiroFilme musica PROGRAMA PASTA_DE_SAIDA [ARGUMENTOS...]
+//     waits for a room view, clicks a song's hot spot, waits for the film screen, clicks Play
+//     and checks that the panel shows the film in its place at the window's factor, its
+//     pictures advancing (the frame number each picture of the disc's films carries as a row
+//     of black and white cells);
+//   RoteiroFilme abertura PROGRAMA PASTA_DE_SAIDA [ARGUMENTOS...]
+//     waits for the opening's first film in its centred panel, presses the left button and
+//     checks that a room view follows at once.
+//
+// Exit status 0 when every check held; 1 with the failed step on the error stream.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+#include <xcb/xproto.h>
+#include <xcb/xtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/TzBMP.h"
+#include "engine/TzPAL.h"
+#include "title/screens/PontosQuarto.h"
+#include "tools/disco/CodificadorVideo.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Relogio = std::chrono::steady_clock;
+
+template <class T>
+using Resposta = std::unique_ptr<T, decltype(&std::free)>;
+
+constexpr int LarguraPalco = 640, AlturaPalco = 480;
+// The disc's films are all of one size.
+constexpr int LarguraFilme = 320, AlturaFilme = 240;
+
+struct Retangulo {
+    int X = 0, Y = 0, W = 0, H = 0;
+};
+
+struct Captura {
+    int Largura = 0, Altura = 0;
+    std::vector<uint8_t> Rgb;
+    uint32_t Pixel(int x, int y) const {
+        const uint8_t* p = &Rgb[(static_cast<size_t>(y) * Largura + x) * 3];
+        return uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
+    }
+};
+
+class Tela {
+  public:
+    Tela() {
+        int n = 0;
+        con_ = xcb_connect(nullptr, &n);
+        if (xcb_connection_has_error(con_)) return;
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(con_));
+        for (int i = 0; i < n; ++i) xcb_screen_next(&it);
+        Resposta<xcb_test_get_version_reply_t> t(
+            xcb_test_get_version_reply(con_, xcb_test_get_version(con_, 2, 2), nullptr),
+            &std::free);
+        if (t) tela_ = it.data;
+    }
+    ~Tela() { xcb_disconnect(con_); }
+    bool Ok() const { return tela_ != nullptr; }
+    int Largura() const { return tela_->width_in_pixels; }
+    int Altura() const { return tela_->height_in_pixels; }
+
+    Captura Captura_(const Retangulo& r) {
+        Captura c;
+        Resposta<xcb_get_image_reply_t> g(
+            xcb_get_image_reply(
+                con_,
+                xcb_get_image(con_, XCB_IMAGE_FORMAT_Z_PIXMAP, tela_->root,
+                              static_cast<int16_t>(r.X), static_cast<int16_t>(r.Y),
+                              static_cast<uint16_t>(r.W), static_cast<uint16_t>(r.H), ~0u),
+                nullptr),
+            &std::free);
+        if (!g) return c;
+        const uint8_t* d = xcb_get_image_data(g.get());
+        if (xcb_get_image_data_length(g.get()) < r.W * r.H * 4) return c;  // BGRX
+        c.Largura = r.W;
+        c.Altura = r.H;
+        c.Rgb.resize(static_cast<size_t>(r.W) * r.H * 3);
+        for (int i = 0; i < r.W * r.H; ++i) {
+            c.Rgb[i * 3 + 0] = d[i * 4 + 2];
+            c.Rgb[i * 3 + 1] = d[i * 4 + 1];
+            c.Rgb[i * 3 + 2] = d[i * 4 + 0];
+        }
+        return c;
+    }
+    Captura Inteira() { return Captura_({0, 0, Largura(), Altura()}); }
+
+    // The server handles this client's requests in order: once the round trip is answered, the
+    // motion has gone out before the press and the press before the release.
+    void Clica(int x, int y, uint8_t botao = 1) {
+        xcb_test_fake_input(con_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, tela_->root,
+                            static_cast<int16_t>(x), static_cast<int16_t>(y), 0);
+        for (uint8_t tipo : {XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE})
+            xcb_test_fake_input(con_, tipo, botao, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        std::free(xcb_get_input_focus_reply(con_, xcb_get_input_focus(con_), nullptr));
+    }
+
+  private:
+    xcb_connection_t* con_ = nullptr;
+    xcb_screen_t* tela_ = nullptr;
+};
+
+bool GravaPpm(const Captura& c, const std::string& arquivo) {
+    FILE* f = std::fopen(arquivo.c_str(), "wb");
+    if (!f) return false;
+    std::fprintf(f, "P6\n%d %d\n255\n", c.Largura, c.Altura);
+    const bool ok = std::fwrite(c.Rgb.data(), 1, c.Rgb.size(), f) == c.Rgb.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+// A background of the disc in true colour, as the stage shows it.
+struct Fundo {
+    std::vector<uint32_t> Cores;  // 640 x 480
+    bool Carrega(const fs::path& arquivo) {
+        tz::TzBMP bmp;
+        tz::TzPAL paleta;
+        try {
+            if (!bmp.CarregaArquivo(arquivo.string(), &paleta)) return false;
+        } catch (const std::exception&) {
+            return false;
+        }
+        if (bmp.Width() != LarguraPalco || bmp.Height() != AlturaPalco) return false;
+        Cores.resize(static_cast<size_t>(LarguraPalco) * AlturaPalco);
+        for (int y = 0; y < AlturaPalco; ++y)
+            for (int x = 0; x < LarguraPalco; ++x) {
+                const tz::EntradaPaleta& e = paleta.Cores()[bmp.Pixel(x, y)];
+                Cores[static_cast<size_t>(y) * LarguraPalco + x] =
+                    uint32_t{e.Vermelho} << 16 | uint32_t{e.Verde} << 8 | e.Azul;
+            }
+        return true;
+    }
+    uint32_t Em(int x, int y) const { return Cores[static_cast<size_t>(y) * LarguraPalco + x]; }
+};
+
+// The share (0..1) of a grid of stage points where the screen, with the stage shown at `palco`,
+// has the background's colour.
+double Parecido(const Fundo& f, const Captura& c, const Retangulo& palco) {
+    constexpr int Colunas = 32, Linhas = 24;
+    int iguais = 0;
+    for (int j = 0; j < Linhas; ++j)
+        for (int i = 0; i < Colunas; ++i) {
+            const int x = LarguraPalco / Colunas * i + LarguraPalco / Colunas / 2;
+            const int y = AlturaPalco / Linhas * j + AlturaPalco / Linhas / 2;
+            const int px = palco.X + (2 * x + 1) * palco.W / (2 * LarguraPalco);
+            const int py = palco.Y + (2 * y + 1) * palco.H / (2 * AlturaPalco);
+            if (px < 0 || py < 0 || px >= c.Largura || py >= c.Altura) continue;
+            iguais += c.Pixel(px, py) == f.Em(x, y);
+        }
+    return static_cast<double>(iguais) / (Colunas * Linhas);
+}
+
+bool Vivo(pid_t pid) {
+    int estado = 0;
+    return waitpid(pid, &estado, WNOHANG) == 0;
+}
+
+int Luz(uint32_t c) {
+    return static_cast<int>((c >> 16) & 0xFF) + static_cast<int>((c >> 8) & 0xFF) +
+           static_cast<int>(c & 0xFF);
+}
+
+// The film's picture as the screen shows it in the panel `painel` (window pixels), taken back to
+// the film's size through the middle of each film pixel, in 0x00RRGGBB.
+std::vector<uint32_t> Reduz(const Captura& c, const Retangulo& painel) {
+    std::vector<uint32_t> p(static_cast<size_t>(LarguraFilme) * AlturaFilme);
+    for (int j = 0; j < AlturaFilme; ++j)
+        for (int i = 0; i < LarguraFilme; ++i) {
+            const int x = painel.X + (2 * i + 1) * painel.W / (2 * LarguraFilme);
+            const int y = painel.Y + (2 * j + 1) * painel.H / (2 * AlturaFilme);
+            p[static_cast<size_t>(j) * LarguraFilme + i] =
+                x >= 0 && y >= 0 && x < c.Largura && y < c.Altura ? c.Pixel(x, y) : 0;
+        }
+    return p;
+}
+
+// The frame number of the film picture the panel shows, or -1 when the panel shows no picture
+// of the disc's films: the twelve cells must be clearly black or white on their dark box.
+int NumeroNoPainel(const Captura& c, const Retangulo& painel) {
+    const std::vector<uint32_t> p = Reduz(c, painel);
+    constexpr int Celula = 8, Bits = 12;
+    const int y = AlturaFilme - Celula - 4 + Celula / 2;
+    const auto em = [&](int x, int yy) { return p[static_cast<size_t>(yy) * LarguraFilme + x]; };
+    const int caixa = Luz(em(1, y));
+    if (caixa < 3 * 8 || caixa > 3 * 40) return -1;
+    for (int i = 0; i < Bits; ++i) {
+        const int l = Luz(em(4 + i * Celula + 4, y));
+        if (l > 3 * 64 && l < 3 * 192) return -1;
+    }
+    return tz::disco::LeNumeroQuadro(p.data(), LarguraFilme, LarguraFilme, AlturaFilme);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4 ||
+        (std::strcmp(argv[1], "musica") != 0 && std::strcmp(argv[1], "abertura") != 0)) {
+        std::fprintf(stderr, "uso: %s musica|abertura PROGRAMA PASTA_DE_SAIDA [ARGUMENTOS...]\n",
+                     argv[0]);
+        return 2;
+    }
+    const bool musica = std::strcmp(argv[1], "musica") == 0;
+    const fs::path pasta = fs::path(argv[2]).parent_path();
+    const std::string saida = argv[3];
+    Fundo vistas[3], telaFilme;
+    const char* nomes[3] = {"GE/GEE_bg00.bmp", "GE/GEF_bg00.bmp", "GE/GEG_bg00.bmp"};
+    for (int v = 0; v < 3; ++v)
+        if (!vistas[v].Carrega(pasta / nomes[v])) {
+            std::fprintf(stderr, "os fundos do quarto não estão junto do programa\n");
+            return 2;
+        }
+    if (!telaFilme.Carrega(pasta / "GE/GEA_bg00.bmp")) {
+        std::fprintf(stderr, "o fundo da tela dos filmes não está junto do programa\n");
+        return 2;
+    }
+    Tela tela;
+    if (!tela.Ok()) {
+        std::fprintf(stderr, "sem tela X com a extensão XTEST\n");
+        return 2;
+    }
+    std::vector<char*> args{argv[2]};
+    for (int i = 4; i < argc; ++i) args.push_back(argv[i]);
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[2], nullptr, nullptr, args.data(), environ) != 0) {
+        std::fprintf(stderr, "o programa não pôde ser iniciado\n");
+        return 1;
+    }
+    auto fim = [&](int codigo, const std::string& texto) {
+        std::fprintf(codigo == 0 ? stdout : stderr, "%s\n", texto.c_str());
+        GravaPpm(tela.Inteira(), saida + "/" + argv[1] + "_final.ppm");
+        if (Vivo(pid)) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+        return codigo;
+    };
+    // Looks at the screen until `condicao` holds of what it shows; false when the time ran out
+    // or the program ended first. The limit only bounds a failure: what comes is seen within one
+    // look of the screen.
+    Captura vista;
+    auto espera = [&](const std::function<bool(const Captura&)>& condicao, int limiteMs) {
+        const auto limite = Relogio::now() + std::chrono::milliseconds(limiteMs);
+        while (Vivo(pid)) {
+            vista = tela.Inteira();
+            if (condicao(vista)) return true;
+            if (Relogio::now() > limite) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+    // The room view (-1, 0, 1) the screen shows with the stage at `palco`, if any: nearly every
+    // point must agree (a hint may cover a few).
+    auto vistaEm = [&](const Captura& c, const Retangulo& palco) -> std::optional<int> {
+        if (palco.W == 0) return std::nullopt;
+        for (int v = 0; v < 3; ++v)
+            if (Parecido(vistas[v], c, palco) >= 0.9) return v - 1;
+        return std::nullopt;
+    };
+    // At 1280 x 960 the window fills the screen and shows the stage at twice its size.
+    const Retangulo palco{0, 0, 2 * LarguraPalco, 2 * AlturaPalco};
+    if (tela.Largura() != palco.W || tela.Altura() != palco.H)
+        return fim(1, "a tela virtual não tem 1280 x 960");
+    const auto janela = [&](int x, int y, int w, int h) {
+        return Retangulo{palco.X + x * palco.W / LarguraPalco, palco.Y + y * palco.H / AlturaPalco,
+                         w * palco.W / LarguraPalco, h * palco.H / AlturaPalco};
+    };
+    const auto clica = [&](int x, int y, uint8_t botao = 1) {
+        const Retangulo r = janela(x, y, 0, 0);
+        tela.Clica(r.X, r.Y, botao);
+    };
+
+    if (!musica) {
+        // The opening's films play one after the other in a panel in the middle of the stage;
+        // each lasts longer than the whole wait below.
+        const Retangulo painel = janela(160, 120, LarguraFilme, AlturaFilme);
+        int numero = -1;
+        if (!espera([&](const Captura& c) { return (numero = NumeroNoPainel(c, painel)) >= 0; },
+                    15000))
+            return fim(1, "o primeiro filme da abertura não apareceu no painel do meio");
+        GravaPpm(vista, saida + "/abertura.ppm");
+        std::printf("a abertura mostra o quadro %d\n", numero);
+        clica(320, 400);
+        std::optional<int> v;
+        if (!espera([&](const Captura& c) { return (v = vistaEm(c, palco)).has_value(); }, 5000))
+            return fim(1, "o clique esquerdo não pulou a abertura");
+        GravaPpm(vista, saida + "/abertura_pulada.ppm");
+        return fim(0, "o clique esquerdo pulou a abertura e uma vista do quarto apareceu");
+    }
+
+    std::optional<int> v;
+    if (!espera([&](const Captura& c) { return (v = vistaEm(c, palco)).has_value(); }, 15000))
+        return fim(1, "nenhuma vista do quarto apareceu em 1280 x 960");
+    GravaPpm(vista, saida + "/quarto.ppm");
+    // The first song of this view, clicked in the middle of its spot.
+    const tz::PontoQuarto* ponto = nullptr;
+    for (const tz::PontoQuarto& p : tz::PontosQuarto)
+        if (p.Vista == *v && p.Mensagem == tz::mensagens::WM_FILME) {
+            ponto = &p;
+            break;
+        }
+    if (ponto == nullptr) return fim(1, "a vista não tem música");
+    std::printf("vista %d: %s\n", *v, ponto->Dica);
+    clica(ponto->X + ponto->W / 2, ponto->Y + ponto->H / 2);
+    // The film screen: its background around the sprites, the panel hidden.
+    if (!espera([&](const Captura& c) { return Parecido(telaFilme, c, palco) >= 0.7; }, 15000))
+        return fim(1, "a tela do filme não apareceu");
+    GravaPpm(vista, saida + "/tela_filme.ppm");
+    // Play: a 60 x 50 button whose frame's corner lies at (26, 241).
+    clica(26 + 30, 241 + 22);
+    const Retangulo painel = janela(194, 86, LarguraFilme, AlturaFilme);
+    int primeiro = -1, segundo = -1;
+    if (!espera([&](const Captura& c) { return (primeiro = NumeroNoPainel(c, painel)) >= 0; },
+                10000))
+        return fim(1, "o painel não mostrou o filme depois de Tocar");
+    GravaPpm(vista, saida + "/filme.ppm");
+    const Captura foto = vista;
+    if (!espera(
+            [&](const Captura& c) {
+                segundo = NumeroNoPainel(c, painel);
+                return segundo > primeiro;
+            },
+            5000))
+        return fim(1, "o filme não avançou: quadro " + std::to_string(primeiro) + ", depois " +
+                          std::to_string(segundo));
+    GravaPpm(vista, saida + "/filme_depois.ppm");
+    std::printf("o painel mostrou os quadros %d e %d\n", primeiro, segundo);
+
+    // The picture at twice its size: every film pixel a 2 x 2 block of one colour.
+    int blocos = 0;
+    for (int j = 0; j < AlturaFilme; ++j)
+        for (int i = 0; i < LarguraFilme; ++i) {
+            const int x = painel.X + 2 * i, y = painel.Y + 2 * j;
+            const uint32_t c = foto.Pixel(x, y);
+            blocos += foto.Pixel(x + 1, y) != c || foto.Pixel(x, y + 1) != c ||
+                      foto.Pixel(x + 1, y + 1) != c;
+        }
+    if (blocos != 0)
+        return fim(1, std::to_string(blocos) + " pixels do filme não são blocos de 2 x 2");
+    // In its place: the stage's background right around the panel, the film just inside it.
+    int foraIguais = 0, dentroIguais = 0, borda = 0;
+    const auto conta = [&](int sx, int sy, int jx, int jy, int& iguais) {
+        iguais += foto.Pixel(jx, jy) == telaFilme.Em(sx, sy);
+    };
+    for (int i = 0; i < LarguraFilme; ++i) {
+        const int sx = 194 + i, jx = painel.X + 2 * i;
+        conta(sx, 85, jx, painel.Y - 1, foraIguais);
+        conta(sx, 86 + AlturaFilme, jx, painel.Y + painel.H, foraIguais);
+        conta(sx, 86, jx, painel.Y, dentroIguais);
+        conta(sx, 86 + AlturaFilme - 1, jx, painel.Y + painel.H - 1, dentroIguais);
+        borda += 2;
+    }
+    for (int j = 0; j < AlturaFilme; ++j) {
+        const int sy = 86 + j, jy = painel.Y + 2 * j;
+        conta(193, sy, painel.X - 1, jy, foraIguais);
+        conta(194 + LarguraFilme, sy, painel.X + painel.W, jy, foraIguais);
+        conta(194, sy, painel.X, jy, dentroIguais);
+        conta(194 + LarguraFilme - 1, sy, painel.X + painel.W - 1, jy, dentroIguais);
+        borda += 2;
+    }
+    std::printf("em volta do painel %d de %d pixels são do fundo; dentro, %d\n", foraIguais, borda,
+                dentroIguais);
+    if (foraIguais * 10 < borda * 9) return fim(1, "o fundo não está em volta do painel");
+    if (dentroIguais * 10 > borda) return fim(1, "o filme não chega às bordas do painel");
+    return fim(0, "a tela do filme toca o filme no painel, no lugar e no dobro do tamanho");
+}
