@@ -53,134 +53,87 @@ struct Pasta {
     }
 };
 
-TEST(ProgramaReal, AbreOQuartoEUmCliqueNaBordaMudaAVista) {
-    if (!NoCaminho("xvfb-run"))
-        GTEST_SKIP() << "xvfb-run não está instalado (pacotes xvfb e xauth): o programa real "
-                        "não pode ser executado numa tela virtual nesta máquina.";
-    Pasta tmp;
-    const fs::path saida = tmp.Caminho / "saida";
-    fs::create_directories(saida);
-    // Each test run keeps its settings and runtime folders to itself.
-    const fs::path config = tmp.Caminho / "config", runtime = tmp.Caminho / "runtime",
-                   dados = tmp.Caminho / "dados";
-    for (const auto& p : {config, runtime, dados}) fs::create_directories(p);
-    fs::permissions(runtime, fs::perms::owner_all);
-    qputenv("XDG_CONFIG_HOME", config.c_str());
-    const std::string gravacoes = (tmp.Caminho / "gravacoes").string();
-    fs::create_directories(gravacoes);
-    {
-        RegistroQt r;
-        ASSERT_TRUE(r.AbreChave(registro::ChaveTiraluz, true));
-        r.EscreveInteiro(registro::ValorFormatoVideo, 0);
-        r.EscreveBooleano(registro::ValorInverterCanais, false);
-        r.EscreveTexto(registro::ValorDiretorio, gravacoes);
+// Each run keeps its settings, runtime and data folders to itself, with the three settings
+// already given; the program finds its display by itself (the suite's offscreen platform goes)
+// and its data in its own folder.
+class ProgramaReal : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!NoCaminho("xvfb-run"))
+            GTEST_SKIP() << "xvfb-run não está instalado (pacotes xvfb e xauth): o programa real "
+                            "não pode ser executado numa tela virtual nesta máquina.";
+        ASSERT_EQ(fs::path(TZ_TIRALUZ1).parent_path(), DiscoDeDemonstracao());
+        saida = tmp.Caminho / "saida";
+        const fs::path config = tmp.Caminho / "config", runtime = tmp.Caminho / "runtime",
+                       dados = tmp.Caminho / "dados", gravacoes = tmp.Caminho / "gravacoes";
+        for (const auto& p : {saida, config, runtime, dados, gravacoes}) fs::create_directories(p);
+        fs::permissions(runtime, fs::perms::owner_all);
+        qputenv("XDG_CONFIG_HOME", config.c_str());
+        {
+            RegistroQt r;
+            ASSERT_TRUE(r.AbreChave(registro::ChaveTiraluz, true));
+            r.EscreveInteiro(registro::ValorFormatoVideo, 0);
+            r.EscreveBooleano(registro::ValorInverterCanais, false);
+            r.EscreveTexto(registro::ValorDiretorio, gravacoes.string());
+        }
+        ambiente = "env -u QT_QPA_PLATFORM XDG_CONFIG_HOME=" + Aspas(config.string()) +
+                   " XDG_RUNTIME_DIR=" + Aspas(runtime.string()) +
+                   " XDG_DATA_HOME=" + Aspas(dados.string()) + " SDL_AUDIODRIVER=dummy ";
+    }
+    // A script on a virtual screen of the given size, driving the program with its arguments.
+    std::string Comando(const std::string& tela, const std::string& roteiro,
+                        const std::string& argumentos) const {
+        return ambiente + "xvfb-run -a -s '-screen 0 " + tela + "x24 -nolisten tcp' " +
+               Aspas(roteiro) + " " + argumentos + " 2>&1";
+    }
+    // The screenshots of the run, kept for a person to look at when asked for.
+    void GuardaCapturas() const {
+        const char* capturas = std::getenv("TZ_CAPTURAS");
+        if (capturas == nullptr) return;
+        std::error_code e;
+        fs::create_directories(capturas, e);
+        for (const auto& f : fs::directory_iterator(saida, e))
+            fs::copy_file(f.path(), fs::path(capturas) / f.path().filename(),
+                          fs::copy_options::overwrite_existing, e);
     }
 
-    // The program finds its display by itself: the offscreen platform of the suite goes.
-    const std::string ambiente =
-        "env -u QT_QPA_PLATFORM XDG_CONFIG_HOME=" + Aspas(config.string()) +
-        " XDG_RUNTIME_DIR=" + Aspas(runtime.string()) + " XDG_DATA_HOME=" + Aspas(dados.string()) +
-        " SDL_AUDIODRIVER=dummy ";
-    // The program finds its data in its own folder.
-    ASSERT_EQ(fs::path(TZ_TIRALUZ1).parent_path(), DiscoDeDemonstracao());
-    // "@" as the games pass it: no opening, a room view at once.
-    const std::string comando = ambiente + "xvfb-run -a -s '-screen 0 1024x768x24 -nolisten tcp' " +
-                                Aspas(TZ_ROTEIRO_X) + " " + Aspas(TZ_TIRALUZ1) + " " +
-                                Aspas(saida.string()) + " @ 2>&1";
-    const int r = std::system(comando.c_str());
-    EXPECT_EQ(r, 0) << comando;
-    for (const char* f : {"quarto.ppm", "outra_vista.ppm", "tela_final.ppm"}) {
+    Pasta tmp;
+    fs::path saida;
+    std::string ambiente;
+};
+
+// "@" as the games pass it: no opening, a room view at once; a click on an edge strip.
+TEST_F(ProgramaReal, AbreOQuartoEUmCliqueNaBordaMudaAVista) {
+    const std::string comando =
+        Comando("1024x768", TZ_ROTEIRO_X, Aspas(TZ_TIRALUZ1) + " " + Aspas(saida.string()) + " @");
+    EXPECT_EQ(std::system(comando.c_str()), 0) << comando;
+    for (const char* f : {"quarto.ppm", "outra_vista.ppm", "tela_final.ppm"})
         EXPECT_TRUE(fs::exists(saida / f)) << f;
-        if (fs::exists(saida / f) && std::getenv("TZ_CAPTURAS") != nullptr) {
-            // Kept for a person to look at when asked for.
-            const fs::path destino = fs::path(std::getenv("TZ_CAPTURAS")) / f;
-            std::error_code e;
-            fs::create_directories(destino.parent_path(), e);
-            fs::copy_file(saida / f, destino, fs::copy_options::overwrite_existing, e);
-        }
-    }
+    GuardaCapturas();
 }
 
 // After each dialog closed by a click on its button (the volume window, the preferences, the
-// folder browser), the pointer the X server shows still follows the room's hot spots.
-TEST(ProgramaReal, OCursorSegueOsObjetosDepoisDosDialogos) {
-    if (!NoCaminho("xvfb-run"))
-        GTEST_SKIP() << "xvfb-run não está instalado (pacotes xvfb e xauth): o programa real "
-                        "não pode ser executado numa tela virtual nesta máquina.";
-    Pasta tmp;
-    const fs::path saida = tmp.Caminho / "saida";
-    const fs::path config = tmp.Caminho / "config", runtime = tmp.Caminho / "runtime",
-                   dados = tmp.Caminho / "dados", gravacoes = tmp.Caminho / "gravacoes";
-    for (const auto& p : {saida, config, runtime, dados, gravacoes}) fs::create_directories(p);
-    fs::permissions(runtime, fs::perms::owner_all);
-    qputenv("XDG_CONFIG_HOME", config.c_str());
-    {
-        RegistroQt r;
-        ASSERT_TRUE(r.AbreChave(registro::ChaveTiraluz, true));
-        r.EscreveInteiro(registro::ValorFormatoVideo, 0);
-        r.EscreveBooleano(registro::ValorInverterCanais, false);
-        r.EscreveTexto(registro::ValorDiretorio, gravacoes.string());
-    }
-    const std::string ambiente =
-        "env -u QT_QPA_PLATFORM XDG_CONFIG_HOME=" + Aspas(config.string()) +
-        " XDG_RUNTIME_DIR=" + Aspas(runtime.string()) + " XDG_DATA_HOME=" + Aspas(dados.string()) +
-        " SDL_AUDIODRIVER=dummy ";
-    // At 1280 x 960 the stage is shown at twice its size.
-    const std::string comando = ambiente + "xvfb-run -a -s '-screen 0 1280x960x24 -nolisten tcp' " +
-                                Aspas(TZ_ROTEIRO_CURSOR) + " " + Aspas(TZ_TIRALUZ1) + " " +
-                                Aspas(saida.string()) + " @ 2>&1";
+// folder browser), the pointer the X server shows still follows the room's hot spots. At
+// 1280 x 960 the stage is shown at twice its size.
+TEST_F(ProgramaReal, OCursorSegueOsObjetosDepoisDosDialogos) {
+    const std::string comando = Comando("1280x960", TZ_ROTEIRO_CURSOR,
+                                        Aspas(TZ_TIRALUZ1) + " " + Aspas(saida.string()) + " @");
     EXPECT_EQ(std::system(comando.c_str()), 0) << comando;
-    // The screens with each dialog open, for a person to look at when asked for.
-    if (const char* capturas = std::getenv("TZ_CAPTURAS")) {
-        std::error_code e;
-        fs::create_directories(capturas, e);
-        for (const auto& f : fs::directory_iterator(saida, e))
-            fs::copy_file(f.path(), fs::path(capturas) / f.path().filename(),
-                          fs::copy_options::overwrite_existing, e);
-    }
+    GuardaCapturas();
 }
 
-// At 1280 x 960 (the stage at twice its size): a song's hot spot, its film screen, Play, and the
-// panel shows the film's pictures advancing in its place; then a start with the opening, which
-// a left click skips to a room view.
-TEST(ProgramaReal, OFilmeDaMusicaTocaNoPainelEOCliqueDaAberturaPulaParaOQuarto) {
-    if (!NoCaminho("xvfb-run"))
-        GTEST_SKIP() << "xvfb-run não está instalado (pacotes xvfb e xauth): o programa real "
-                        "não pode ser executado numa tela virtual nesta máquina.";
-    Pasta tmp;
-    const fs::path saida = tmp.Caminho / "saida";
-    const fs::path config = tmp.Caminho / "config", runtime = tmp.Caminho / "runtime",
-                   dados = tmp.Caminho / "dados", gravacoes = tmp.Caminho / "gravacoes";
-    for (const auto& p : {saida, config, runtime, dados, gravacoes}) fs::create_directories(p);
-    fs::permissions(runtime, fs::perms::owner_all);
-    qputenv("XDG_CONFIG_HOME", config.c_str());
-    {
-        RegistroQt r;
-        ASSERT_TRUE(r.AbreChave(registro::ChaveTiraluz, true));
-        r.EscreveInteiro(registro::ValorFormatoVideo, 0);
-        r.EscreveBooleano(registro::ValorInverterCanais, false);
-        r.EscreveTexto(registro::ValorDiretorio, gravacoes.string());
-    }
-    const std::string ambiente =
-        "env -u QT_QPA_PLATFORM XDG_CONFIG_HOME=" + Aspas(config.string()) +
-        " XDG_RUNTIME_DIR=" + Aspas(runtime.string()) + " XDG_DATA_HOME=" + Aspas(dados.string()) +
-        " SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x960x24 -nolisten tcp' " +
-        Aspas(TZ_ROTEIRO_FILME);
-    const std::string filme =
-        ambiente + " musica " + Aspas(TZ_TIRALUZ1) + " " + Aspas(saida.string()) + " @ 2>&1";
+// At 1280 x 960: a song's hot spot, its film screen, Play, and the panel shows the film's
+// pictures advancing in its place; then a start with the opening, which a left click skips to
+// a room view.
+TEST_F(ProgramaReal, OFilmeDaMusicaTocaNoPainelEOCliqueDaAberturaPulaParaOQuarto) {
+    const std::string programa = Aspas(TZ_TIRALUZ1) + " " + Aspas(saida.string());
+    const std::string filme = Comando("1280x960", TZ_ROTEIRO_FILME, "musica " + programa + " @");
     EXPECT_EQ(std::system(filme.c_str()), 0) << filme;
-    const std::string abertura =
-        ambiente + " abertura " + Aspas(TZ_TIRALUZ1) + " " + Aspas(saida.string()) + " 2>&1";
+    const std::string abertura = Comando("1280x960", TZ_ROTEIRO_FILME, "abertura " + programa);
     EXPECT_EQ(std::system(abertura.c_str()), 0) << abertura;
     for (const char* f : {"tela_filme.ppm", "filme.ppm", "abertura.ppm", "abertura_pulada.ppm"})
         EXPECT_TRUE(fs::exists(saida / f)) << f;
-    if (const char* capturas = std::getenv("TZ_CAPTURAS")) {
-        std::error_code e;
-        fs::create_directories(capturas, e);
-        for (const auto& f : fs::directory_iterator(saida, e))
-            fs::copy_file(f.path(), fs::path(capturas) / f.path().filename(),
-                          fs::copy_options::overwrite_existing, e);
-    }
+    GuardaCapturas();
 }
 
 }  // namespace
