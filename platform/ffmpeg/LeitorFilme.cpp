@@ -374,8 +374,14 @@ void LeitorFilme::Converte(const AVFrame* f, int64_t numero, QuadroFilme& saida)
         saida.Pixels.clear();
         return;
     }
-    sws_ = sws_getCachedContext(sws_, f->width, f->height, AVPixelFormat(f->format), f->width,
-                                f->height, AV_PIX_FMT_0RGB32, SWS_POINT, nullptr, nullptr, nullptr);
+    if (!sws_ || swsLargura_ != f->width || swsAltura_ != f->height || swsFormato_ != f->format) {
+        sws_freeContext(sws_);
+        sws_ = sws_getContext(f->width, f->height, AVPixelFormat(f->format), f->width, f->height,
+                              AV_PIX_FMT_0RGB32, SWS_POINT, nullptr, nullptr, nullptr);
+        swsLargura_ = f->width;
+        swsAltura_ = f->height;
+        swsFormato_ = f->format;
+    }
     saida.Largura = f->width;
     saida.Altura = f->height;
     saida.Pixels.resize(size_t(f->width) * size_t(f->height));

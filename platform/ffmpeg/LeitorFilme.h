@@ -77,6 +77,9 @@ class LeitorFilme {
     AVCodecContext* vdec_ = nullptr;
     AVCodecContext* adec_ = nullptr;
     SwsContext* sws_ = nullptr;
+    // What sws_ was made for. The library's own cache compares against the output format it
+    // turned ours into (an alpha one) and would build the context again for every picture.
+    int swsLargura_ = 0, swsAltura_ = 0, swsFormato_ = -1;
     AVPacket* pacote_ = nullptr;
     AVFrame* quadro_ = nullptr;
     AVFrame* ultimo_ = nullptr;  // the last picture decoded

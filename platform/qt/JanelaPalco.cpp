@@ -348,12 +348,12 @@ void JanelaPalco::paintEvent(QPaintEvent* e) {
         return;
     }
     if (painelArea_ != area_ || painelApresentado_.isNull()) ApresentaPainel();
-    // The stage around the panel, then the panel: no pixel is drawn twice.
+    // The stage around the panel, then the panel: no pixel is drawn twice, and a new picture
+    // draws only the parts of the panel that changed.
     const QRegion palco = e->region().subtracted(QRegion(painelJanela_));
     if (!CopiaParaJanela(palco))
         for (const QRect& r : palco) p.drawImage(r.topLeft(), apresentada_, r);
-    const QRect r = e->rect() & painelJanela_;
-    if (!r.isEmpty())
+    for (const QRect& r : e->region() & painelJanela_)
         p.drawImage(r.topLeft(), painelApresentado_, r.translated(-painelJanela_.topLeft()));
 }
 
@@ -388,9 +388,11 @@ void JanelaPalco::ApresentaPainel() {
         !quadro_.isNull() && painel_.ExibicaoWidth > 0 && painel_.ExibicaoHeight > 0;
     const int64_t ex = int64_t{painel_.Left} + painel_.ExibicaoLeft;
     const int64_t ey = int64_t{painel_.Top} + painel_.ExibicaoTop;
-    // For each column of the panel, the picture's column its stage pixel shows (-1: colour).
+    // For each column of the panel, the picture's column its stage pixel shows (-1: colour);
+    // the same for the rows.
     const int largura = painelJanela_.width();
-    std::vector<int32_t> coluna(static_cast<size_t>(largura), -1);
+    std::vector<int32_t>& coluna = colunaPainel_;
+    coluna.assign(static_cast<size_t>(largura), -1);
     if (comQuadro)
         for (int i = 0; i < largura; ++i) {
             const int64_t px = mapaX_[static_cast<size_t>(painelJanela_.x() + i)] - ex;
@@ -398,6 +400,7 @@ void JanelaPalco::ApresentaPainel() {
                 coluna[static_cast<size_t>(i)] =
                     static_cast<int32_t>(px * quadro_.width() / painel_.ExibicaoWidth);
         }
+    linhaPainel_.assign(static_cast<size_t>(painelJanela_.height()), -1);
     int64_t linhaAnterior = -2;
     for (int j = 0; j < painelJanela_.height(); ++j) {
         QRgb* d = reinterpret_cast<QRgb*>(painelApresentado_.scanLine(j));
@@ -405,6 +408,7 @@ void JanelaPalco::ApresentaPainel() {
         const int64_t linha = comQuadro && py >= 0 && py < painel_.ExibicaoHeight
                                   ? py * quadro_.height() / painel_.ExibicaoHeight
                                   : -1;
+        linhaPainel_[static_cast<size_t>(j)] = static_cast<int32_t>(linha);
         if (linha == linhaAnterior) {
             // An enlarged row repeats the one above it.
             std::memcpy(d, painelApresentado_.constScanLine(j - 1),
@@ -450,6 +454,38 @@ bool JanelaPalco::CopiaParaJanela(const QRegion& regiao) {
     return true;
 }
 
+QRect JanelaPalco::ApresentaPartePainel(const QRect& parte) {
+    // The window's columns and rows that show the picture's part: the maps grow with the
+    // window's position, so they are runs.
+    const auto faixa = [](const std::vector<int32_t>& mapa, int32_t de, int32_t ate) {
+        int a = -1, z = -1;
+        for (int i = 0; i < static_cast<int>(mapa.size()); ++i) {
+            const int32_t m = mapa[static_cast<size_t>(i)];
+            if (m < de || m > ate) continue;
+            if (a < 0) a = i;
+            z = i;
+        }
+        return std::pair{a, z};
+    };
+    const auto [i0, i1] = faixa(colunaPainel_, parte.left(), parte.right());
+    const auto [j0, j1] = faixa(linhaPainel_, parte.top(), parte.bottom());
+    if (i0 < 0 || j0 < 0) return {};
+    const size_t n = static_cast<size_t>(i1 - i0 + 1);
+    for (int j = j0; j <= j1; ++j) {
+        const int32_t linha = linhaPainel_[static_cast<size_t>(j)];
+        QRgb* d = reinterpret_cast<QRgb*>(painelApresentado_.scanLine(j)) + i0;
+        if (j > j0 && linha == linhaPainel_[static_cast<size_t>(j - 1)]) {
+            CopiaPixels(
+                d, reinterpret_cast<const QRgb*>(painelApresentado_.constScanLine(j - 1)) + i0, n);
+            continue;
+        }
+        const QRgb* s = reinterpret_cast<const QRgb*>(quadro_.constScanLine(linha));
+        const int32_t* c = colunaPainel_.data() + i0;
+        for (size_t i = 0; i < n; ++i) d[i] = s[c[i]];
+    }
+    return QRect(painelJanela_.x() + i0, painelJanela_.y() + j0, i1 - i0 + 1, j1 - j0 + 1);
+}
+
 void JanelaPalco::DefinePainel(const PainelHost& painel) {
     if (painel == painel_) return;
     const QRect antigo = painel_.Visible ? painelJanela_ : QRect();
@@ -463,17 +499,46 @@ void JanelaPalco::DefinePainel(const PainelHost& painel) {
 
 void JanelaPalco::MostraQuadro(const QuadroVideo& quadro) {
     if (quadro.Pixels == nullptr || quadro.Largura <= 0 || quadro.Altura <= 0) return;
-    if (quadro_.width() != quadro.Largura || quadro_.height() != quadro.Altura)
+    const bool novo = quadro_.width() != quadro.Largura || quadro_.height() != quadro.Altura;
+    if (novo) {
+        // Defined pixels to compare the first picture with; it is shown whole all the same.
         quadro_ = QImage(quadro.Largura, quadro.Altura, QImage::Format_RGB32);
-    for (int32_t y = 0; y < quadro.Altura; ++y) {
-        const uint32_t* de = quadro.Pixels + static_cast<std::ptrdiff_t>(y) * quadro.LarguraLinha;
-        auto* para = reinterpret_cast<uint32_t*>(quadro_.scanLine(y));
-        for (int32_t x = 0; x < quadro.Largura; ++x) para[x] = 0xFF000000u | de[x];
+        quadro_.fill(0u);
+    }
+    // A film's pictures mostly repeat the one before: per band of rows, the columns that
+    // changed, so that only those are scaled and shown again.
+    constexpr int32_t MaximoPartes = 64;
+    const int32_t Faixa = std::max<int32_t>(16, (quadro.Altura + MaximoPartes - 1) / MaximoPartes);
+    QRect partes[MaximoPartes];
+    int numPartes = 0;
+    for (int32_t b = 0; b < quadro.Altura; b += Faixa) {
+        int32_t x0 = quadro.Largura, x1 = -1;
+        const int32_t fim = std::min(b + Faixa, quadro.Altura);
+        for (int32_t y = b; y < fim; ++y) {
+            const uint32_t* de =
+                quadro.Pixels + static_cast<std::ptrdiff_t>(y) * quadro.LarguraLinha;
+            auto* para = reinterpret_cast<uint32_t*>(quadro_.scanLine(y));
+            int32_t a = 0, z = quadro.Largura - 1;
+            while (a <= z && (0xFF000000u | de[a]) == para[a]) ++a;
+            if (a > z) continue;
+            while ((0xFF000000u | de[z]) == para[z]) --z;
+            for (int32_t x = a; x <= z; ++x) para[x] = 0xFF000000u | de[x];
+            x0 = std::min(x0, a);
+            x1 = std::max(x1, z);
+        }
+        if (x1 >= 0) partes[numPartes++] = QRect(x0, b, x1 - x0 + 1, fim - b);
     }
     if (!painel_.Visible) return;
-    // Only the panel's own pixels are made and shown again.
-    ApresentaPainel();
-    if (isVisible() && !painelJanela_.isEmpty()) repaint(painelJanela_);
+    if (novo || painelArea_ != area_ || painelApresentado_.isNull() ||
+        colunaPainel_.size() != static_cast<size_t>(painelJanela_.width())) {
+        ApresentaPainel();
+        if (isVisible() && !painelJanela_.isEmpty()) repaint(painelJanela_);
+        return;
+    }
+    // Only the panel's own pixels that changed are made and shown again.
+    QRegion mudou;
+    for (int i = 0; i < numPartes; ++i) mudou += ApresentaPartePainel(partes[i]);
+    if (isVisible() && !mudou.isEmpty()) repaint(mudou);
 }
 
 void JanelaPalco::resizeEvent(QResizeEvent*) {

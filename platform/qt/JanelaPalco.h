@@ -153,12 +153,16 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
     // whose stage pixel lies in the panel, each showing the picture's pixel (or the panel's
     // colour) that stage pixel shows, so that the panel follows the stage's own zoom.
     void ApresentaPainel();
+    QRect ApresentaPartePainel(const QRect& parte);
     QRect JanelaDoPainel() const;
     PainelHost painel_;
     QImage quadro_;
     QImage painelApresentado_;
     QRect painelJanela_;  // where painelApresentado_ lies in the window
     QRect painelArea_;    // area_ when it was made
+    // For each column and row of painelApresentado_, the picture's column and row it shows
+    // (-1: the panel's colour).
+    std::vector<int32_t> colunaPainel_, linhaPainel_;
     ReceptorJanela* receptor_ = nullptr;
     std::unique_ptr<JanelaDica> dica_;
     EstadoCursor cursor_;

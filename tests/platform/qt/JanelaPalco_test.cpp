@@ -468,6 +468,11 @@ TEST(JanelaPalco, PainelDoFilmeSegueOZoomDoPalco) {
     };
     for (int y = 0; y < 240; ++y)
         for (int x = 0; x < 320; ++x) imagem[size_t(y * 320 + x)] = cor(x, y);
+    const auto muda = [&](int x, int y) {
+        const bool bloco = (x < 7 && y < 5) || (x >= 300 && y >= 100 && y < 131) ||
+                           (x >= 150 && x < 161 && y >= 233) || (x == 5 && y >= 40 && y < 90);
+        return bloco ? cor(x, y) ^ 0x00FFFFFFu : cor(x, y);
+    };
     struct Caso {
         int w, h;
         PainelHost painel;
@@ -487,29 +492,43 @@ TEST(JanelaPalco, PainelDoFilmeSegueOZoomDoPalco) {
         j.Transfere({fundo.data(), 640, 640, 480, tabela, 1}, 0, 0, 640, 480, 0, 0);
         j.Apresenta();
         j.DefinePainel(c.painel);
-        j.MostraQuadro({imagem.data(), 320, 320, 240});
-        const QImage tela = Captura(j);
         const PainelHost& p = c.painel;
-        int erros = 0;
-        for (int y = 0; y < c.h && erros < 5; ++y)
-            for (int x = 0; x < c.w && erros < 5; ++x) {
-                const PontoHost l = j.ParaLogico({x, y});
-                if (l.X < 0 || l.Y < 0 || l.X >= 640 || l.Y >= 480) continue;
-                QRgb esperado = qRgb(20, 30, 40);
-                if (l.X >= p.Left && l.X < p.Left + p.Width && l.Y >= p.Top &&
-                    l.Y < p.Top + p.Height) {
-                    const int ex = l.X - p.Left - p.ExibicaoLeft, ey = l.Y - p.Top - p.ExibicaoTop;
-                    esperado = 0xFF000000u | p.Cor;
-                    if (ex >= 0 && ex < p.ExibicaoWidth && ey >= 0 && ey < p.ExibicaoHeight)
-                        esperado = 0xFF000000u |
-                                   cor(ex * 320 / p.ExibicaoWidth, ey * 240 / p.ExibicaoHeight);
+        const auto confere = [&](const auto& corDe) {
+            const QImage tela = Captura(j);
+            int erros = 0;
+            for (int y = 0; y < c.h && erros < 5; ++y)
+                for (int x = 0; x < c.w && erros < 5; ++x) {
+                    const PontoHost l = j.ParaLogico({x, y});
+                    if (l.X < 0 || l.Y < 0 || l.X >= 640 || l.Y >= 480) continue;
+                    QRgb esperado = qRgb(20, 30, 40);
+                    if (l.X >= p.Left && l.X < p.Left + p.Width && l.Y >= p.Top &&
+                        l.Y < p.Top + p.Height) {
+                        const int ex = l.X - p.Left - p.ExibicaoLeft,
+                                  ey = l.Y - p.Top - p.ExibicaoTop;
+                        esperado = 0xFF000000u | p.Cor;
+                        if (ex >= 0 && ex < p.ExibicaoWidth && ey >= 0 && ey < p.ExibicaoHeight)
+                            esperado = 0xFF000000u | corDe(ex * 320 / p.ExibicaoWidth,
+                                                           ey * 240 / p.ExibicaoHeight);
+                    }
+                    if (tela.pixel(x, y) != esperado) {
+                        ++erros;
+                        ADD_FAILURE() << "(" << x << ", " << y << ") " << std::hex
+                                      << tela.pixel(x, y) << " != " << esperado;
+                    }
                 }
-                if (tela.pixel(x, y) != esperado) {
-                    ++erros;
-                    ADD_FAILURE() << "(" << x << ", " << y << ") " << std::hex << tela.pixel(x, y)
-                                  << " != " << esperado;
-                }
-            }
+        };
+        j.MostraQuadro({imagem.data(), 320, 320, 240});
+        confere(cor);
+        // The next picture changes a few blocks only (at the corners and edges of the picture,
+        // across bands of rows): the panel shows all of it, as a first picture would.
+        {
+            SCOPED_TRACE("segunda imagem");
+            std::vector<uint32_t> outra = imagem;
+            for (int y = 0; y < 240; ++y)
+                for (int x = 0; x < 320; ++x) outra[size_t(y * 320 + x)] = muda(x, y);
+            j.MostraQuadro({outra.data(), 320, 320, 240});
+            confere(muda);
+        }
         PainelHost escondido = p;
         escondido.Visible = false;
         j.DefinePainel(escondido);
