@@ -6,10 +6,6 @@
 //   RoteiroCursor PROGRAMA PASTA_DE_SAIDA [ARGUMENTOS...]
 //
 // Exit status 0 when every check held; 1 with the failed step on the error stream.
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 #include <xcb/xproto.h>
@@ -27,22 +23,20 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "util/TelaX.h"
 
 namespace {
 
-template <class T>
-using Resposta = std::unique_ptr<T, decltype(&std::free)>;
+using roteiro::Caixa;
+using roteiro::Captura;
+using roteiro::GravaPpm;
+using roteiro::Resposta;
+using roteiro::Retangulo;
+using roteiro::Vivo;
 
 void Dorme(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
-
-struct Captura {
-    int Largura = 0, Altura = 0;
-    std::vector<uint8_t> Rgb;
-    bool operator==(const Captura& o) const { return Rgb == o.Rgb; }
-};
 
 // The pointer's picture as the server shows it.
 struct Cursor {
@@ -54,18 +48,11 @@ struct Cursor {
     }
 };
 
-struct Retangulo {
-    int X = 0, Y = 0, W = 0, H = 0;
-};
-
 class Tela {
   public:
     Tela() {
-        int n = 0;
-        con_ = xcb_connect(nullptr, &n);
-        if (xcb_connection_has_error(con_)) return;
-        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(con_));
-        for (int i = 0; i < n; ++i) xcb_screen_next(&it);
+        xcb_screen_t* raiz = roteiro::Conecta(con_);
+        if (raiz == nullptr) return;
         // Both extensions must be there: the one that sends input, the one that reads the
         // pointer's picture.
         Resposta<xcb_test_get_version_reply_t> t(
@@ -74,36 +61,14 @@ class Tela {
         Resposta<xcb_xfixes_query_version_reply_t> f(
             xcb_xfixes_query_version_reply(con_, xcb_xfixes_query_version(con_, 4, 0), nullptr),
             &std::free);
-        if (t && f) tela_ = it.data;
+        if (t && f) tela_ = raiz;
     }
     ~Tela() { xcb_disconnect(con_); }
     bool Ok() const { return tela_ != nullptr; }
     int Largura() const { return tela_->width_in_pixels; }
     int Altura() const { return tela_->height_in_pixels; }
 
-    Captura Captura_(const Retangulo& r) {
-        Captura c;
-        Resposta<xcb_get_image_reply_t> g(
-            xcb_get_image_reply(
-                con_,
-                xcb_get_image(con_, XCB_IMAGE_FORMAT_Z_PIXMAP, tela_->root,
-                              static_cast<int16_t>(r.X), static_cast<int16_t>(r.Y),
-                              static_cast<uint16_t>(r.W), static_cast<uint16_t>(r.H), ~0u),
-                nullptr),
-            &std::free);
-        if (!g) return c;
-        const uint8_t* d = xcb_get_image_data(g.get());
-        if (xcb_get_image_data_length(g.get()) < r.W * r.H * 4) return c;  // BGRX
-        c.Largura = r.W;
-        c.Altura = r.H;
-        c.Rgb.resize(static_cast<size_t>(r.W) * r.H * 3);
-        for (int i = 0; i < r.W * r.H; ++i) {
-            c.Rgb[i * 3 + 0] = d[i * 4 + 2];
-            c.Rgb[i * 3 + 1] = d[i * 4 + 1];
-            c.Rgb[i * 3 + 2] = d[i * 4 + 0];
-        }
-        return c;
-    }
+    Captura Captura_(const Retangulo& r) { return roteiro::CapturaTela(con_, tela_, r); }
     Captura Inteira() { return Captura_({0, 0, Largura(), Altura()}); }
 
     Cursor LeCursor() {
@@ -207,36 +172,6 @@ class Tela {
     xcb_screen_t* tela_ = nullptr;
 };
 
-bool GravaPpm(const Captura& c, const std::string& arquivo) {
-    FILE* f = std::fopen(arquivo.c_str(), "wb");
-    if (!f) return false;
-    std::fprintf(f, "P6\n%d %d\n255\n", c.Largura, c.Altura);
-    const bool ok = std::fwrite(c.Rgb.data(), 1, c.Rgb.size(), f) == c.Rgb.size();
-    return std::fclose(f) == 0 && ok;
-}
-
-// The rectangle of the picture that is not black: where the window shows the stage.
-Retangulo Caixa(const Captura& c) {
-    int x0 = c.Largura, y0 = c.Altura, x1 = -1, y1 = -1;
-    for (int j = 0; j < c.Altura; ++j)
-        for (int i = 0; i < c.Largura; ++i) {
-            const uint8_t* p = &c.Rgb[(static_cast<size_t>(j) * c.Largura + i) * 3];
-            if (p[0] > 16 || p[1] > 16 || p[2] > 16) {
-                x0 = std::min(x0, i);
-                y0 = std::min(y0, j);
-                x1 = std::max(x1, i);
-                y1 = std::max(y1, j);
-            }
-        }
-    if (x1 < 0) return {};
-    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-}
-
-bool Vivo(pid_t pid) {
-    int estado = 0;
-    return waitpid(pid, &estado, WNOHANG) == 0;
-}
-
 constexpr uint32_t XK_Left = 0xff51, XK_F10 = 0xffc7;
 
 }  // namespace
@@ -252,21 +187,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sem tela X com as extensões XTEST e XFIXES\n");
         return 2;
     }
-    std::vector<char*> args{argv[1]};
-    for (int i = 3; i < argc; ++i) args.push_back(argv[i]);
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[1], nullptr, nullptr, args.data(), environ) != 0) {
+    const pid_t pid = roteiro::Inicia(argv[1], {argv + 3, argv + argc});
+    if (pid == 0) {
         std::fprintf(stderr, "o programa não pôde ser iniciado\n");
         return 1;
     }
     auto fim = [&](int codigo, const std::string& texto) {
         std::fprintf(codigo == 0 ? stdout : stderr, "%s\n", texto.c_str());
         GravaPpm(tela.Inteira(), saida + "/cursor_final.ppm");
-        if (Vivo(pid)) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
+        roteiro::Encerra(pid);
         return codigo;
     };
     // Waits until the screen stays the same for a moment.

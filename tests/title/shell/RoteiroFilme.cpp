@@ -11,10 +11,6 @@
 //     checks that a room view follows at once.
 //
 // Exit status 0 when every check held; 1 with the failed step on the error stream.
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
 #include <xcb/xtest.h>
@@ -36,75 +32,39 @@
 #include "engine/TzPAL.h"
 #include "title/screens/PontosQuarto.h"
 #include "tools/disco/CodificadorVideo.h"
-
-extern char** environ;
+#include "util/TelaX.h"
 
 namespace {
 
+using roteiro::Captura;
+using roteiro::GravaPpm;
+using roteiro::Resposta;
+using roteiro::Retangulo;
+using roteiro::Vivo;
+
 namespace fs = std::filesystem;
 using Relogio = std::chrono::steady_clock;
-
-template <class T>
-using Resposta = std::unique_ptr<T, decltype(&std::free)>;
 
 constexpr int LarguraPalco = 640, AlturaPalco = 480;
 // The disc's films are all of one size.
 constexpr int LarguraFilme = 320, AlturaFilme = 240;
 
-struct Retangulo {
-    int X = 0, Y = 0, W = 0, H = 0;
-};
-
-struct Captura {
-    int Largura = 0, Altura = 0;
-    std::vector<uint8_t> Rgb;
-    uint32_t Pixel(int x, int y) const {
-        const uint8_t* p = &Rgb[(static_cast<size_t>(y) * Largura + x) * 3];
-        return uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
-    }
-};
-
 class Tela {
   public:
     Tela() {
-        int n = 0;
-        con_ = xcb_connect(nullptr, &n);
-        if (xcb_connection_has_error(con_)) return;
-        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(con_));
-        for (int i = 0; i < n; ++i) xcb_screen_next(&it);
+        xcb_screen_t* raiz = roteiro::Conecta(con_);
+        if (raiz == nullptr) return;
         Resposta<xcb_test_get_version_reply_t> t(
             xcb_test_get_version_reply(con_, xcb_test_get_version(con_, 2, 2), nullptr),
             &std::free);
-        if (t) tela_ = it.data;
+        if (t) tela_ = raiz;
     }
     ~Tela() { xcb_disconnect(con_); }
     bool Ok() const { return tela_ != nullptr; }
     int Largura() const { return tela_->width_in_pixels; }
     int Altura() const { return tela_->height_in_pixels; }
 
-    Captura Captura_(const Retangulo& r) {
-        Captura c;
-        Resposta<xcb_get_image_reply_t> g(
-            xcb_get_image_reply(
-                con_,
-                xcb_get_image(con_, XCB_IMAGE_FORMAT_Z_PIXMAP, tela_->root,
-                              static_cast<int16_t>(r.X), static_cast<int16_t>(r.Y),
-                              static_cast<uint16_t>(r.W), static_cast<uint16_t>(r.H), ~0u),
-                nullptr),
-            &std::free);
-        if (!g) return c;
-        const uint8_t* d = xcb_get_image_data(g.get());
-        if (xcb_get_image_data_length(g.get()) < r.W * r.H * 4) return c;  // BGRX
-        c.Largura = r.W;
-        c.Altura = r.H;
-        c.Rgb.resize(static_cast<size_t>(r.W) * r.H * 3);
-        for (int i = 0; i < r.W * r.H; ++i) {
-            c.Rgb[i * 3 + 0] = d[i * 4 + 2];
-            c.Rgb[i * 3 + 1] = d[i * 4 + 1];
-            c.Rgb[i * 3 + 2] = d[i * 4 + 0];
-        }
-        return c;
-    }
+    Captura Captura_(const Retangulo& r) { return roteiro::CapturaTela(con_, tela_, r); }
     Captura Inteira() { return Captura_({0, 0, Largura(), Altura()}); }
 
     // The server handles this client's requests in order: once the round trip is answered, the
@@ -121,14 +81,6 @@ class Tela {
     xcb_connection_t* con_ = nullptr;
     xcb_screen_t* tela_ = nullptr;
 };
-
-bool GravaPpm(const Captura& c, const std::string& arquivo) {
-    FILE* f = std::fopen(arquivo.c_str(), "wb");
-    if (!f) return false;
-    std::fprintf(f, "P6\n%d %d\n255\n", c.Largura, c.Altura);
-    const bool ok = std::fwrite(c.Rgb.data(), 1, c.Rgb.size(), f) == c.Rgb.size();
-    return std::fclose(f) == 0 && ok;
-}
 
 // A background of the disc in true colour, as the stage shows it.
 struct Fundo {
@@ -169,11 +121,6 @@ double Parecido(const Fundo& f, const Captura& c, const Retangulo& palco) {
             iguais += c.Pixel(px, py) == f.Em(x, y);
         }
     return static_cast<double>(iguais) / (Colunas * Linhas);
-}
-
-bool Vivo(pid_t pid) {
-    int estado = 0;
-    return waitpid(pid, &estado, WNOHANG) == 0;
 }
 
 int Luz(uint32_t c) {
@@ -239,21 +186,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sem tela X com a extensão XTEST\n");
         return 2;
     }
-    std::vector<char*> args{argv[2]};
-    for (int i = 4; i < argc; ++i) args.push_back(argv[i]);
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[2], nullptr, nullptr, args.data(), environ) != 0) {
+    const pid_t pid = roteiro::Inicia(argv[2], {argv + 4, argv + argc});
+    if (pid == 0) {
         std::fprintf(stderr, "o programa não pôde ser iniciado\n");
         return 1;
     }
     auto fim = [&](int codigo, const std::string& texto) {
         std::fprintf(codigo == 0 ? stdout : stderr, "%s\n", texto.c_str());
         GravaPpm(tela.Inteira(), saida + "/" + argv[1] + "_final.ppm");
-        if (Vivo(pid)) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
+        roteiro::Encerra(pid);
         return codigo;
     };
     // Looks at the screen until `condicao` holds of what it shows; false when the time ran out

@@ -7,12 +7,6 @@
 //   RoteiroX PROGRAMA PASTA_DE_SAIDA [ARGUMENTOS...]
 //
 // Exit status 0 when a room view showed and a click on its edge strip changed the view.
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <xcb/xcb.h>
-#include <xcb/xproto.h>
 
 #include <algorithm>
 #include <chrono>
@@ -27,53 +21,25 @@
 
 #include "engine/TzBMP.h"
 #include "engine/TzPAL.h"
-
-extern char** environ;
+#include "util/TelaX.h"
 
 namespace {
 
-struct Captura {
-    int Largura = 0, Altura = 0;
-    std::vector<uint8_t> Rgb;
-    bool operator==(const Captura& o) const { return Rgb == o.Rgb; }
-};
+using roteiro::Captura;
+using roteiro::GravaPpm;
+using roteiro::Retangulo;
+using roteiro::Vivo;
 
 class Tela {
   public:
-    Tela() {
-        int n = 0;
-        con_ = xcb_connect(nullptr, &n);
-        if (xcb_connection_has_error(con_)) return;
-        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(con_));
-        for (int i = 0; i < n; ++i) xcb_screen_next(&it);
-        tela_ = it.data;
-    }
+    Tela() { tela_ = roteiro::Conecta(con_); }
     ~Tela() { xcb_disconnect(con_); }
     bool Ok() const { return tela_ != nullptr; }
     int Largura() const { return tela_->width_in_pixels; }
     int Altura() const { return tela_->height_in_pixels; }
 
-    // The whole screen; only the rectangle (x, y, w, h) is kept.
     Captura Captura_(int x, int y, int w, int h) {
-        Captura c;
-        xcb_get_image_cookie_t ck = xcb_get_image(
-            con_, XCB_IMAGE_FORMAT_Z_PIXMAP, tela_->root, static_cast<int16_t>(x),
-            static_cast<int16_t>(y), static_cast<uint16_t>(w), static_cast<uint16_t>(h), ~0u);
-        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> r(
-            xcb_get_image_reply(con_, ck, nullptr), &std::free);
-        if (!r) return c;
-        const uint8_t* d = xcb_get_image_data(r.get());
-        const int n = xcb_get_image_data_length(r.get());
-        if (n < w * h * 4) return c;  // 24-bit screens come as 32 bits a pixel, BGRX
-        c.Largura = w;
-        c.Altura = h;
-        c.Rgb.resize(static_cast<size_t>(w) * h * 3);
-        for (int i = 0; i < w * h; ++i) {
-            c.Rgb[i * 3 + 0] = d[i * 4 + 2];
-            c.Rgb[i * 3 + 1] = d[i * 4 + 1];
-            c.Rgb[i * 3 + 2] = d[i * 4 + 0];
-        }
-        return c;
+        return roteiro::CapturaTela(con_, tela_, {x, y, w, h});
     }
 
     // The server handles one client's requests in order and queues the events for the
@@ -125,35 +91,6 @@ class Tela {
     xcb_connection_t* con_ = nullptr;
     xcb_screen_t* tela_ = nullptr;
 };
-
-bool GravaPpm(const Captura& c, const std::string& arquivo) {
-    FILE* f = std::fopen(arquivo.c_str(), "wb");
-    if (!f) return false;
-    std::fprintf(f, "P6\n%d %d\n255\n", c.Largura, c.Altura);
-    const bool ok = std::fwrite(c.Rgb.data(), 1, c.Rgb.size(), f) == c.Rgb.size();
-    return std::fclose(f) == 0 && ok;
-}
-
-// The rectangle of the picture that is not black: where the window shows the stage.
-bool Caixa(const Captura& c, int& x, int& y, int& w, int& h) {
-    int x0 = c.Largura, y0 = c.Altura, x1 = -1, y1 = -1;
-    for (int j = 0; j < c.Altura; ++j)
-        for (int i = 0; i < c.Largura; ++i) {
-            const uint8_t* p = &c.Rgb[(static_cast<size_t>(j) * c.Largura + i) * 3];
-            if (p[0] > 16 || p[1] > 16 || p[2] > 16) {
-                x0 = std::min(x0, i);
-                y0 = std::min(y0, j);
-                x1 = std::max(x1, i);
-                y1 = std::max(y1, j);
-            }
-        }
-    if (x1 < 0) return false;
-    x = x0;
-    y = y0;
-    w = x1 - x0 + 1;
-    h = y1 - y0 + 1;
-    return true;
-}
 
 // The three room views (left, middle, right) as the screen shows them, sampled on a grid of
 // stage points: the colour of each background's pixel there.
@@ -207,11 +144,6 @@ struct Amostras {
     }
 };
 
-bool Vivo(pid_t pid) {
-    int estado = 0;
-    return waitpid(pid, &estado, WNOHANG) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -230,11 +162,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sem tela X\n");
         return 2;
     }
-    std::vector<char*> args{argv[1]};
-    for (int i = 3; i < argc; ++i) args.push_back(argv[i]);
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[1], nullptr, nullptr, args.data(), environ) != 0) {
+    const pid_t pid = roteiro::Inicia(argv[1], {argv + 3, argv + argc});
+    if (pid == 0) {
         std::fprintf(stderr, "o programa não pôde ser iniciado\n");
         return 1;
     }
@@ -244,10 +173,7 @@ int main(int argc, char** argv) {
     auto fim = [&](int codigo, const char* texto) {
         std::fprintf(codigo == 0 ? stdout : stderr, "%s\n", texto);
         GravaPpm(tela.Captura_(0, 0, tela.Largura(), tela.Altura()), saida + "/tela_final.ppm");
-        if (Vivo(pid)) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
+        roteiro::Encerra(pid);
         return codigo;
     };
     // Watches the screen until it shows a room view (any, or the one asked for) and answers
@@ -257,8 +183,9 @@ int main(int argc, char** argv) {
         const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(limiteMs);
         while (Vivo(pid)) {
             Captura c = tela.Captura_(0, 0, tela.Largura(), tela.Altura());
-            int x = ox, y = oy, w = ow, h = oh;
-            if (w > 0 || Caixa(c, x, y, w, h)) {
+            const Retangulo r = ow > 0 ? Retangulo{ox, oy, ow, oh} : roteiro::Caixa(c);
+            const int x = r.X, y = r.Y, w = r.W, h = r.H;
+            if (w > 0) {
                 const int v = vistas.Vista(c, x, y, w, h);
                 if (v != 2 && (quero == 2 || v == quero)) {
                     ox = x, oy = y, ow = w, oh = h;
