@@ -29,6 +29,21 @@ std::vector<float> Tom(double hz) {
     return v;
 }
 
+// One second of sound an iteration, in the output's periods; its CPU time in percent of that
+// second.
+void MisturaSegundos(benchmark::State& state, tz::MixerSoftware& mixer) {
+    std::vector<int16_t> saida(2 * Periodo);
+    const auto t0 = std::clock();
+    for (auto _ : state) {
+        for (size_t feito = 0; feito < Taxa; feito += Periodo) {
+            mixer.Mistura(saida.data(), Periodo);
+            benchmark::DoNotOptimize(saida.data());
+        }
+    }
+    state.counters["pct_de_um_nucleo"] =
+        100.0 * double(std::clock() - t0) / CLOCKS_PER_SEC / double(state.iterations());
+}
+
 // One second of four looping sources on the three heard lines, in the output's periods.
 void BM_MisturaUmSegundoQuatroFontes(benchmark::State& state) {
     tz::MixerSoftware mixer(Taxa);
@@ -37,17 +52,7 @@ void BM_MisturaUmSegundoQuatroFontes(benchmark::State& state) {
     mixer.Conecta(tz::LinhaMixer::CD, std::make_shared<tz::FonteWave>(Tom(660), true));
     mixer.Conecta(tz::LinhaMixer::AltoFalantes, std::make_shared<tz::FonteWave>(Tom(220), true));
     mixer.DefineBalanco(20);
-    std::vector<int16_t> saida(2 * Periodo);
-    const auto t0 = std::clock();
-    for (auto _ : state) {
-        for (size_t feito = 0; feito < Taxa; feito += Periodo) {
-            mixer.Mistura(saida.data(), Periodo);
-            benchmark::DoNotOptimize(saida.data());
-        }
-    }
-    // Each iteration is one second of sound: its CPU time in percent of that second.
-    state.counters["pct_de_um_nucleo"] =
-        100.0 * double(std::clock() - t0) / CLOCKS_PER_SEC / double(state.iterations());
+    MisturaSegundos(state, mixer);
 }
 BENCHMARK(BM_MisturaUmSegundoQuatroFontes)->Unit(benchmark::kMillisecond);
 
@@ -55,16 +60,7 @@ BENCHMARK(BM_MisturaUmSegundoQuatroFontes)->Unit(benchmark::kMillisecond);
 // child), in the output's periods.
 void BM_MisturaUmSegundoSemFontes(benchmark::State& state) {
     tz::MixerSoftware mixer(Taxa);
-    std::vector<int16_t> saida(2 * Periodo);
-    const auto t0 = std::clock();
-    for (auto _ : state) {
-        for (size_t feito = 0; feito < Taxa; feito += Periodo) {
-            mixer.Mistura(saida.data(), Periodo);
-            benchmark::DoNotOptimize(saida.data());
-        }
-    }
-    state.counters["pct_de_um_nucleo"] =
-        100.0 * double(std::clock() - t0) / CLOCKS_PER_SEC / double(state.iterations());
+    MisturaSegundos(state, mixer);
 }
 BENCHMARK(BM_MisturaUmSegundoSemFontes)->Unit(benchmark::kMicrosecond);
 
