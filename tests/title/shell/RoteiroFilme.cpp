@@ -268,7 +268,20 @@ int main(int argc, char** argv) {
     if (!espera([&](const Captura& c) { return Parecido(telaFilme, c, palco) >= 0.7; }, 15000))
         return fim(1, "a tela do filme não apareceu");
     GravaPpm(vista, saida + "/tela_filme.ppm");
-    // Play: a 60 x 50 button whose frame's corner lies at (26, 241).
+    // Play: a 60 x 50 button whose frame's corner lies at (26, 241). The screen shows its
+    // background before it builds its buttons, and adding a button under the pointer handles
+    // the pending input (so that its cursor shows at once): a click that early reaches a button
+    // not yet wired. So the click waits for the buttons, which the screen draws last.
+    const Retangulo play = janela(26, 241, 60, 50);
+    const auto botoesProntos = [&](const Captura& c) {
+        int diferentes = 0;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 60; ++x)
+                diferentes += c.Pixel(play.X + x * play.W / 60, play.Y + y * play.H / 50) !=
+                              telaFilme.Em(26 + x, 241 + y);
+        return diferentes * 5 >= 60 * 50;
+    };
+    if (!espera(botoesProntos, 15000)) return fim(1, "o botão Tocar não apareceu");
     clica(26 + 30, 241 + 22);
     const Retangulo painel = janela(194, 86, LarguraFilme, AlturaFilme);
     int primeiro = -1, segundo = -1;
