@@ -16,26 +16,28 @@ set(pode_platform/ffmpeg ${plataforma} platform/ffmpeg)
 set(pode_platform/fluidsynth ${plataforma} platform/fluidsynth)
 set(pode_platform/servicos ${plataforma} platform/qt platform/sdl platform/ffmpeg
     platform/fluidsynth platform/servicos)
+set(pode_forms ${plataforma} platform/qt forms)
 set(pode_title/context ${titulo})
 set(pode_title/rtf base title/rtf)
 set(pode_title/screens ${titulo} title/screens)
 set(pode_title/media ${titulo} title/screens title/media)
 set(pode_title/shell ${titulo} title/rtf title/screens title/media title/shell platform/qt
-    platform/servicos)
-set(ferramentas ${titulo} platform/null platform/qt title/screens)
+    platform/servicos forms)
+set(ferramentas ${titulo} platform/null platform/qt title/screens forms)
 set(pode_tools/disco ${ferramentas} tools/disco)
 set(pode_tools/formatos ${ferramentas} title/rtf tools/disco tools/formatos)
 set(pode_tools/visualizador ${ferramentas} title/shell tools/visualizador)
 
 # Where the libraries of the backends may appear.
 set(externos platform/qt platform/sdl platform/ffmpeg platform/fluidsynth platform/servicos
-    title/shell tools/disco tools/formatos tools/visualizador)
+    forms title/shell tools/disco tools/formatos tools/visualizador)
 set(externo "^(Q[A-Za-z]+|Qt[A-Za-z]*/.*|SDL.*|libav[a-z]+/.*|libsw[a-z]+/.*|fluidsynth.*)$")
 
 file(GLOB_RECURSE arquivos
   ${RAIZ}/base/*.h ${RAIZ}/base/*.cpp
   ${RAIZ}/engine/*.h ${RAIZ}/engine/*.cpp
   ${RAIZ}/platform/*.h ${RAIZ}/platform/*.cpp
+  ${RAIZ}/forms/*.h ${RAIZ}/forms/*.cpp
   ${RAIZ}/title/*.h ${RAIZ}/title/*.cpp
   ${RAIZ}/tools/*.h ${RAIZ}/tools/*.cpp
   ${RAIZ}/installer/*.h ${RAIZ}/installer/*.cpp

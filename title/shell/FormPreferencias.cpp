@@ -12,8 +12,8 @@
 #include <QTabWidget>
 #include <algorithm>
 
+#include "forms/DialogoProcurar.h"
 #include "platform/qt/FormModal.h"
-#include "title/shell/DialogoProcurar.h"
 
 namespace tz {
 

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "engine/TzBox.h"
+#include "forms/DialogosQt.h"
 #include "platform/qt/RegistroQt.h"
 #include "platform/qt/SistemaQt.h"
 #include "platform/servicos/ServicosPlataforma.h"
 #include "title/context/FimPrograma.h"
 #include "title/shell/DialogosImpressaoQt.h"
-#include "title/shell/DialogosQt.h"
 #include "title/shell/DocumentoRtfQt.h"
 #include "title/shell/FormPreferencias.h"
 #include "title/shell/FormPrincipal.h"

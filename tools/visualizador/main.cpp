@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "Visualizador.h"
+#include "forms/f_Mensagem.h"
 #include "platform/qt/JanelaPalco.h"
 #include "platform/qt/RelogioQt.h"
 #include "platform/qt/ServicoTextoQt.h"
-#include "title/shell/f_Mensagem.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -15,9 +15,9 @@
 
 #include "AmbienteTitulo.h"
 #include "engine/TzBox.h"
+#include "forms/DialogoProcurar.h"
 #include "platform/null/RegistroNulo.h"
 #include "title/screens/TelaBase.h"
-#include "title/shell/DialogoProcurar.h"
 #include "title/shell/FormPreferencias.h"
 #include "util/VigiaFifo.h"
 

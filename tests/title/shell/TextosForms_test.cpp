@@ -8,8 +8,8 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QPrinter>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -23,12 +23,12 @@
 #include <vector>
 
 #include "AmbienteTitulo.h"
+#include "forms/DialogoProcurar.h"
+#include "forms/f_Mensagem.h"
 #include "platform/null/MixerNulo.h"
 #include "platform/qt/FormModal.h"
 #include "title/shell/DialogoImprimir.h"
-#include "title/shell/DialogoProcurar.h"
 #include "title/shell/FormPreferencias.h"
-#include "title/shell/f_Mensagem.h"
 #include "title/shell/f_Mixer.h"
 
 namespace tz::teste {

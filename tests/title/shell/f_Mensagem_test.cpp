@@ -1,4 +1,4 @@
-#include "title/shell/f_Mensagem.h"
+#include "forms/f_Mensagem.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "forms/DialogosQt.h"
 #include "platform/null/DialogosNulos.h"
-#include "title/shell/DialogosQt.h"
 
 namespace tz {
 namespace {

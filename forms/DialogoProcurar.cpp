@@ -1,4 +1,4 @@
-#include "title/shell/DialogoProcurar.h"
+#include "forms/DialogoProcurar.h"
 
 #include <QComboBox>
 #include <QDir>
