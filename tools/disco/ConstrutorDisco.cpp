@@ -11,6 +11,7 @@
 #include "engine/TzFile.h"
 #include "engine/TzSprite.h"
 #include "tools/disco/ArteFilmes.h"
+#include "tools/disco/ArteInstalador.h"
 #include "tools/disco/CodificadorVideo.h"
 #include "tools/disco/FilmesDisco.h"
 #include "tools/disco/LeiaMe.h"
@@ -259,6 +260,7 @@ void ConstrutorDisco::Instalador() {
     for (size_t i = 0; i < imagens.size(); ++i)
         frames.push_back({nomesFrames[i], &imagens[i], {}, {{"0", {0, 0}}}});
     GravaSPR(Caminho("imagens/buttons.spr"), "buttons", ins.Dados(), 256, frames);
+    GravaArquivo(Caminho("imagens/tiraluz1.png"), IconeTituloPng());
 }
 
 }  // namespace tz::disco

@@ -1,5 +1,6 @@
 #include "tools/disco/ExameArquivos.h"
 
+#include <cstring>
 #include <string>
 
 #include "engine/Fluxo.h"
@@ -142,6 +143,34 @@ std::string ExaminaZmvComoTocador(const uint8_t* dados, size_t tamanho, InfoZmv&
                                   std::vector<std::string>& avisos) {
     avisos.clear();
     return PercorreZmv(dados, tamanho, info, &avisos);
+}
+
+namespace {
+uint32_t U32Grande(const uint8_t* p) {
+    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
+}
+}  // namespace
+
+std::string ExaminaPng(const uint8_t* dados, size_t tamanho, InfoPng& info) {
+    static const uint8_t assinatura[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    info = {};
+    if (tamanho < 8 || std::memcmp(dados, assinatura, 8) != 0) return "não é uma imagem PNG";
+    size_t pos = 8;
+    bool primeiro = true;
+    while (pos + 12 <= tamanho) {
+        const uint32_t comprimento = U32Grande(dados + pos);
+        const std::string tipo(reinterpret_cast<const char*>(dados + pos + 4), 4);
+        if (comprimento > tamanho - pos - 12) return "tem o bloco " + tipo + " cortado";
+        if (primeiro) {
+            if (tipo != "IHDR" || comprimento != 13) return "não começa pelo cabeçalho";
+            info.Largura = U32Grande(dados + pos + 8);
+            info.Altura = U32Grande(dados + pos + 12);
+            primeiro = false;
+        }
+        pos += 12 + size_t{comprimento};
+        if (tipo == "IEND") return "";
+    }
+    return primeiro ? "não tem cabeçalho" : "termina antes do fim da imagem";
 }
 
 }  // namespace tz::disco

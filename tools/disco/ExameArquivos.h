@@ -38,4 +38,10 @@ std::string ExaminaZmv(const uint8_t* dados, size_t tamanho, InfoZmv& info);
 std::string ExaminaZmvComoTocador(const uint8_t* dados, size_t tamanho, InfoZmv& info,
                                   std::vector<std::string>& avisos);
 
+// A PNG picture whose chunks all lie whole inside the file, from its header to its end.
+struct InfoPng {
+    uint32_t Largura = 0, Altura = 0;
+};
+std::string ExaminaPng(const uint8_t* dados, size_t tamanho, InfoPng& info);
+
 }  // namespace tz::disco

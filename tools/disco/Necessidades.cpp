@@ -120,6 +120,7 @@ std::vector<Necessidade> Monta() {
         Nec("imagens\\buttons.spr", T::Sprite, "botões do instalador", 0, 0,
             {"EXE_N", "EXE_C", "INST_N", "INST_C", "LEIA_N", "LEIA_C", "FECHAR_N", "FECHAR_C"}));
     n.push_back(Nec("Leia_me.txt", T::Texto, "botão de leia-me do instalador"));
+    n.push_back(Nec("imagens\\tiraluz1.png", T::Png, "itens do menu do instalador", 128, 128));
     return n;
 }
 

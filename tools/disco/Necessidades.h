@@ -17,6 +17,7 @@ struct Necessidade {
         Som,      // a PCM wave file
         Texto,    // a text file that is not empty
         Video,    // a film of the video device, Largura x Altura, lasting 20 to 40 seconds
+        Png,      // a PNG picture of Largura x Altura
     };
     std::string Arquivo;  // as the programs name it, e.g. "GE\GEE_bg00.bmp"
     Tipo tipo;

@@ -105,6 +105,19 @@ void VerificadorDisco::Uma(const Necessidade& n, std::vector<Problema>& saida) {
             case Necessidade::Tipo::Video:
                 erro = ExaminaFilmeVideo(caminho->string(), n.Largura, n.Altura, 20.0, 40.0);
                 break;
+            case Necessidade::Tipo::Png: {
+                std::vector<uint8_t> b;
+                InfoPng info;
+                if (!LeBytes(*caminho, b))
+                    erro = "não pode ser lido";
+                else if (erro = ExaminaPng(b.data(), b.size(), info);
+                         erro.empty() &&
+                         (info.Largura != uint32_t(n.Largura) || info.Altura != uint32_t(n.Altura)))
+                    erro = "tem " + std::to_string(info.Largura) + " x " +
+                           std::to_string(info.Altura) + " pixels em vez de " +
+                           std::to_string(n.Largura) + " x " + std::to_string(n.Altura);
+                break;
+            }
             case Necessidade::Tipo::Texto: {
                 std::vector<uint8_t> b;
                 if (!LeBytes(*caminho, b))
