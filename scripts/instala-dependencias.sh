@@ -4,7 +4,8 @@ set -euo pipefail
 pacotes=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev fonts-dejavu-core
   fonts-liberation2 qt6-base-dev libavformat-dev libavcodec-dev libswscale-dev
   libswresample-dev libavutil-dev libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
-  xvfb xauth x11-apps imagemagick libxcb-xfixes0-dev libxcb-xtest0-dev poppler-utils)
+  xvfb xauth x11-apps imagemagick libxcb-xfixes0-dev libxcb-xtest0-dev poppler-utils
+  desktop-file-utils)
 faltam=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltam+=("$p")

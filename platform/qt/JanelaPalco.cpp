@@ -661,8 +661,8 @@ void JanelaPalco::leaveEvent(QEvent*) {
 
 void JanelaPalco::keyPressEvent(QKeyEvent* e) {
     const int k = e->key();
-    if (k == Qt::Key_F11 ||
-        ((k == Qt::Key_Return || k == Qt::Key_Enter) && (e->modifiers() & Qt::AltModifier))) {
+    if (PermiteTelaCheia && (k == Qt::Key_F11 || ((k == Qt::Key_Return || k == Qt::Key_Enter) &&
+                                                  (e->modifiers() & Qt::AltModifier)))) {
         if (!e->isAutoRepeat()) AlternaTelaCheia();
         return;
     }

@@ -88,6 +88,9 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
     // EstadoTeclado
     bool TeclaAbaixada(uint16_t tecla) const override { return abaixadas_.count(tecla) != 0; }
 
+    // F11 and Alt+Enter switch between full screen and a window; a small panel keeps its size.
+    bool PermiteTelaCheia = true;
+
     // Shows an error raised by a handler the window called (the stage's, the receiver's);
     // unset, it goes to the standard error stream. The window goes on.
     TratadorErro AoErro;

@@ -1,0 +1,30 @@
+#include "installer/ServicosInstalador.h"
+
+#include <filesystem>
+
+#include "platform/CaminhoDisco.h"
+
+namespace tz {
+
+namespace fs = std::filesystem;
+
+AtalhosMenu::Lugares ServicosInstalador::LugaresMenu(const std::string& programas) const {
+    std::string aplicacoes = programas;
+    while (aplicacoes.size() > 1 && aplicacoes.back() == '/') aplicacoes.pop_back();
+    AtalhosMenu::Lugares l;
+    l.Aplicacoes = aplicacoes;
+    l.Diretorios = (fs::path(aplicacoes).parent_path() / "desktop-directories").string();
+    l.Menus = (fs::path(PastaConfiguracao) / "menus" / "applications-merged").string();
+    return l;
+}
+
+std::string AlvoNoDisco(const std::string& pastaInstalador, const ItemMenu& item) {
+    if (!item.Programa) return CaminhoDisco::Resolve(pastaInstalador + item.Alvo);
+    std::string r = CaminhoDisco::ResolvePrograma(pastaInstalador + item.Alvo);
+    std::error_code erro;
+    if (!fs::exists(r, erro) && r.size() > 4 && r.compare(r.size() - 4, 4, ".exe") == 0)
+        r.resize(r.size() - 4);
+    return r;
+}
+
+}  // namespace tz

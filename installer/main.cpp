@@ -1,0 +1,87 @@
+// The installer: the front panel on a small stage window, its forms, the message loop.
+#include <QApplication>
+#include <QScreen>
+#include <QStandardPaths>
+#include <memory>
+
+#include "forms/DialogosQt.h"
+#include "installer/FormsInstalador.h"
+#include "installer/Principal.h"
+#include "platform/qt/RegistroQt.h"
+#include "platform/qt/SistemaQt.h"
+#include "platform/servicos/ServicosPlataforma.h"
+
+namespace {
+
+using namespace tz;
+
+// The panel is small: where a whole factor of 2 fits comfortably it is shown at twice its
+// size, pixels as even squares.
+int FatorPainel(const QScreen* tela) {
+    if (tela == nullptr) return 1;
+    const QSize t = tela->size();
+    return t.width() >= 1920 && t.height() >= 1080 ? 2 : 1;
+}
+
+int Executa() {
+    SistemaQt sistema;
+    ServicosPlataforma plataforma;
+    auto& som = plataforma.Som;
+    const TamanhoHost painel{TfrmPrincipal::Largura, TfrmPrincipal::Altura};
+    JanelaPalco janela(true, painel, painel);
+    janela.setWindowTitle(QString::fromUtf8(TfrmPrincipal::Caption));
+    janela.PermiteTelaCheia = false;
+    DialogosQt dialogos(&janela);
+
+    ServicosInstalador servicos{
+        dialogos,
+        sistema,
+        plataforma.Relogio,
+        plataforma.Drivers,
+        som.Avisos(),
+        som.Mixer(),
+        [] { return std::make_unique<RegistroQt>(); },
+        sistema.PastaPrograma(),
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString(),
+        [&som] { return som.Saida().ComSom(); },
+        [](int codigo) { QCoreApplication::exit(codigo); }};
+
+    FormsInstalador forms(servicos, &janela);
+    TfrmPrincipal principal(servicos, janela, forms, [&janela] { janela.close(); });
+    janela.AoErro = [&dialogos](const std::exception& e) {
+        dialogos.Mensagem(e.what(), "Ok", "Erro");
+    };
+    try {
+        principal.FormCreate();
+    } catch (const std::exception& e) {
+        // The panel's pictures are missing or damaged.
+        dialogos.Mensagem(e.what(), "Encerrar", "Erro");
+        return 1;
+    }
+    if (servicos.Terminado) return servicos.CodigoSaida;
+
+    const int k = FatorPainel(janela.screen());
+    const QSize tamanho(painel.Largura * k, painel.Altura * k);
+    janela.setFixedSize(tamanho);
+    if (const QScreen* s = janela.screen()) {
+        const QRect livre = s->availableGeometry();
+        janela.move(livre.center() - QPoint(tamanho.width() / 2, tamanho.height() / 2));
+    }
+    janela.DefinePalco(principal.Palco.get());
+    janela.DefineReceptor(&principal);
+    janela.show();
+    const int r = QApplication::exec();
+    janela.hide();
+    janela.DefineReceptor(nullptr);
+    janela.DefinePalco(nullptr);
+    janela.AoErro = nullptr;
+    return servicos.Terminado ? servicos.CodigoSaida : r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Instalador"));
+    return Executa();
+}
