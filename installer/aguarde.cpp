@@ -25,7 +25,6 @@ TFAguarde::TFAguarde(QWidget* dono) : QDialog(dono) {
 void TFAguarde::Mostra() {
     AplicaEscala(*this, FatorDoPalco(*this));
     show();
-    raise();
     // FormShow: the label at once, then what the window system has queued for the form.
     Label1->repaint();
     QCoreApplication::processEvents();
