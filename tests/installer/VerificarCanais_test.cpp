@@ -1,4 +1,6 @@
 // The channel check on SDL's disk driver: the mix the output gets is in a file.
+#include "installer/VerificarCanais.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -9,7 +11,6 @@
 #include <iterator>
 
 #include "installer/ServicosInstalador.h"
-#include "installer/VerificarCanais.h"
 #include "platform/ffmpeg/DecodificadorWave.h"
 #include "platform/null/DialogosNulos.h"
 #include "platform/null/RelogioManual.h"
