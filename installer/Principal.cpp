@@ -93,16 +93,25 @@ void TfrmPrincipal::BotoesNormais() {
     Atualiza();
 }
 
+void TfrmPrincipal::RealcaSobMouse() {
+    // The pointer may still be over the button that opened a form: it did not leave it, so
+    // it is lit again, as it was before the form.
+    TzObjetoGrafico* o = Palco ? Palco->ObjetoSobMouse() : nullptr;
+    if (o == BotaoExecutar || o == BotaoInstalar || o == BotaoLeiaMe || o == BotaoFechar)
+        RealcaBotao(*o);
+}
+
 void TfrmPrincipal::ClicaBotao(TzObjetoGrafico& Sender) {
-    // Copied: an action may free the stage's objects (the window closing).
+    // Copied: an action may free the stage's objects (the window closing). A button is known
+    // by either of its frames: one clicked without having been lit still does its work.
     const std::string n = Sender.Nome;
-    if (n == "EXE_C")
+    if (n == "EXE_C" || n == "EXE_N")
         Executar();
-    else if (n == "LEIA_C")
+    else if (n == "LEIA_C" || n == "LEIA_N")
         LeiaMe();
-    else if (n == "FECHAR_C")
+    else if (n == "FECHAR_C" || n == "FECHAR_N")
         fechar_();
-    else if (n == "INST_C")
+    else if (n == "INST_C" || n == "INST_N")
         Instalar();
 }
 
@@ -127,12 +136,14 @@ void TfrmPrincipal::Instalar() {
         }
         if (r != 6) {
             BotoesNormais();
+            RealcaSobMouse();
             return;
         }
     }
     if (forms_.MostraWizzard() == 1) Instalado = true;
     if (servicos_.Terminado) return;
     BotoesNormais();
+    RealcaSobMouse();
 }
 
 void TfrmPrincipal::Desinstalar() {
@@ -166,6 +177,7 @@ void TfrmPrincipal::Desinstalar() {
                                 "Aviso");
     Instalado = false;
     BotoesNormais();
+    RealcaSobMouse();
 }
 
 void TfrmPrincipal::LeiaMe() {

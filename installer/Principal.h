@@ -65,6 +65,7 @@ class TfrmPrincipal : public ReceptorJanela {
 
   private:
     TzSprite* CriaBotao(const char* nome, int32_t x, int32_t y);
+    void RealcaSobMouse();
     void Atualiza();
 
     ServicosInstalador& servicos_;

@@ -109,6 +109,21 @@ TEST_F(Painel, ExecutarNumaMaquinaNovaAbreOAssistenteAntes) {
     EXPECT_EQ(fechadas, 3);
 }
 
+// The wizard cancelled under a pointer that never left the button: the button is lit again
+// and a second click opens the wizard again.
+TEST_F(Painel, DepoisDoAssistenteOBotaoSobOMouseSegueValendo) {
+    Cria();
+    TzSprite& b = *p->BotaoExecutar;
+    p->Palco->DespachaMouseMove(b.Left + b.Width / 2, b.Top + b.Height / 2);
+    for (int vez = 1; vez <= 2; ++vez) {
+        p->Palco->DespachaMouseDown(0, b.Left + b.Width / 2, b.Top + b.Height / 2);
+        p->Palco->DespachaMouseUp(0, b.Left + b.Width / 2, b.Top + b.Height / 2);
+        EXPECT_EQ(forms.Assistentes, vez);
+        EXPECT_EQ(b.Nome, "EXE_C");
+    }
+    EXPECT_TRUE(Sistema.Execucoes.empty());
+}
+
 TEST_F(Painel, InstalarNumaMaquinaInstaladaPergunta) {
     Instalado();
     Cria();
