@@ -112,6 +112,11 @@ TEST(VerificadorDisco, AcusaCadaEstragoNoArquivoCerto) {
         {"som estragado",
          [](const fs::path& d) { Escreve(d / "FI/FIC_ts00.wav", "RIFF0000WAVEjunk"); },
          "FI\\FIC_ts00.wav", "formato"},
+        {"ícone cortado", [](const fs::path& d) { Corta(d / "imagens/tiraluz1.png", 0.5); },
+         "imagens\\tiraluz1.png", "cortado"},
+        {"ícone que não é PNG",
+         [](const fs::path& d) { Escreve(d / "imagens/tiraluz1.png", "GIF89a"); },
+         "imagens\\tiraluz1.png", "não é uma imagem PNG"},
         {"leia-me vazio", [](const fs::path& d) { Escreve(d / "Leia_me.txt", ""); }, "Leia_me.txt",
          "vazio"},
         // Damage that only the manifest sees: the file still reads as what it is.
