@@ -233,6 +233,23 @@ TEST_F(Wizzard, RegistroDanificadoEncerra) {
     }
 }
 
+// A key that cannot be made (a file where its folder should be): the message, nothing
+// written, no menu group, the wizard stays open; the program goes on.
+TEST_F(Wizzard, ChaveQueNaoPodeSerCriadaParaAInstalacao) {
+    teste::Grava(tmp / "config/Quorvane", {'x'});
+    w.FormShow();
+    ASSERT_FALSE(Servicos.Terminado);
+    Instala();
+    EXPECT_FALSE(Servicos.Terminado);
+    EXPECT_TRUE(Escritas.empty());
+    ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+    EXPECT_EQ(Dialogos.Mensagens[0],
+              (DialogosNulos::ChamadaMensagem{instalador::TextoErroRegistro, "Fechar", "Erro"}));
+    EXPECT_FALSE(fs::exists(Grupo()));
+    EXPECT_NE(w.result(), 1);
+    EXPECT_FALSE(forms.Aguarde.isVisible());
+}
+
 TEST_F(Wizzard, PastaDeAplicativosSomenteLeitura) {
     if (::geteuid() == 0) {
         // root writes into any folder; a file where the folder should be refuses it the same.
