@@ -274,7 +274,13 @@ TEST_F(Wizzard, PastaDeAplicativosSomenteLeitura) {
 TEST_F(Wizzard, UmItemQueNaoPodeSerEscrito) {
     fs::create_directories(Grupo() + "/Trolerô.desktop/dentro");
     w.FormShow();
+    std::vector<bool> aguardando;
+    Dialogos.AoMostrar = [&](const DialogosNulos::ChamadaMensagem&) {
+        aguardando.push_back(forms.Aguarde.isVisible());
+    };
     Instala();
+    // "Instalando..." stands while the work goes on, and is gone before the last word.
+    EXPECT_EQ(aguardando, (std::vector<bool>{true, false}));
     ASSERT_EQ(Dialogos.Mensagens.size(), 2u);
     EXPECT_EQ(Dialogos.Mensagens[0],
               (DialogosNulos::ChamadaMensagem{"Não foi possível criar o item \"Trolerô\"", "Ok",
