@@ -22,6 +22,8 @@ set(pode_title/screens ${titulo} title/screens)
 set(pode_title/media ${titulo} title/screens title/media)
 set(pode_title/shell ${titulo} title/rtf title/screens title/media title/shell platform/qt
     platform/servicos)
+set(pode_game ${plataforma} engine game)
+set(pode_game/shell ${plataforma} engine game platform/qt platform/servicos game/shell)
 set(ferramentas ${titulo} platform/null platform/qt title/screens)
 set(pode_tools/disco ${ferramentas} tools/disco)
 set(pode_tools/formatos ${ferramentas} title/rtf tools/disco tools/formatos)
@@ -29,7 +31,7 @@ set(pode_tools/visualizador ${ferramentas} title/shell tools/visualizador)
 
 # Where the libraries of the backends may appear.
 set(externos platform/qt platform/sdl platform/ffmpeg platform/fluidsynth platform/servicos
-    title/shell tools/disco tools/formatos tools/visualizador)
+    title/shell game/shell tools/disco tools/formatos tools/visualizador)
 set(externo "^(Q[A-Za-z]+|Qt[A-Za-z]*/.*|SDL.*|libav[a-z]+/.*|libsw[a-z]+/.*|fluidsynth.*)$")
 
 file(GLOB_RECURSE arquivos
