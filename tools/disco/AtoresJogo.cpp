@@ -266,7 +266,7 @@ QuadroJogo QuadroArvore(const std::string& nome, double estagio, int seca, doubl
                chama, variante);
     }
     if (fumaca > 0) {
-        const double topo = folhas > 0 || estagio < 1 ? 30.0 : f.Altura * 0.8;
+        const double topo = estagio < 1 ? 30.0 : (folhas > 0 ? f.Altura : f.Altura * 0.8);
         Nuvens(p, QPointF(base.x(), base.y() - topo), fumaca, variante);
     }
     p.end();

@@ -19,8 +19,10 @@ namespace {
 
 using namespace corjogo;
 constexpr double Pi = std::numbers::pi;
-constexpr int Largura = 84, Altura = 100;
-const QPoint PontoMenino{42, 97};
+constexpr int Largura = 100, Altura = 100;
+const QPoint PontoMenino{50, 97};
+// The can he carries is a little smaller than the one on the ground, to hang clear of it.
+constexpr double EscalaRegador = 0.85;
 
 constexpr double Coxa = 18, Canela = 18, Tronco = 24, Braco = 13, Antebraco = 12, Cabeca = 12.5;
 
@@ -40,7 +42,7 @@ struct Pose {
     bool NoChao = true;    // the lowest foot stands on the ground line
     double Altura = 63;    // hip height in the frame when not on the ground
     bool Sentado = false;  // sits on the ground (the hips are the lowest point)
-    double QuadrilX = 42;
+    double QuadrilX = 50;
     double Giro = 0;        // the whole figure turned about the point "0", degrees
     int Vento = 0;          // puffs of the blow, 0 none .. 3 far
     int Agua = 0;           // 1 or 2: the can pours
@@ -179,35 +181,46 @@ void CabecaDesenho(QPainter& p, const Esqueleto& e, const Pose& q) {
 }
 
 void DesenhaRegadorNaMao(QPainter& p, QPointF mao, double angulo) {
-    const QPointF alca = QTransform().rotate(angulo).map(AlcaRegador);
-    DesenhaRegador(p, mao - alca, angulo, 1.0);
+    const QPointF alca = QTransform().rotate(angulo).map(AlcaRegador * EscalaRegador);
+    DesenhaRegador(p, mao - alca, angulo, EscalaRegador);
 }
 
 // The sprinkler head of a can held in the hand: where its water comes out.
 QPointF CrivoRegador(QPointF mao, double angulo) {
     const QTransform t = QTransform().rotate(angulo);
-    return mao - t.map(AlcaRegador) + t.map(QPointF(28, -24));
+    return mao + t.map((QPointF(28, -24) - AlcaRegador) * EscalaRegador);
 }
 
 void Vento(QPainter& p, QPointF boca, int forca) {
-    // Curls of air going up and forward from the mouth.
-    for (int i = 0; i < forca; ++i) {
-        const QPointF c = boca + QPointF(8 + i * 7, -6 - i * 9);
-        const double r = 3 + i * 1.5;
-        Traco(p, AguaEscura, 3.5);
-        p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 30 * 16, 250 * 16);
-        Traco(p, Branco, 1.8);
-        p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 30 * 16, 250 * 16);
+    // Curls of air going up and forward from the mouth, further with each tick of the blow.
+    for (int i = 0; i < forca + 1; ++i) {
+        const QPointF c = boca + QPointF(7 + i * 9, -5 - i * 10);
+        const double r = 4 + i * 1.8;
+        for (int passe = 0; passe < 2; ++passe) {
+            Traco(p, passe ? Branco : AguaEscura, passe ? 2.2 : 4.5);
+            p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 40 * 16, 260 * 16);
+            p.drawLine(c + QPointF(-r, 0), c + QPointF(-r - 6, 4));
+        }
     }
 }
 
+// The water falling from the can: a thin stream with drops that run down it, two pictures.
 void Gotas(QPainter& p, QPointF de, QPointF ate, int variante) {
-    for (int i = 0; i < 5; ++i) {
-        const double f = (i + (variante == 2 ? 0.5 : 0.0)) / 5.0;
-        const QPointF c = de + (ate - de) * f + QPointF(0, 6 * std::sin(Pi * f));
+    QPainterPath jato;
+    jato.moveTo(de);
+    jato.quadTo(QPointF(ate.x(), de.y()), ate);
+    Traco(p, AguaEscura, 4);
+    p.drawPath(jato);
+    Traco(p, Agua, 2);
+    p.drawPath(jato);
+    for (int i = 0; i < 4; ++i) {
+        const double f = (i + (variante == 2 ? 0.5 : 0.0)) / 4.0 + 0.1;
+        const QPointF c = jato.pointAtPercent(std::min(1.0, f)) + QPointF(i % 2 ? 4 : -4, 0);
         Tinta(p, Agua, 1);
-        p.drawEllipse(c, 1.8, 2.5);
+        p.drawEllipse(c, 2, 2.8);
     }
+    SoTinta(p, Agua);
+    p.drawEllipse(ate + QPointF(0, 1), 6, 2);
 }
 
 void Desenha(QPainter& p, const Pose& q) {
@@ -239,14 +252,14 @@ void Desenha(QPainter& p, const Pose& q) {
     if (q.Segura == Mao::Regador) {
         if (q.Agua) {
             const QPointF crivo = CrivoRegador(e.MaoF, q.AnguloRegador);
-            Gotas(p, crivo, QPointF(crivo.x() + 6, PontoMenino.y() - 2), q.Agua);
+            Gotas(p, crivo, QPointF(crivo.x() + 10, PontoMenino.y() - 2), q.Agua);
         }
         DesenhaRegadorNaMao(p, e.MaoF, q.AnguloRegador);
         if (q.EncheAgua) {
             // The tap's stream, from its mouth over the stage to the can's mouth.
             const QPointF bica(BicaTorneira.x() - 565 + PontoMenino.x(),
                                BicaTorneira.y() - ChaoJogo + PontoMenino.y());
-            const QPointF boca = e.MaoF - AlcaRegador + QPointF(0, -20);
+            const QPointF boca = e.MaoF + (QPointF(0, -20) - AlcaRegador) * EscalaRegador;
             Traco(p, AguaEscura, 5);
             p.drawLine(bica, QPointF(bica.x(), boca.y()));
             Traco(p, Agua, 3);
@@ -316,8 +329,8 @@ Pose Andando(int i, Mao mao) {
         q.BracoF = 30;
         q.AntebracoF = 85;
     } else if (mao == Mao::Regador) {
-        q.BracoF = 14;
-        q.AntebracoF = 8;
+        q.BracoF = 32;
+        q.AntebracoF = -16;
         q.AnguloRegador = 4 * std::sin(f);
     }
     return q;
@@ -328,7 +341,7 @@ Pose Parado(Mao mao) {
     q.CoxaF = 4;
     q.CoxaT = -4;
     q.CanelaF = q.CanelaT = 2;
-    if (mao != Mao::Semente) q.BracoF = mao == Mao::Regador ? 14 : 8;
+    if (mao == Mao::Nada) q.BracoF = 8;
     q.BracoT = -8;
     q.AntebracoT = 12;
     if (mao == Mao::Nada) q.AntebracoF = 12;
@@ -348,7 +361,7 @@ Pose Agachado(double quanto) {
     q.AntebracoF = 5;
     q.BracoT = 10;
     q.AntebracoT = 20;
-    q.QuadrilX = 38;
+    q.QuadrilX = 46;
     return q;
 }
 
@@ -453,7 +466,7 @@ Pose PoseDe(const std::string& nome) {
         }
         // Sitting on the ground, dizzy.
         q.Sentado = true;
-        q.QuadrilX = 32;
+        q.QuadrilX = 40;
         q.CoxaF = 80;
         q.CanelaF = n == 6 ? 30 : 15;
         q.CoxaT = 70;
