@@ -29,6 +29,16 @@ double Ruido(int i) {
     return static_cast<double>((x >> 8) & 0xFFFF) / 65535.0;
 }
 
+// What a picture paints (its pixels that are more than half opaque), a few pixels in: the
+// hit rectangle of a shape too ragged to measure, as sparks and torn paper are.
+QRect Pintado(const QImage& img, int dentro) {
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) >= 128) r = r.united(QRect(x, y, 1, 1));
+    return r.adjusted(dentro, dentro, -dentro, -dentro);
+}
+
 // A cloud of round lobes drawn as one outlined shape.
 QPainterPath Nuvem(const std::vector<QRectF>& lobos) {
     QPainterPath forma;
@@ -413,17 +423,18 @@ QuadroJogo QuadroBalao(int cor, int quadro) {
             }
             Chamas(p, QRectF(meio.x() - 10, meio.y() - 4, 20, 20), 0.8, cor * 10 + 4);
             Faiscas(p, meio, 22, 8, cor * 10 + 4);
-            rects = {QRect(6, 12, 36, 40)};
+            rects.clear();
             break;
         }
         default:
             // The last sparks and a puff of smoke.
             Nuvens(p, meio + QPointF(0, 12), 7, cor);
             Faiscas(p, meio, 20, 6, cor * 10 + 5);
-            rects = {QRect(12, 16, 24, 30)};
+            rects.clear();
             break;
     }
     p.end();
+    if (rects.empty()) rects = {Pintado(img, 3)};
     char nome[16];
     std::snprintf(nome, sizeof nome, "BL%1d_%.2d", cor, quadro);
     return {nome, img, PontoBalao, rects};
