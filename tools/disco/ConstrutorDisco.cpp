@@ -12,6 +12,7 @@
 #include "engine/TzSprite.h"
 #include "tools/disco/ArteFilmes.h"
 #include "tools/disco/CodificadorVideo.h"
+#include "tools/disco/DiscoJogo.h"
 #include "tools/disco/FilmesDisco.h"
 #include "tools/disco/LeiaMe.h"
 #include "tools/disco/Manifesto.h"
@@ -72,6 +73,7 @@ std::vector<std::string> ConstrutorDisco::Constroi() {
     ArteFilmes();
     if (comFilmes_) Filmes();
     Instalador();
+    EscreveJogo([this](const std::string& r) { return Caminho(r); });
     GravaArquivo(Caminho("Leia_me.txt"), TextoLeiaMe());
     LimpaSobras();
     Manifesto();

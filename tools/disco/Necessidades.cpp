@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "title/screens/PontosQuarto.h"
+#include "tools/disco/NecessidadesJogo.h"
 
 namespace tz::disco {
 
@@ -120,6 +121,7 @@ std::vector<Necessidade> Monta() {
         Nec("imagens\\buttons.spr", T::Sprite, "botões do instalador", 0, 0,
             {"EXE_N", "EXE_C", "INST_N", "INST_C", "LEIA_N", "LEIA_C", "FECHAR_N", "FECHAR_C"}));
     n.push_back(Nec("Leia_me.txt", T::Texto, "botão de leia-me do instalador"));
+    AcrescentaJogo(n);
     return n;
 }
 
