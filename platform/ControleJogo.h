@@ -45,6 +45,8 @@ class ControleJogo : public EstadoTeclado {
     // Takes in pads plugged or unplugged since the last call and reports the keys that
     // changed.
     virtual void Atualiza(const MapaControle::Tecla& aoMudar) = 0;
+    // Pads plugged in now.
+    virtual int Conectados() const = 0;
 };
 
 }  // namespace tz

@@ -92,9 +92,10 @@ int Executa(QApplication& app) {
     // window manager ever activates it.
     jogo->FormActivate();
 
-    // The gamepads as keys: polled often enough that a press is never later than a tick.
+    // The gamepads as keys: polled often enough that a press is never later than a tick while
+    // a pad is there, and only now and then to find one plugged in.
     QTimer pads;
-    pads.setInterval(16);
+    pads.setInterval(250);
     QObject::connect(&pads, &QTimer::timeout, [&] {
         if (jogo->Fechado()) return;
         controle->Atualiza([&](uint16_t tecla, bool abaixada) {
@@ -103,6 +104,7 @@ int Executa(QApplication& app) {
             else
                 jogo->TeclaAcima(tecla, 0);
         });
+        pads.setInterval(controle->Conectados() > 0 ? 16 : 250);
     });
     pads.start();
     const int r = app.exec();

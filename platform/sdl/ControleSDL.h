@@ -21,7 +21,7 @@ class ControleSDL : public ControleJogo {
 
     void Atualiza(const MapaControle::Tecla& aoMudar) override;
     bool TeclaAbaixada(uint16_t tecla) const override { return mapa_.Abaixada(tecla); }
-    int Conectados() const { return static_cast<int>(pads_.size()); }
+    int Conectados() const override { return static_cast<int>(pads_.size()); }
 
   private:
     void Abre(int indice);
