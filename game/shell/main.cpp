@@ -40,7 +40,6 @@ std::string PastaArte(const std::string& programa) {
 int Executa(QApplication& app) {
     SistemaQt sistema;
     if (!TFMain::InstanciaUnica(sistema)) return 0;
-    QApplication::setApplicationDisplayName(QString::fromUtf8(TFMain::Titulo));
 
     ServicosPlataforma plataforma;
     auto& som = plataforma.Som;
