@@ -356,7 +356,7 @@ void BalaoInteiro(QPainter& p, QPointF base, const CorBalao& c, double s, double
     p.drawPath(corpo);
     // Paper panels: stripes of the second colour, clipped to the body.
     p.save();
-    p.setClipPath(corpo);
+    p.setClipPath(corpo, Qt::IntersectClip);
     SoTinta(p, c.Faixa);
     for (int i = -1; i <= 1; i += 2) {
         QPainterPath gomo;
