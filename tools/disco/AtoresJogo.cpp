@@ -408,7 +408,7 @@ QuadroJogo QuadroBalao(int cor, int quadro) {
             BalaoInteiro(p, base, c, 1.0, 6);
             p.restore();
             Chamas(p, QRectF(meio.x() - 20, meio.y() - 24, 40, 44), 1.0, cor * 10 + 3);
-            rects = {QRect(6, 10, 36, 44)};
+            rects.clear();
             break;
         }
         case 4: {
