@@ -120,7 +120,8 @@ void DesenhaCenarioJogo(QPainter& p) {
     Sol(p, QPointF(70, 66), 30);
     NuvemEm(p, QPointF(235, 92), 1.0);
     NuvemEm(p, QPointF(430, 52), 0.8);
-    NuvemEm(p, QPointF(350, 200), 0.7);
+    // The middle of the sky stays clear: the game writes its big white messages there.
+    NuvemEm(p, QPointF(505, 250), 0.7);
     NuvemEm(p, QPointF(120, 230), 0.6);
     // Hills far and near, with a few round bushes.
     Tinta(p, MorroLonge, 2);
