@@ -9,14 +9,15 @@
 
 // The game's pictures: its scene, the frames of its eight sprite files, its help page and its
 // icon. Every actor stands on the ground line by its point "0"; its hit rectangles cover the
-// body the child sees (not the smoke, the water or the wind around it).
+// body the child sees (not the smoke, the water or the wind around it). The two that fly are
+// placed otherwise: the balloon by the middle of its body, the airship by the tip of its nose.
 namespace tz::disco {
 
 // One frame of a game sprite, drawn on a transparent picture.
 struct QuadroJogo {
     std::string Nome;
     QImage Imagem;
-    QPoint Ponto;                   // the point "0": where the actor touches the ground
+    QPoint Ponto;                   // the point "0"
     std::vector<QRect> Retangulos;  // hit rectangles in frame pixels
 };
 

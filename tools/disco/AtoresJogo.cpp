@@ -309,7 +309,10 @@ std::vector<QuadroJogo> QuadrosArvore() {
 namespace {
 
 constexpr int LarguraBalao = 48, AlturaBalao = 62;
-const QPoint PontoBalao{24, 60};
+// The balloon is placed by the middle of its paper body: launched at y 20 it comes into sight
+// half at once, and blown up to the top limit (y 11) it stays in sight under the edge; at y 440,
+// where it bursts, its flame reaches the path.
+const QPoint PontoBalao{24, 31};
 
 struct CorBalao {
     uint32_t Cor, Escura, Faixa;
@@ -356,7 +359,7 @@ void BalaoInteiro(QPainter& p, QPointF base, const CorBalao& c, double s, double
     p.drawPath(corpo);
     // Paper panels: stripes of the second colour, clipped to the body.
     p.save();
-    p.setClipPath(corpo);
+    p.setClipPath(corpo, Qt::IntersectClip);
     SoTinta(p, c.Faixa);
     for (int i = -1; i <= 1; i += 2) {
         QPainterPath gomo;
@@ -389,7 +392,7 @@ QuadroJogo QuadroBalao(int cor, int quadro) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     const CorBalao& c = CoresBalao[cor - 1];
-    const QPointF base(PontoBalao.x(), PontoBalao.y() + 1);
+    const QPointF base(PontoBalao.x(), 61);
     const QPointF meio = base + QPointF(0, -30);
     std::vector<QRect> rects = {QRect(7, 8, 34, 44)};
     switch (quadro) {
@@ -408,7 +411,7 @@ QuadroJogo QuadroBalao(int cor, int quadro) {
             BalaoInteiro(p, base, c, 1.0, 6);
             p.restore();
             Chamas(p, QRectF(meio.x() - 20, meio.y() - 24, 40, 44), 1.0, cor * 10 + 3);
-            rects = {QRect(6, 10, 36, 44)};
+            rects.clear();
             break;
         }
         case 4: {
@@ -453,9 +456,9 @@ std::vector<QuadroJogo> QuadrosBalao() {
     return q;
 }
 
-// --- the airship: a silver blimp that crosses from right to left; its point "0" is at the
-// nose, level with the bottom of the gondola, so that it slides in at x 640 and is gone at
-// x -200.
+// --- the airship: a silver blimp that crosses from right to left; its point "0" is at the tip
+// of its nose, so that it slides in at x 640, is gone at x -200, and at the heights it flies
+// (y 40 to 189) is always whole in the sky above the trees.
 
 std::vector<QuadroJogo> QuadrosDirigivel() {
     constexpr int W = 164, H = 66;
@@ -510,7 +513,7 @@ std::vector<QuadroJogo> QuadrosDirigivel() {
         p.drawEllipse(QRectF(157, 28 - h, 5, h));
         p.drawEllipse(QRectF(157, 28, 5, 13 * std::abs(std::sin(a)) + 3));
         p.end();
-        q.push_back({std::to_string(i), img, QPoint(0, H - 2), {QRect(6, 6, 150, 58)}});
+        q.push_back({std::to_string(i), img, QPoint(6, 28), {QRect(6, 6, 150, 58)}});
     }
     return q;
 }

@@ -111,11 +111,17 @@ void DesenhaCenarioJogo(QPainter& p) {
     meio.lineTo(0, 480);
     p.drawPath(meio);
     SoTinta(p, CeuBaixo);
-    p.drawRect(QRectF(0, 270, 640, 210));
+    QPainterPath baixo;
+    baixo.moveTo(0, 270);
+    for (int x = 0; x <= 640; x += 40) baixo.lineTo(x, 270 + 6 * std::sin(x / 55.0 + 1));
+    baixo.lineTo(640, 480);
+    baixo.lineTo(0, 480);
+    p.drawPath(baixo);
     Sol(p, QPointF(70, 66), 30);
     NuvemEm(p, QPointF(235, 92), 1.0);
     NuvemEm(p, QPointF(430, 52), 0.8);
-    NuvemEm(p, QPointF(350, 200), 0.7);
+    // The middle of the sky stays clear: the game writes its big white messages there.
+    NuvemEm(p, QPointF(505, 250), 0.7);
     NuvemEm(p, QPointF(120, 230), 0.6);
     // Hills far and near, with a few round bushes.
     Tinta(p, MorroLonge, 2);
@@ -246,10 +252,10 @@ void DesenhaAjudaJogo(QPainter& p) {
     Escreve(p, QRectF(x1, 174, w1, 36), "Plante e regue", 20, FolhaEscura);
     // And what to beware of: fire balloons on the trees, the snake on the boy.
     Cartao(p, QRectF(x1, 224, w1, 110), Branco);
-    DesenhaBalao(p, QPointF(x1 + 60, 300), 1, 1.0);
-    Traco(p, Vermelho, 3);
-    p.drawLine(QPointF(x1 + 90, 250), QPointF(x1 + 100, 290));
-    DesenhaCobra(p, QPointF(x1 + 180, 300), 1, 1.0);
+    DesenhaArvore(p, QPointF(x1 + 70, 300), 2, 0.7);
+    DesenhaBalao(p, QPointF(x1 + 44, 262), 1, 0.7);
+    DesenhaCobra(p, QPointF(x1 + 150, 300), 1, 1.0);
+    DesenhaMenino(p, QPointF(x1 + 222, 300), "MOR_01", 0.62);
     Escreve(p, QRectF(x1, 298, w1, 34), "Cuidado!", 20, Vermelho);
 
     // The other keys, small.
@@ -269,14 +275,33 @@ void DesenhaAjudaJogo(QPainter& p) {
 }
 
 QImage IconeJogo() {
+    // Drawn for its size rather than shrunk: a fruit tree and a fire balloon over the grass.
     QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
     img.fill(cor::Q(CeuMeio));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
-    SoTinta(p, Grama);
-    p.drawRect(QRectF(0, 26, 32, 6));
-    DesenhaArvore(p, QPointF(10, 28), 4, 0.125);
-    DesenhaBalao(p, QPointF(23, 22), 1, 0.38);
+    Tinta(p, Grama, 1);
+    p.drawRect(QRectF(-1, 26.5, 34, 7));
+    Tinta(p, Tronco, 1);
+    p.drawRect(QRectF(7.5, 17, 4, 10));
+    Tinta(p, Folha, 1.2);
+    p.drawEllipse(QRectF(1.5, 4.5, 16, 15));
+    SoTinta(p, FolhaClara);
+    p.drawEllipse(QRectF(4.5, 7, 5, 3.5));
+    SoTinta(p, Vermelho);
+    p.drawEllipse(QPointF(12.5, 13), 1.6, 1.6);
+    p.drawEllipse(QPointF(6.5, 15.5), 1.6, 1.6);
+    QPainterPath balao;
+    balao.moveTo(22, 20);
+    balao.cubicTo(QPointF(16, 16), QPointF(17, 4), QPointF(24, 3));
+    balao.cubicTo(QPointF(31, 4), QPointF(32, 16), QPointF(26, 20));
+    balao.closeSubpath();
+    Tinta(p, Vermelho, 1.2);
+    p.drawPath(balao);
+    SoTinta(p, Fogo);
+    p.drawRect(QRectF(23.2, 4, 1.6, 15.5));
+    Tinta(p, FogoLaranja, 0.8);
+    p.drawEllipse(QPointF(24, 23), 1.5, 2.2);
     p.end();
     return img;
 }

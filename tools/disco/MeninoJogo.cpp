@@ -316,8 +316,8 @@ QRect Corpo(const Pose& q) {
 Pose Andando(int i, Mao mao) {
     Pose q;
     const double f = 2 * Pi * i / 8;
-    q.CoxaF = 28 * std::sin(f);
-    q.CoxaT = -28 * std::sin(f);
+    q.CoxaF = 22 * std::sin(f);
+    q.CoxaT = -22 * std::sin(f);
     q.CanelaF = 8 + 30 * std::max(0.0, std::cos(f));
     q.CanelaT = 8 + 30 * std::max(0.0, -std::cos(f));
     q.BracoF = -24 * std::sin(f);
