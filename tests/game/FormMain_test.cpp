@@ -92,6 +92,49 @@ TEST(Tique, GuardaDe50msSoAtualizaOsContadores) {
     EXPECT_FALSE(a.Jogo->Letreiro->Visible) << "the banner goes after 80 ticks";
 }
 
+TEST(Tique, CadaArvoreEProvadaContraOsBaloesUmaVezEm25Tiques) {
+    AmbienteJogo a;
+    a.Inicia();
+    // A balloon held still over place 3 (x 305): its tree is tested at the 15th tick.
+    TBalao& b = *a.Jogo->Baloes[0];
+    b.DefineVisivel(true);
+    b.Vida = 100000;
+    b.Gravidade = 0;
+    b.VelMaxima = 0;
+    b.PosicaoX = 305;
+    b.PosicaoY = 430;
+    TArvore& t = *a.Jogo->Arvores[2];
+    t.Plantada = true;
+    t.Estagio = 5;
+    t.DefineVisivel(true);
+    int tique = 0;
+    while (t.Estagio == 5 && tique < 40) {
+        b.PosicaoY = 430;
+        b.Estourando = 0;
+        a.Tique();
+        ++tique;
+    }
+    EXPECT_EQ(tique, 15);
+    EXPECT_EQ(t.Estagio, 6) << "stage 3 burns down";
+    EXPECT_EQ(b.Estourando, 1);
+    // The balloons of the phase only: past MaxBaloes (2 in phase 1) none is tested.
+    TBalao& fora = *a.Jogo->Baloes[5];
+    a.Jogo->Baloes[0]->DefineVisivel(false);
+    fora.DefineVisivel(true);
+    fora.Vida = 100000;
+    fora.Gravidade = 0;
+    fora.VelMaxima = 0;
+    fora.PosicaoX = 410;
+    TArvore& q = *a.Jogo->Arvores[3];
+    q.Estagio = 9;
+    for (int i = 0; i < 30; ++i) {
+        fora.PosicaoY = 430;
+        fora.Estourando = 0;
+        a.Tique();
+    }
+    EXPECT_EQ(q.Estagio, 9);
+}
+
 TEST(Garoto, BordasEnchimentoRegaESopro) {
     AmbienteJogo a;
     a.Inicia();
