@@ -24,6 +24,8 @@ set(pode_title/media ${titulo} title/screens title/media)
 set(pode_title/shell ${titulo} title/rtf title/screens title/media title/shell platform/qt
     platform/servicos forms)
 set(pode_installer ${plataforma} engine platform/qt platform/servicos forms installer)
+set(pode_game ${plataforma} engine game)
+set(pode_game/shell ${plataforma} engine game platform/qt platform/servicos game/shell)
 set(ferramentas ${titulo} platform/null platform/qt title/screens forms)
 set(pode_tools/disco ${ferramentas} tools/disco)
 set(pode_tools/formatos ${ferramentas} title/rtf tools/disco tools/formatos)
@@ -31,7 +33,7 @@ set(pode_tools/visualizador ${ferramentas} title/shell tools/visualizador)
 
 # Where the libraries of the backends may appear.
 set(externos platform/qt platform/sdl platform/ffmpeg platform/fluidsynth platform/servicos
-    forms title/shell installer tools/disco tools/formatos tools/visualizador)
+    forms title/shell game/shell installer tools/disco tools/formatos tools/visualizador)
 set(externo "^(Q[A-Za-z]+|Qt[A-Za-z]*/.*|SDL.*|libav[a-z]+/.*|libsw[a-z]+/.*|fluidsynth.*)$")
 
 file(GLOB_RECURSE arquivos

@@ -134,6 +134,46 @@ TEST(VerificadorDisco, AcusaCadaEstragoNoArquivoCerto) {
          "Leia_me.txt", "bytes (o manifesto diz"},
         {"página do meio removida", [](const fs::path& d) { fs::remove(d / "AJ/AJC_bg01.bmp"); },
          "AJ\\AJC_bg01.bmp", "nunca são mostradas (AJC_bg02.bmp)"},
+        // The game's folders: a sound gone, frames it selects or collides with spoiled, its
+        // music cut, its icon of the wrong size.
+        {"som do jogo removido", [](const fs::path& d) { fs::remove(d / "Jogo1/som/22Pulo.wav"); },
+         "Jogo1\\som\\22Pulo.wav", "não existe"},
+        {"frame da árvore renomeado",
+         [](const fs::path& d) {
+             MudaSprite(d / "Jogo1/arte/arvore.spr", [](FrameSpr& f) {
+                 if (f.Nome == "QUE_13") f.Nome = "QUE_12";
+             });
+         },
+         "Jogo1\\arte\\arvore.spr", "\"QUE_13\""},
+        {"menino sem retângulo",
+         [](const fs::path& d) {
+             MudaSprite(d / "Jogo1/arte/menino.spr", [](FrameSpr& f) {
+                 if (f.Nome == "PUL_06") f.Rects.clear();
+             });
+         },
+         "Jogo1\\arte\\menino.spr", "\"PUL_06\" não têm retângulos de colisão"},
+        {"retângulo do balão fora da imagem",
+         [](const fs::path& d) {
+             MudaSprite(d / "Jogo1/arte/balao.spr", [](FrameSpr& f) {
+                 if (f.Nome == "BL3_02") f.Rects[0].Rect.Right = 500;
+             });
+         },
+         "Jogo1\\arte\\balao.spr", "\"BL3_02\" têm o ponto"},
+        {"ponto 0 da cobra fora da imagem",
+         [](const fs::path& d) {
+             MudaSprite(d / "Jogo1/arte/cobra.spr", [](FrameSpr& f) {
+                 if (f.Nome == "AND_04") f.Points[0].Ponto.Y = -3;
+             });
+         },
+         "Jogo1\\arte\\cobra.spr", "\"AND_04\" têm o ponto"},
+        {"música cortada", [](const fs::path& d) { Corta(d / "Jogo1/som/trilha.mid", 0.5); },
+         "Jogo1\\som\\trilha.mid", "MIDI"},
+        {"ícone do tamanho errado",
+         [](const fs::path& d) {
+             fs::copy_file(d / "Jogo1/arte/ajuda.bmp", d / "Jogo1/arte/icone.bmp",
+                           fs::copy_options::overwrite_existing);
+         },
+         "Jogo1\\arte\\icone.bmp", "32 x 32"},
         {"manifesto danificado",
          [](const fs::path& d) { Escreve(d / "manifesto.txt", "Tiraluz manifesto 1\n12 zz x\n"); },
          "manifesto.txt", "linha 2"},

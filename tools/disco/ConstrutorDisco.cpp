@@ -13,6 +13,7 @@
 #include "tools/disco/ArteFilmes.h"
 #include "tools/disco/ArteInstalador.h"
 #include "tools/disco/CodificadorVideo.h"
+#include "tools/disco/DiscoJogo.h"
 #include "tools/disco/FilmesDisco.h"
 #include "tools/disco/LeiaMe.h"
 #include "tools/disco/Manifesto.h"
@@ -73,6 +74,7 @@ std::vector<std::string> ConstrutorDisco::Constroi() {
     ArteFilmes();
     if (comFilmes_) Filmes();
     Instalador();
+    EscreveJogo([this](const std::string& r) { return Caminho(r); });
     GravaArquivo(Caminho("Leia_me.txt"), TextoLeiaMe());
     LimpaSobras();
     Manifesto();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "title/screens/PontosQuarto.h"
+#include "tools/disco/NecessidadesJogo.h"
 
 namespace tz::disco {
 
@@ -121,6 +122,7 @@ std::vector<Necessidade> Monta() {
             {"EXE_N", "EXE_C", "INST_N", "INST_C", "LEIA_N", "LEIA_C", "FECHAR_N", "FECHAR_C"}));
     n.push_back(Nec("Leia_me.txt", T::Texto, "botão de leia-me do instalador"));
     n.push_back(Nec("imagens\\tiraluz1.png", T::Png, "itens do menu do instalador", 128, 128));
+    AcrescentaJogo(n);
     return n;
 }
 

@@ -18,6 +18,7 @@ struct Necessidade {
         Texto,    // a text file that is not empty
         Video,    // a film of the video device, Largura x Altura, lasting 20 to 40 seconds
         Png,      // a PNG picture of Largura x Altura
+        Midi,     // a standard MIDI file lasting 20 s to 5 min
     };
     std::string Arquivo;  // as the programs name it, e.g. "GE\GEE_bg00.bmp"
     Tipo tipo;
@@ -27,6 +28,9 @@ struct Necessidade {
     std::vector<std::string> Frames;
     // The program places these frames by their point "0".
     bool PontoZero = false;
+    // The program tests collisions with these frames: each needs a hit rectangle, and its
+    // rectangles and its point "0" lie inside the frame.
+    bool Retangulos = false;
 };
 
 const std::vector<Necessidade>& NecessidadesDoDisco();

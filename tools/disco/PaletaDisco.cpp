@@ -1,6 +1,7 @@
 #include "tools/disco/PaletaDisco.h"
 
 #include "tools/disco/CoresArte.h"
+#include "tools/disco/CoresJogo.h"
 
 namespace tz::disco {
 
@@ -31,6 +32,11 @@ const PaletaDisco& PaletaDisco::Titulo() {
 
 const PaletaDisco& PaletaDisco::Instalador() {
     static const PaletaDisco paleta(cor::TabelaInstalador);
+    return paleta;
+}
+
+const PaletaDisco& PaletaDisco::Jogo() {
+    static const PaletaDisco paleta(corjogo::TabelaJogo);
     return paleta;
 }
 

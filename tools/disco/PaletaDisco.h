@@ -19,6 +19,7 @@ class PaletaDisco {
 
     static const PaletaDisco& Titulo();
     static const PaletaDisco& Instalador();
+    static const PaletaDisco& Jogo();
 
     const std::array<EntradaPaleta, 256>& Cores() const { return cores_; }
     const EntradaPaleta* Dados() const { return cores_.data(); }

@@ -8,6 +8,7 @@
 #include "engine/TzFile.h"
 #include "engine/TzPAL.h"
 #include "engine/TzSprite.h"
+#include "platform/sound/LeitorMidi.h"
 #include "tools/disco/AchaArquivo.h"
 #include "tools/disco/CodificadorVideo.h"
 #include "tools/disco/ExameArquivos.h"
@@ -116,6 +117,20 @@ void VerificadorDisco::Uma(const Necessidade& n, std::vector<Problema>& saida) {
                     erro = "tem " + std::to_string(info.Largura) + " x " +
                            std::to_string(info.Altura) + " pixels em vez de " +
                            std::to_string(n.Largura) + " x " + std::to_string(n.Altura);
+                break;
+            }
+            case Necessidade::Tipo::Midi: {
+                std::vector<uint8_t> b;
+                if (!LeBytes(*caminho, b)) {
+                    erro = "não pode ser lido";
+                    break;
+                }
+                const auto info = LeMidi(b);
+                if (!info)
+                    erro = "não é um arquivo MIDI inteiro";
+                else if (info->DuracaoMs < 20000 || info->DuracaoMs > 300000)
+                    erro = "toca " + std::to_string(info->DuracaoMs / 1000) +
+                           " s (precisa de 20 s a 5 min)";
                 break;
             }
             case Necessidade::Tipo::Texto: {
@@ -235,7 +250,10 @@ std::string VerificadorDisco::Sprite(const std::filesystem::path& caminho, const
     const bool inteiro = sprite.CarregaArquivo(caminho.string());
     if (!inteiro) return "está cortado ou danificado";
     if (sprite.NumFrames() == 0) return "não é um arquivo de sprite ou não tem frames";
-    std::string faltam, semPonto;
+    std::string faltam, semPonto, semRetangulo, foraDoQuadro;
+    const auto junta = [](std::string& lista, const std::string& nome) {
+        lista += (lista.empty() ? "" : ", ") + ("\"" + nome + "\"");
+    };
     for (const std::string& nome : n.Frames) {
         const T_SpriteFrame* achado = nullptr;
         for (const auto& f : sprite.Frames())
@@ -248,12 +266,29 @@ std::string VerificadorDisco::Sprite(const std::filesystem::path& caminho, const
             continue;
         }
         if (!n.PontoZero) continue;
-        bool temPonto = false;
-        for (const auto& p : achado->Points) temPonto = temPonto || p.Nome == "0";
-        if (!temPonto) semPonto += (semPonto.empty() ? "" : ", ") + ("\"" + nome + "\"");
+        const T_SpriteFramePoint* ponto = nullptr;
+        for (const auto& p : achado->Points)
+            if (p.Nome == "0" && ponto == nullptr) ponto = &p;
+        if (ponto == nullptr) junta(semPonto, nome);
+        if (!n.Retangulos) continue;
+        // A collision is only as good as the rectangles: none never collides, and one outside
+        // the picture hits where nothing is seen.
+        const int32_t w = achado->bmp->Width(), h = achado->bmp->Height();
+        bool fora = ponto != nullptr && (ponto->Ponto.X < 0 || ponto->Ponto.X > w ||
+                                         ponto->Ponto.Y < 0 || ponto->Ponto.Y > h);
+        for (const auto& r : achado->Rects)
+            fora = fora || r.Rect.Left < 0 || r.Rect.Top < 0 || r.Rect.Right > w ||
+                   r.Rect.Bottom > h || r.Rect.Left >= r.Rect.Right || r.Rect.Top >= r.Rect.Bottom;
+        if (achado->Rects.empty()) junta(semRetangulo, nome);
+        if (fora) junta(foraDoQuadro, nome);
     }
     if (!faltam.empty()) return "faltam os frames " + faltam;
     if (!semPonto.empty()) return "os frames " + semPonto + " não têm o ponto \"0\"";
+    if (!semRetangulo.empty())
+        return "os frames " + semRetangulo + " não têm retângulos de colisão";
+    if (!foraDoQuadro.empty())
+        return "os frames " + foraDoQuadro +
+               " têm o ponto \"0\" ou um retângulo de colisão fora da imagem ou vazio";
     return {};
 }
 

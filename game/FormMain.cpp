@@ -1,0 +1,817 @@
+#include "game/FormMain.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/HostPalco.h"
+#include "base/Relogio.h"
+#include "engine/TzBox.h"
+#include "engine/TzSprite.h"
+#include "engine/TzText.h"
+#include "game/Atores.h"
+#include "game/DialogosJogo.h"
+#include "game/Fases.h"
+#include "game/Garoto.h"
+#include "game/MensagensJogo.h"
+#include "platform/CaminhoDisco.h"
+#include "platform/ServicoCursor.h"
+#include "platform/Sistema.h"
+#include "platform/Teclado.h"
+#include "platform/sound/TzWaveCenter.h"
+
+namespace tz {
+
+using namespace mensagens;
+
+namespace {
+
+constexpr int32_t LarguraPalco = 640;
+constexpr int32_t AlturaPalco = 480;
+constexpr int32_t Chao = 455;
+
+std::string PastaDe(const std::string& caminho) {
+    const size_t i = caminho.find_last_of("/\\");
+    return i == std::string::npos ? std::string() : caminho.substr(0, i + 1);
+}
+
+TFont Arial(int32_t pontos) {
+    TFont f;
+    f.Name = "Arial";
+    f.DefineSize(pontos);
+    f.Style = estilos::fsBold;
+    f.Color = cores::clWhite;
+    return f;
+}
+
+}  // namespace
+
+bool TFMain::InstanciaUnica(Sistema& sistema) {
+    if (!sistema.JanelaExiste(Titulo)) return true;
+    sistema.TrazParaFrente(Titulo);
+    return false;
+}
+
+template <class F>
+void TFMain::Protegido(F&& f) {
+    if (encerrado_) return;
+    try {
+        f();
+    } catch (const std::exception& e) {
+        servicos_.Dialogos.MostraMensagem(e.what(), "Erro", "Encerrar");
+        Encerra(SaidaErro);
+    }
+}
+
+void TFMain::Encerra(int codigo) {
+    if (encerrado_) return;
+    encerrado_ = true;
+    // Nothing runs on after an error: no tick, no music.
+    Timer.SetOnTimer(nullptr);
+    Timer.SetEnabled(false);
+    MusicaLigada = false;
+    if (config_.FimAplicacao) config_.FimAplicacao(codigo);
+}
+
+TFMain::TFMain(ServicosJogo& servicos, ConfiguracaoJogo configuracao)
+    : Timer(servicos.Timers),
+      MPlayer(servicos.DriversMidia, servicos.Avisos),
+      Aleatorio(configuracao.Semente ? configuracao.Semente : &TAleatorio::MilissegundosDoDia),
+      servicos_(servicos),
+      config_(std::move(configuracao)) {
+    const std::string pasta = PastaDe(config_.CaminhoPrograma);
+    pastaArte_ = pasta + "arte\\";
+    pastaSom_ = pasta + "som\\";
+    Timer.SetInterval(67);
+    Timer.SetOnTimer([this](TMultimediaTimer&) { TimerTimer(); });
+    // An error in a tick (a frame missing from a sprite file) would come back with every tick.
+    Timer.AoErro = [this](const std::exception& e) {
+        servicos_.Dialogos.MostraMensagem(e.what(), "Erro", "Encerrar");
+        Encerra(SaidaErro);
+    };
+    MPlayer.DeviceType = TMPDeviceTypes::dtSequencer;
+    MPlayer.OnNotify = [this](TMediaPlayer&) { MPlayerNotify(); };
+    id_ = servicos_.Fila.Registra([this](Mensagem& m) { Trata(m); });
+    servicos_.Sistema.AnunciaJanela(Titulo, config_.TrazerParaFrente);
+
+    // 1. The black cover while the scene loads.
+    Fechando = false;
+    servicos_.Dialogos.MostraCapa();
+    MusicaLigada = true;
+    MPlayer.Notify = false;
+    PrimeiraAtivacao = true;
+    // 2, 3. The display, the window over the whole screen.
+    larguraTela_ = servicos_.Sistema.LarguraTela();
+    alturaTela_ = servicos_.Sistema.AlturaTela();
+    TelaLenta =
+        !(larguraTela_ == 640 && alturaTela_ == 480 && servicos_.Sistema.ProfundidadeCores() == 8);
+    EmPausa = false;
+    Fase = 1;
+    Vidas = 5;
+    // 4. The stage, centred, on the scene.
+    Palco = std::make_unique<TzBox>(servicos_.Relogio);
+    Palco->DefineDC(&servicos_.Host);
+    Palco->SetBounds((larguraTela_ - LarguraPalco) / 2, (alturaTela_ - AlturaPalco) / 2,
+                     LarguraPalco, AlturaPalco);
+    const std::string cenario = CaminhoDisco::Resolve(pastaArte_ + "cenario.bmp");
+    if (!Palco->Fundo.CarregaArquivo(cenario, &Palco->Paleta))
+        throw ErroLeitura("Erro na leitura do arquivo " + cenario + ".");
+    Palco->AplicaPaleta();
+    // 5. The sounds the trees share.
+    Sons = std::make_unique<TzWaveCenter>(servicos_.Som, this);
+    SomCresce = &Sons->NovoBuffer(CaminhoDisco::Resolve(pastaSom_ + "22arvcre.wav"));
+    SomQueima = &Sons->NovoBuffer(CaminhoDisco::Resolve(pastaSom_ + "22fogarv.wav"));
+    // 6. The music, opened, not playing.
+    MPlayer.FileName = CaminhoDisco::Resolve(pastaSom_ + "trilha.mid");
+    MPlayer.Open();
+
+    auto carrega = [](TzSprite& s, const std::string& arquivo) {
+        if (!s.CarregaArquivo(arquivo))
+            throw ErroLeitura("Erro na leitura do arquivo " + arquivo + ".");
+    };
+    // 7. The five trees, in the fixed layer.
+    ModeloArvore = std::make_unique<TzSprite>();
+    carrega(*ModeloArvore, CaminhoDisco::Resolve(pastaArte_ + "arvore.spr"));
+    for (int i = 0; i < 5; ++i) {
+        auto a = std::make_unique<TArvore>();
+        a->Coloca(*ModeloArvore, 95 + 105 * i, Chao);
+        a->DefineTransparente(true);
+        a->SomCresce = SomCresce;
+        a->SomQueima = SomQueima;
+        Arvores[static_cast<size_t>(i)] = a.get();
+        Palco->AdicionaFixo(std::move(a));
+    }
+    // 8. The counters at the right.
+    auto contador = [&](TzText*& campo, int32_t y, const std::string& texto) {
+        auto t = std::make_unique<TzText>(servicos_.Texto);
+        t->Font = Arial(10);
+        t->Transparente = true;
+        t->Left = 600;
+        t->Top = y;
+        t->DefineTexto(texto);
+        t->DefineVisivel(true);
+        campo = Palco->Adiciona(std::move(t));
+    };
+    contador(TextoAgua, 100, "0");
+    contador(TextoSementes, 210, std::to_string(Sementes));
+    contador(TextoVidas, 155, std::to_string(Vidas));
+    // 9. The airship.
+    Dirigivel = Palco->Adiciona(std::make_unique<TDirigivel>(pastaArte_, Aleatorio));
+    if (Dirigivel->NumFrames() == 0)
+        throw ErroLeitura("Erro na leitura do arquivo " +
+                          CaminhoDisco::Resolve(pastaArte_ + "dirigivel.spr") + ".");
+    // 10. The ten balloons on the model's frames.
+    ModeloBalao = std::make_unique<TzSprite>();
+    carrega(*ModeloBalao, CaminhoDisco::Resolve(pastaArte_ + "balao.spr"));
+    for (size_t i = 0; i < Baloes.size(); ++i) {
+        auto b = std::make_unique<TBalao>();
+        b->ColocaBalao(*ModeloBalao);
+        Baloes[i] = Palco->Adiciona(std::move(b));
+    }
+    // 11. The can and the bag.
+    auto prop = [&](const char* arquivo, int32_t x) {
+        auto s = std::make_unique<TzSprite>();
+        carrega(*s, CaminhoDisco::Resolve(pastaArte_ + arquivo));
+        s->DefineTransparente(true);
+        s->DefineFrame(0);
+        s->DefineVisivel(true);
+        s->PosicionaPonto(PontoAncora, x, Chao);
+        return Palco->Adiciona(std::move(s));
+    };
+    Regador = prop("regador.spr", 320);
+    Saco = prop("saco.spr", 30);
+    // 12. The snake and the boy.
+    Cobra = Palco->Adiciona(std::make_unique<Tcobra>(pastaArte_));
+    if (Cobra->NumFrames() == 0)
+        throw ErroLeitura("Erro na leitura do arquivo " +
+                          CaminhoDisco::Resolve(pastaArte_ + "cobra.spr") + ".");
+    auto garoto = std::make_unique<TGaroto>(pastaArte_, servicos_.Teclado);
+    if (garoto->NumFrames() == 0)
+        throw ErroLeitura("Erro na leitura do arquivo " +
+                          CaminhoDisco::Resolve(pastaArte_ + "menino.spr") + ".");
+    garoto->CarregaSons(JanelaDoJogo{&servicos_.Fila, id_}, *Sons, pastaSom_);
+    Garoto = Palco->Adiciona(std::move(garoto));
+    Cobra->Alvo = Garoto;
+    // 13. The large message, drawn over everything.
+    auto letreiro = std::make_unique<TzText>(servicos_.Texto);
+    letreiro->Font = Arial(15);
+    letreiro->Transparente = true;
+    letreiro->DefineVisivel(false);
+    Letreiro = Palco->Adiciona(std::move(letreiro));
+    // 14.
+    desativacaoInstalada_ = true;
+}
+
+TFMain::~TFMain() {
+    Timer.SetOnTimer(nullptr);
+    try {
+        Timer.SetEnabled(false);
+        if (MPlayer.Aberto()) MPlayer.Close();
+    } catch (const std::exception&) {
+        // Stopping the devices cannot be refused in a way the closing could act upon.
+    }
+    // The actors borrow the models' frames and play from the centre's buffers: they go first.
+    Palco.reset();
+    Sons.reset();
+    ModeloBalao.reset();
+    ModeloArvore.reset();
+    servicos_.Sistema.RetiraJanela(Titulo);
+    servicos_.Fila.Cancela(id_);
+}
+
+void TFMain::FormShow() {
+    servicos_.Cursor.MostraPonteiro(false);
+}
+
+void TFMain::FormActivate() {
+    if (!PrimeiraAtivacao) return;
+    Protegido([&] {
+        servicos_.Dialogos.FechaCapa();
+        PrimeiraAtivacao = false;
+        if (TelaLenta && config_.ApresentacaoOriginal)
+            servicos_.Dialogos.MostraMensagem(TextoTelaLenta, "Aviso", "Ok");
+        TelaLenta = false;
+        IniciaFase();
+    });
+}
+
+void TFMain::Mostra() {
+    if (Fechando) return;
+    Palco->AtualizaTodos();
+    Palco->CopiaParaTela();
+}
+
+void TFMain::MostraLetreiro(const std::string& texto, int32_t x, int32_t y) {
+    Letreiro->DefineTexto(texto);
+    Letreiro->Left = x;
+    Letreiro->Top = y;
+    Letreiro->DefineVisivel(true);
+}
+
+void TFMain::IniciaFase() {
+    // 1. The music from its start; the end of the play this stop aborts is delivered while the
+    // flag is clear, so it does not start a second play.
+    const bool musica = MusicaLigada;
+    MusicaLigada = false;
+    MPlayer.Notify = false;
+    MPlayer.Stop();
+    MPlayer.Wait = true;
+    MPlayer.Rewind();
+    servicos_.Fila.ProcessaMensagens();
+    MusicaLigada = musica;
+    if (MusicaLigada) {
+        MPlayer.Notify = true;
+        MPlayer.Play();
+        MPlayer.Notify = false;
+    }
+    // 2.
+    Timer.SetEnabled(false);
+    FaseVencida = false;
+    FimDeJogo = false;
+    // A phase started from the password dialog while paused runs: it is not paused any more.
+    EmPausa = false;
+    // 3.
+    Dirigivel->PreparaDirigivel();
+    Regador->PosicionaPonto(PontoAncora, 320, Chao);
+    Regador->DefineVisivel(true);
+    // 4.
+    if (Vidas < 0) Vidas = 5;
+    // 5.
+    for (TArvore* a : Arvores) a->Limpa();
+    Garoto->Recomeca();
+    Garoto->Agua = 10;
+    // 6. A balloon hidden while bursting keeps its burst for its next launch.
+    for (TBalao* b : Baloes) b->DefineVisivel(false);
+    IntervaloBalao = 44;
+    ContadorBalao = 0;
+    ContadorQueimada = 0;
+    Cobra->DefineVisivel(false);
+    // 7.
+    Palco->Redesenha();
+    Palco->CopiaParaTela();
+    // 8.
+    const TFase& f = Fases[static_cast<size_t>(Fase >= 1 && Fase <= NumFases ? Fase - 1 : 0)];
+    Sementes = f.Sementes;
+    MaxBaloes = f.MaxBaloes;
+    VelocidadeBase = f.VelocidadeBase;
+    VariacaoVelocidade = f.VariacaoVelocidade;
+    TemCobra = f.TemCobra;
+    EsperaCobra = f.EsperaInicialCobra;
+    EsperaBaseCobra = f.EsperaBaseCobra;
+    VariacaoEsperaCobra = f.VariacaoEsperaCobra;
+    MaxVoltasCobra = f.MaxVoltasCobra;
+    DistanciaVoltaCobra = f.DistanciaVoltaCobra;
+    // 9.
+    MostraLetreiro("FASE " + std::to_string(Fase), 300, 200);
+    TempoMensagem = 80;
+    // 10.
+    Timer.SetEnabled(true);
+}
+
+void TFMain::TimerTimer() {
+    if (Fechando || encerrado_) return;
+    // 1.
+    TextoVidas->DefineTexto(std::to_string(Vidas));
+    TextoSementes->DefineTexto(std::to_string(Sementes));
+    TextoAgua->DefineTexto(std::to_string(Garoto->Agua));
+    // 2. Ticks bunched closer than 50 ms do nothing more.
+    const uint32_t agora = servicos_.Relogio.Tique();
+    const uint32_t passado = agora - UltimoTick;
+    UltimoTick = agora;
+    if (passado < TempoGuarda) return;
+    ++tiques_;
+    // 3.
+    if (TempoMensagem > 0 && --TempoMensagem == 0) Letreiro->DefineVisivel(false);
+    // 4.
+    Dirigivel->AvancaDirigivel();
+    // 5.
+    if (++ContadorBalao >= IntervaloBalao) {
+        for (int i = 0; i < MaxBaloes && i < 10; ++i) {
+            TBalao* b = Baloes[static_cast<size_t>(i)];
+            if (!b->Visible) {
+                b->LancaBalao(VelocidadeBase, VariacaoVelocidade, Aleatorio);
+                break;
+            }
+        }
+        ContadorBalao = 0;
+        Aleatorio.Ressemeia();
+        IntervaloBalao = 100 + Aleatorio.Sorteia(100);
+    }
+    // 6.
+    for (TBalao* b : Baloes)
+        if (b->Visible) b->AvancaBalao();
+    // 7, 8, 9.
+    if (TemCobra && EsperaCobra <= 0 && !Cobra->Visible) {
+        Cobra->Direcao = static_cast<int16_t>(Garoto->PosX < 320 ? -1 : 1);
+        Cobra->Voltas = static_cast<int16_t>(Aleatorio.Sorteia(MaxVoltasCobra + 1));
+        Cobra->DistanciaVolta = static_cast<int16_t>(DistanciaVoltaCobra);
+        Cobra->Parte();
+        EsperaCobra = EsperaBaseCobra + Aleatorio.Sorteia(VariacaoEsperaCobra);
+    }
+    if (!Cobra->Visible && TemCobra) --EsperaCobra;
+    if (Cobra->Visible) Cobra->AvancaCobra();
+    // 10. The boy may handle messages (a further tick included) inside.
+    Garoto->Atualiza();
+    if (Fechando) return;
+    // 11. Trees and seeds.
+    int naoCrescidas = 0, plantadas = 0, crescidas = 0;
+    for (TArvore* a : Arvores) {
+        a->AvancaArvore();
+        if (a->Crescida()) {
+            ++crescidas;
+        } else {
+            ++naoCrescidas;
+            if (a->Plantada) ++plantadas;
+        }
+    }
+    // A seed thrown in this tick is still to land: it counts until its WM_PLANTOU is handled.
+    const int disponiveis =
+        Sementes + plantadas + (Garoto->ComSemente ? 1 : 0) + Garoto->SementesNoAr;
+    if (disponiveis < naoCrescidas && Garoto->Atividade != atMorrendo) Garoto->Morre();
+    if (crescidas == 5 && !FaseVencida) {
+        servicos_.Fila.Envia(id_, Mensagem{WM_FASE_COMPLETA, 0, 0, 0});
+        if (Fechando) return;
+    }
+    // 12. One tree a fifth of the way through each 25 ticks.
+    ++ContadorQueimada;
+    if (ContadorQueimada % 5 == 0) {
+        const int n = ContadorQueimada / 5;
+        if (n >= 1 && n <= 5) {
+            TArvore* a = Arvores[static_cast<size_t>(n - 1)];
+            for (int i = 0; i < MaxBaloes && i < 10; ++i) {
+                TBalao* b = Baloes[static_cast<size_t>(i)];
+                if (b->Visible && a->Colide(*b)) {
+                    a->PegaFogo();
+                    b->Estoura();
+                }
+            }
+        }
+    }
+    if (ContadorQueimada >= 25) ContadorQueimada = 0;
+    // 13. The props within the boy's reach.
+    Garoto->AlcancaRegador = false;
+    Garoto->AlcancaSaco = false;
+    const int32_t xGaroto = Garoto->AchaPonto(PontoAncora).X;
+    if (Garoto->Colide(*Regador)) {
+        const int32_t xRegador = Regador->AchaPonto(PontoAncora).X;
+        Garoto->AlcancaRegador = (Garoto->Direcao > 0 && xGaroto < xRegador) ||
+                                 (Garoto->Direcao < 0 && xGaroto > xRegador);
+    }
+    Garoto->AlcancaSaco = Garoto->Colide(*Saco) && Garoto->Direcao < 0 && Sementes > 0;
+    // 14. Touching the snake kills, also a boy already dying (the death starts again).
+    if (Garoto->Colide(*Cobra)) Garoto->Morre();
+    // 15.
+    Mostra();
+}
+
+int TFMain::ArvoreMaisProxima() const {
+    const int32_t x = Garoto->AchaPonto(PontoAncora).X + (Garoto->Direcao > 0 ? 30 : -30);
+    int melhor = 0;
+    int64_t distancia = 0;
+    for (int i = 0; i < 5; ++i) {
+        const int64_t d =
+            std::abs(int64_t{Arvores[static_cast<size_t>(i)]->AchaPonto(PontoAncora).X} - x);
+        if (melhor == 0 || d < distancia) {
+            melhor = i + 1;
+            distancia = d;
+        }
+    }
+    return distancia <= 50 ? melhor : 0;
+}
+
+void TFMain::Trata(Mensagem& m) {
+    if (Fechando || encerrado_) return;
+    Protegido([&] {
+        switch (m.Msg) {
+            case WM_PEGOU_REGADOR:
+                Regador->DefineVisivel(false);
+                break;
+            case WM_SOLTOU_REGADOR: {
+                Regador->DefineVisivel(true);
+                const int32_t x = Garoto->AchaPonto(PontoAncora).X;
+                if (Garoto->Direcao > 0) {
+                    Regador->DefineEspelhado(false);
+                    Regador->PosicionaPonto(PontoAncora, std::min(x + 40, 565), Chao);
+                } else {
+                    Regador->DefineEspelhado(true);
+                    Regador->PosicionaPonto(PontoAncora, std::max(x - 40, 40), Chao);
+                }
+                break;
+            }
+            case WM_REGOU: {
+                const int a = ArvoreMaisProxima();
+                if (a != 0 && Arvores[static_cast<size_t>(a - 1)]->Plantada)
+                    Arvores[static_cast<size_t>(a - 1)]->Regada = true;
+                break;
+            }
+            case WM_PLANTOU: {
+                if (Garoto->SementesNoAr > 0) --Garoto->SementesNoAr;
+                // A seed thrown where no place is near is lost.
+                const int a = ArvoreMaisProxima();
+                if (a != 0) Arvores[static_cast<size_t>(a - 1)]->Plantada = true;
+                break;
+            }
+            case WM_SOPROU:
+                for (TBalao* b : Baloes)
+                    if (b->Visible) b->Empurra(Garoto->AchaPonto(PontoAncora), 1);
+                break;
+            case WM_PEGOU_SEMENTE:
+                --Sementes;
+                break;
+            case WM_MORREU:
+                MPlayer.Stop();
+                Timer.SetEnabled(false);
+                --Vidas;
+                if (Vidas < 0) {
+                    FimDeJogo = true;
+                    EsperaProcessando(500);
+                    if (Fechando) return;
+                    MostraLetreiro("FIM DE JOGO", 270, Letreiro->Top);
+                    Mostra();
+                } else {
+                    IniciaFase();
+                }
+                break;
+            case WM_FASE_COMPLETA:
+                FaseVencida = true;
+                MostraLetreiro("PARABÉNS!!", 220, 150);
+                for (int i = 0; i < MaxBaloes && i < 10; ++i) {
+                    TBalao* b = Baloes[static_cast<size_t>(i)];
+                    if (b->Visible && b->Estourando == 0) b->Estoura();
+                }
+                // The scene goes on moving: the ticks come inside the wait.
+                EsperaProcessando(5000);
+                Fase = static_cast<int16_t>(Fase >= NumFases ? 1 : Fase + 1);
+                if (!Fechando) IniciaFase();
+                break;
+            case WM_QUERYNEWPALETTE:
+                Palco->AplicaPaleta();
+                break;
+            default:
+                break;
+        }
+    });
+}
+
+void TFMain::AlternaPausa() {
+    if (EmPausa) {
+        EmPausa = false;
+        Timer.SetEnabled(true);
+        Letreiro->DefineVisivel(false);
+    } else if (Timer.Enabled()) {
+        Timer.SetEnabled(false);
+        EmPausa = true;
+        MostraLetreiro("PAUSA", 310, Letreiro->Top);
+    }
+    Mostra();
+}
+
+void TFMain::PausaAoDesativar() {
+    if (!EmPausa) AlternaPausa();
+}
+
+void TFMain::PintaPreto() {
+    if (larguraTela_ <= 0 || alturaTela_ <= 0) return;
+    std::vector<uint8_t> preto(static_cast<size_t>(larguraTela_) * alturaTela_, 0);
+    const CorTabela cor{};
+    servicos_.Host.Transfere(
+        ImagemIndexada{preto.data(), larguraTela_, larguraTela_, alturaTela_, &cor, 1}, 0, 0,
+        larguraTela_, alturaTela_, 0, 0);
+    servicos_.Host.Apresenta();
+}
+
+void TFMain::MostraAjuda() {
+    const bool ligado = Timer.Enabled();
+    Timer.SetEnabled(false);
+    PintaPreto();
+    servicos_.Dialogos.Ajuda();
+    Palco->AplicaPaleta();
+    Palco->Redesenha();
+    Palco->CopiaParaTela();
+    Timer.SetEnabled(ligado);
+}
+
+void TFMain::PedeSenha() {
+    const bool ligado = Timer.Enabled();
+    Timer.SetEnabled(false);
+    std::string texto = Fases[static_cast<size_t>(Fase - 1)].Senha;
+    const int r = servicos_.Dialogos.Senha(texto);
+    if (Fechando) return;
+    if (r == 1) {
+        const PedidoSenha p = ConfereSenha(texto);
+        if (p.palavra == PedidoSenha::Palavra::Aeronave)
+            Dirigivel->EsperaDirigivel = 100;
+        else if (const int32_t intervalo = IntervaloDaPalavra(p.palavra); intervalo > 0)
+            Timer.SetInterval(intervalo);
+        if (p.fase != 0) {
+            Fase = static_cast<int16_t>(p.fase);
+            Vidas = 5;
+            IniciaFase();
+        } else {
+            Timer.SetEnabled(ligado);
+        }
+    } else if (r == 3) {
+        Fase = 1;
+        Vidas = 5;
+        IniciaFase();
+    } else {
+        Timer.SetEnabled(ligado);
+    }
+}
+
+void TFMain::AtualizaComando() {
+    const EstadoTeclado& t = servicos_.Teclado;
+    uint8_t c = cmdNenhum;
+    if (t.TeclaAbaixada(vk::VK_UP))
+        c = cmdPulo;
+    else if (t.TeclaAbaixada(vk::VK_LEFT))
+        c = cmdEsquerda;
+    else if (t.TeclaAbaixada(vk::VK_RIGHT))
+        c = cmdDireita;
+    else if (t.TeclaAbaixada(vk::VK_SPACE))
+        c = cmdAcao;
+    else if (t.TeclaAbaixada(vk::VK_CONTROL))
+        c = cmdPegaSolta;
+    Garoto->DefineComando(c);
+}
+
+void TFMain::EsperaProcessando(uint32_t ms) {
+    const uint32_t inicio = servicos_.Relogio.Tique();
+    for (;;) {
+        servicos_.Fila.ProcessaMensagens();
+        if (servicos_.Relogio.Tique() - inicio >= ms) break;
+        // A short sleep between the rounds keeps the wait from spinning a whole core.
+        servicos_.Relogio.Dorme(5);
+    }
+}
+
+void TFMain::MPlayerNotify() {
+    if (!MusicaLigada || Fechando || encerrado_) return;
+    const TMPNotifyValues v = MPlayer.NotifyValue();
+    if (v != TMPNotifyValues::nvSuccessful && v != TMPNotifyValues::nvAborted) return;
+    EsperaProcessando(500);
+    // The wait may have turned the music off or begun the closing.
+    if (!MusicaLigada || Fechando || encerrado_) return;
+    MPlayer.Notify = true;
+    MPlayer.Play();
+    MPlayer.Notify = false;
+}
+
+void TFMain::Brilho(int32_t valor) {
+    Palco->Paleta.DefineBrilho(static_cast<int16_t>(valor));
+    Palco->AplicaPaleta();
+    Palco->Redesenha();
+    Palco->CopiaParaTela();
+}
+
+void TFMain::FormKeyDown(uint16_t tecla, uint32_t shift) {
+    switch (tecla) {
+        case vk::VK_PAUSE:
+            AlternaPausa();
+            return;
+        case vk::VK_F1:
+            MostraAjuda();
+            return;
+        case vk::VK_F2:
+            PedeSenha();
+            return;
+        case vk::VK_F3:
+            Brilho(Palco->Paleta.Brilho() - 10);
+            break;
+        case vk::VK_F4:
+            if ((shift & teclas::ssAlt) == 0) Brilho(Palco->Paleta.Brilho() + 10);
+            break;
+        case vk::VK_F5:
+            Brilho(0);
+            break;
+        case 'M':
+            if (MusicaLigada) {
+                MPlayer.Stop();
+                MusicaLigada = false;
+            } else {
+                MPlayer.Notify = true;
+                MPlayer.Play();
+                MPlayer.Notify = false;
+                MusicaLigada = true;
+            }
+            break;
+        default:
+            break;
+    }
+    if (FimDeJogo) {
+        Fase = 1;
+        IniciaFase();
+    }
+    AtualizaComando();
+}
+
+void TFMain::FormKeyUp(uint16_t) {
+    AtualizaComando();
+}
+
+void TFMain::FormKeyPress(const std::string& c) {
+    if (c == "1")
+        Arvores[0]->Plantada = true;
+    else if (c == "2")
+        Arvores[0]->Regada = true;
+}
+
+void TFMain::TeclaAbaixo(uint16_t tecla, uint32_t shift) {
+    if (Fechando) return;
+    Protegido([&] { FormKeyDown(tecla, shift); });
+}
+
+void TFMain::TeclaAcima(uint16_t tecla, uint32_t) {
+    if (Fechando) return;
+    Protegido([&] { FormKeyUp(tecla); });
+}
+
+void TFMain::Caractere(const std::string& caractere) {
+    if (Fechando) return;
+    Protegido([&] { FormKeyPress(caractere); });
+}
+
+void TFMain::Ativada() {
+    if (Fechando) return;
+    if (PrimeiraAtivacao) {
+        FormActivate();
+        return;
+    }
+    Protegido([&] {
+        Palco->AplicaPaleta();
+        Palco->Redesenha();
+        Palco->CopiaParaTela();
+    });
+}
+
+void TFMain::Desativada() {
+    if (!desativacaoInstalada_ || Fechando || PrimeiraAtivacao) return;
+    Protegido([&] { PausaAoDesativar(); });
+}
+
+bool TFMain::FormCloseQuery() {
+    servicos_.Cursor.MostraPonteiro(true);
+    const int r = servicos_.Dialogos.Sair();
+    servicos_.Cursor.MostraPonteiro(false);
+    return r == 1;
+}
+
+bool TFMain::PodeFechar() {
+    if (Fechando || encerrado_) return true;
+    bool pode = false;
+    Protegido([&] { pode = FormCloseQuery(); });
+    if (encerrado_) return true;
+    if (!pode) return false;
+    FormClose();
+    return true;
+}
+
+void TFMain::FormClose() {
+    if (Fechando) return;
+    // 1.
+    Fechando = true;
+    try {
+        MPlayer.Stop();
+    } catch (const std::exception&) {
+        // A device that fails to stop is closed with the rest below.
+    }
+    desativacaoInstalada_ = false;
+    // 2.
+    Timer.SetEnabled(false);
+    Timer.SetOnTimer(nullptr);
+    // 3. The stage, the sounds and the models are freed with the window: a close may come from
+    // inside a wait of a handler that goes on using them when the wait returns.
+    // 5. The arguments are the program to start and its own arguments, each passed as it is.
+    if (!config_.Argumentos.empty()) {
+        PintaPreto();
+        const std::vector<std::string> argumentos(config_.Argumentos.begin() + 1,
+                                                  config_.Argumentos.end());
+        const ResultadoExecucao r =
+            servicos_.Sistema.Executa(config_.Argumentos.front(), argumentos);
+        if (r.Sucesso())
+            EsperaJanela(servicos_.Sistema, servicos_.Fila, servicos_.Relogio, TituloTiraluz,
+                         r.Processo, config_.EsperaTitulo);
+    }
+    // 6.
+    servicos_.Cursor.MostraPonteiro(true);
+    if (config_.FimAplicacao) config_.FimAplicacao(SaidaNormal);
+}
+
+std::vector<uint8_t> TFMain::Estado() const {
+    std::vector<uint8_t> e;
+    auto poe = [&e](const auto& v) {
+        const auto* p = reinterpret_cast<const uint8_t*>(&v);
+        e.insert(e.end(), p, p + sizeof v);
+    };
+    auto sprite = [&](const TzSprite& s) {
+        poe(s.Visible);
+        poe(s.Frame);
+        poe(s.Left);
+        poe(s.Top);
+        poe(s.Espelhado);
+    };
+    poe(Fase);
+    poe(Vidas);
+    poe(Sementes);
+    poe(FaseVencida);
+    poe(FimDeJogo);
+    poe(EmPausa);
+    poe(TempoMensagem);
+    poe(IntervaloBalao);
+    poe(ContadorBalao);
+    poe(ContadorQueimada);
+    poe(EsperaCobra);
+    poe(Aleatorio.Semente);
+    const TGaroto& g = *Garoto;
+    sprite(g);
+    poe(g.Comando);
+    poe(g.PuloAnda);
+    poe(g.PosX);
+    poe(g.Atividade);
+    poe(g.Passo);
+    poe(g.Direcao);
+    poe(g.AlcancaRegador);
+    poe(g.AlcancaSaco);
+    poe(g.ComRegador);
+    poe(g.ComSemente);
+    poe(g.Agua);
+    poe(g.SementesNoAr);
+    for (const TArvore* a : Arvores) {
+        sprite(*a);
+        poe(a->Estagio);
+        poe(a->Contador);
+        poe(a->Plantada);
+        poe(a->Regada);
+    }
+    for (const TBalao* b : Baloes) {
+        sprite(*b);
+        poe(b->Estourando);
+        poe(b->PassoEstouro);
+        poe(b->PosicaoX);
+        poe(b->PosicaoY);
+        poe(b->VelX);
+        poe(b->VelY);
+        poe(b->VelMaxima);
+        poe(b->Cor);
+        poe(b->Vida);
+    }
+    sprite(*Cobra);
+    poe(Cobra->Ativa);
+    poe(Cobra->PassoCobra);
+    poe(Cobra->CobraX);
+    poe(Cobra->Direcao);
+    poe(Cobra->Voltas);
+    poe(Cobra->DistanciaVolta);
+    sprite(*Dirigivel);
+    poe(Dirigivel->DirX);
+    poe(Dirigivel->DirY);
+    poe(Dirigivel->EsperaDirigivel);
+    poe(Dirigivel->PassoDirigivel);
+    sprite(*Regador);
+    poe(Letreiro->Visible);
+    e.insert(e.end(), Letreiro->Texto.begin(), Letreiro->Texto.end());
+    return e;
+}
+
+}  // namespace tz

@@ -1,0 +1,63 @@
+#include "game/shell/DialogosJogoQt.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+#include "game/shell/FormsJogo.h"
+#include "platform/CaminhoDisco.h"
+#include "platform/qt/FormModal.h"
+
+namespace tz {
+
+DialogosJogoQt::DialogosJogoQt(QWidget* janela, ServicoCursor* cursor, const std::string& pastaArte)
+    : janela_(janela),
+      cursor_(cursor),
+      pastaArte_(pastaArte),
+      icone_(CarregaFigura(CaminhoDisco::Resolve(pastaArte + "icone.bmp"))),
+      senha_(std::make_unique<TFSenha>(cursor, janela)),
+      sair_(std::make_unique<TFSair>(janela)) {}
+
+DialogosJogoQt::~DialogosJogoQt() = default;
+
+void DialogosJogoQt::MostraCapa() {
+    capa_ = std::make_unique<TFBlack>();
+    capa_->show();
+    QCoreApplication::processEvents();
+}
+
+void DialogosJogoQt::FechaCapa() {
+    if (!capa_) return;
+    capa_->close();
+    capa_.reset();
+}
+
+void DialogosJogoQt::MostraMensagem(const std::string& texto, const std::string& titulo,
+                                    const std::string& botao) {
+    tz::MostraMensagem(texto, titulo, botao, icone_, janela_);
+}
+
+void DialogosJogoQt::MostraMensagemSemJanela(const std::string& texto, const std::string& titulo,
+                                             const std::string& botao,
+                                             const std::string& pastaArte) {
+    tz::MostraMensagem(texto, titulo, botao,
+                       CarregaFigura(CaminhoDisco::Resolve(pastaArte + "icone.bmp")), nullptr);
+}
+
+int DialogosJogoQt::Senha(std::string& texto) {
+    senha_->Edit->setText(QString::fromStdString(texto));
+    const int r = ExecutaModal(*senha_);
+    texto = senha_->Edit->text().toStdString();
+    return r;
+}
+
+int DialogosJogoQt::Sair() {
+    return ExecutaModal(*sair_);
+}
+
+void DialogosJogoQt::Ajuda() {
+    TFHelp f(CarregaFigura(CaminhoDisco::Resolve(pastaArte_ + "ajuda.bmp")),
+             janela_ != nullptr ? FatorDoPalco(*janela_) : 1.0, janela_);
+    f.exec();
+}
+
+}  // namespace tz

@@ -1,0 +1,126 @@
+// The game: one instance by its window's caption, the main window on the stage window, the
+// gamepads polled beside the keyboard, the message loop.
+#include <QApplication>
+#include <QTimer>
+#include <memory>
+
+#include "engine/TzBox.h"
+#include "game/FormMain.h"
+#include "game/shell/DialogosJogoQt.h"
+#include "platform/ServicoTimerThread.h"
+#include "platform/TabelaTimersMultimidia.h"
+#include "platform/qt/ServicoTextoQt.h"
+#include "platform/qt/SistemaQt.h"
+#include "platform/servicos/ControlePlataforma.h"
+#include "platform/servicos/ServicosPlataforma.h"
+
+namespace {
+
+using namespace tz;
+
+// The keys held are the keyboard's and the gamepads'.
+class TecladoEControle : public EstadoTeclado {
+  public:
+    TecladoEControle(const EstadoTeclado& teclado, const EstadoTeclado& controle)
+        : teclado_(teclado), controle_(controle) {}
+    bool TeclaAbaixada(uint16_t tecla) const override {
+        return teclado_.TeclaAbaixada(tecla) || controle_.TeclaAbaixada(tecla);
+    }
+
+  private:
+    const EstadoTeclado& teclado_;
+    const EstadoTeclado& controle_;
+};
+
+std::string PastaArte(const std::string& programa) {
+    const size_t i = programa.find_last_of("/\\");
+    return (i == std::string::npos ? std::string() : programa.substr(0, i + 1)) + "arte\\";
+}
+
+int Executa(QApplication& app) {
+    SistemaQt sistema;
+    if (!TFMain::InstanciaUnica(sistema)) return 0;
+
+    ServicosPlataforma plataforma;
+    auto& som = plataforma.Som;
+    const bool original = ServicosPlataforma::ApresentacaoOriginal();
+    const auto janelaPalco = ServicosPlataforma::CriaJanela(
+        TFMain::Titulo, TamanhoHost{sistema.LarguraTela(), sistema.AlturaTela()}, original);
+    JanelaPalco& janela = *janelaPalco;
+    ServicoTimerThread servicoTimer;
+    TabelaTimersMultimidia timers(servicoTimer, plataforma.Fila);
+    ServicoTextoQt texto;
+    const std::unique_ptr<ControleJogo> controle = CriaControlePlataforma();
+    TecladoEControle teclado(janela, *controle);
+    const std::string arte = PastaArte(sistema.CaminhoPrograma());
+    DialogosJogoQt dialogos(&janela, &janela, arte);
+
+    ServicosJogo servicos{
+        plataforma.Fila,    plataforma.Relogio, janela, texto,   som.Sons(), janela,
+        plataforma.Drivers, som.Avisos(),       timers, teclado, sistema,    dialogos};
+    ConfiguracaoJogo config;
+    config.CaminhoPrograma = sistema.CaminhoPrograma();
+    config.Argumentos = sistema.Argumentos();
+    config.ApresentacaoOriginal = original;
+    config.FimAplicacao = [](int codigo) { QCoreApplication::exit(codigo); };
+    config.TrazerParaFrente = [&janela] {
+        janela.showNormal();
+        janela.MostraTelaCheia();
+        janela.raise();
+        janela.activateWindow();
+    };
+
+    std::unique_ptr<TFMain> jogo;
+    try {
+        jogo = std::make_unique<TFMain>(servicos, std::move(config));
+    } catch (const std::exception& e) {
+        // A data file missing or broken: the game does not start.
+        dialogos.FechaCapa();
+        dialogos.MostraMensagem(e.what(), "Erro", "Encerrar");
+        return TFMain::SaidaErro;
+    }
+    janela.AoErro = [&](const std::exception& e) {
+        dialogos.MostraMensagem(e.what(), "Erro", "Encerrar");
+        QCoreApplication::exit(TFMain::SaidaErro);
+    };
+    janela.DefinePalco(jogo->Palco.get());
+    janela.DefineReceptor(jogo.get());
+    jogo->FormShow();
+    ServicosPlataforma::MostraEEspera(janela);
+    // Shown, the window is the active form: its first activation starts phase 1 also where no
+    // window manager ever activates it.
+    jogo->FormActivate();
+
+    // The gamepads as keys: polled often enough that a press is never later than a tick while
+    // a pad is there, and only now and then to find one plugged in.
+    QTimer pads;
+    pads.setInterval(250);
+    QObject::connect(&pads, &QTimer::timeout, [&] {
+        if (jogo->Fechado()) return;
+        controle->Atualiza([&](uint16_t tecla, bool abaixada) {
+            if (abaixada)
+                jogo->TeclaAbaixo(tecla, 0);
+            else
+                jogo->TeclaAcima(tecla, 0);
+        });
+        pads.setInterval(controle->Conectados() > 0 ? 16 : 250);
+    });
+    pads.start();
+    const int r = app.exec();
+    pads.stop();
+    janela.hide();
+    janela.DefineReceptor(nullptr);
+    janela.DefinePalco(nullptr);
+    janela.AoErro = nullptr;
+    jogo.reset();
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // The window closes through the game's own close, which quits the loop itself.
+    QApplication::setQuitOnLastWindowClosed(false);
+    return Executa(app);
+}
