@@ -416,9 +416,10 @@ Pose PoseDe(const std::string& nome) {
             q.AntebracoF = 0;
         }
         if (n == 5) {
+            // The seed just taken out of the bag, held up in front of him.
             q.Segura = Mao::Semente;
-            q.BracoF = 60;
-            q.AntebracoF = 40;
+            q.BracoF = 0;
+            q.AntebracoF = 25;
         }
         return q;
     }
