@@ -70,6 +70,7 @@ std::vector<std::string> ConstrutorDisco::Constroi() {
     Paginas();
     Abertura();
     ArteFilmes();
+    Karaoke();
     if (comFilmes_) Filmes();
     Instalador();
     GravaArquivo(Caminho("Leia_me.txt"), TextoLeiaMe());

@@ -11,6 +11,7 @@
 #include "tools/disco/AchaArquivo.h"
 #include "tools/disco/CodificadorVideo.h"
 #include "tools/disco/ExameArquivos.h"
+#include "tools/disco/ExameKaraoke.h"
 #include "tools/disco/Manifesto.h"
 #include "tools/disco/Wave.h"
 
@@ -105,6 +106,15 @@ void VerificadorDisco::Uma(const Necessidade& n, std::vector<Problema>& saida) {
             case Necessidade::Tipo::Video:
                 erro = ExaminaFilmeVideo(caminho->string(), n.Largura, n.Altura, 20.0, 40.0);
                 break;
+            case Necessidade::Tipo::Partitura:
+                erro = ExaminaPartitura(raiz_, n.Arquivo);
+                break;
+            case Necessidade::Tipo::Faixa: {
+                std::vector<uint8_t> b;
+                erro =
+                    LeBytes(*caminho, b) ? ExaminaFaixa(b.data(), b.size()) : "não pode ser lido";
+                break;
+            }
             case Necessidade::Tipo::Texto: {
                 std::vector<uint8_t> b;
                 if (!LeBytes(*caminho, b))
