@@ -200,8 +200,8 @@ std::vector<int16_t> FaixaDaMusica(int musica) {
     const double ea = 0.7 / Pico(acompanha), ev = 0.7 / Pico(voz);
     std::vector<int16_t> s(2 * n);
     for (size_t i = 0; i < n; ++i) {
-        s[2 * i] = Amostra(acompanha[i], ea);
-        s[2 * i + 1] = Amostra(voz[i], ev);
+        s[2 * i] = Amostra(voz[i], ev);
+        s[2 * i + 1] = Amostra(acompanha[i], ea);
     }
     return s;
 }

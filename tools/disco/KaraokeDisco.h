@@ -9,7 +9,9 @@
 namespace tz::disco {
 
 // Every track: a count-in of four beats, then the tune's four lines sung twice, then a short
-// rest. Accompaniment on the left channel only, the voice on the right only.
+// rest. The voice on the left channel only, the accompaniment and the count-in on the right
+// only: the karaoke silences the voice by turning the balance to its highest position, which
+// keeps the right channel, and the installer's channel check expects the instruments there.
 inline constexpr double SegundosBatida = 0.4375;
 inline constexpr int BatidasContagem = 4;
 inline constexpr int LinhasCancao = 4;
