@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <filesystem>
 #include <thread>
 
@@ -19,6 +24,8 @@
 #include "title/media/CDPlayer.h"
 #include "title/screens/AmbienteTelas.h"
 #include "title/screens/SpriteBotao.h"
+#include "title/shell/DialogosImpressaoQt.h"
+#include "util/Temporario.h"
 
 namespace tz::teste {
 namespace {
@@ -140,8 +147,8 @@ TEST_F(Karaoke, AbreParadoNoSegundoQuadroComAVozOuvida) {
 }
 
 // The score follows the track's position, trunc(t / 10) + the song's lead ahead and at most a
-// frame late, never going back; a pause holds it, a stop brings it back to its second frame; at the track's end the
-// screen stops by itself.
+// frame late, never going back; a pause holds it, a stop brings it back to its second frame; at the
+// track's end the screen stops by itself.
 TEST_F(Karaoke, AsLetrasSeguemOCD) {
     for (int musica : {4, 6}) {
         SCOPED_TRACE(musica);
@@ -300,6 +307,61 @@ TEST_F(Karaoke, ImprimirParaOCDEEsperaUmSegundo) {
     EXPECT_EQ(NomeFrame(*t.BotaoImprime), "Impr_0");
     EXPECT_TRUE(a.Palco().DicasAtivas());
     EXPECT_FALSE(t.Ocupada);
+}
+
+// The print button through the program's own printing into a PDF: the disc's score on one A4
+// sheet, its staves as wide as the 20 mm margins allow.
+TEST(KaraokeImpresso, APartituraDoDiscoNumaFolhaPdf) {
+    AmbienteTelas a;
+    PastaTemporaria pasta;
+    const std::string pdf = pasta / "partitura.pdf";
+    DialogosImpressaoQt impressao(a.Dialogos, nullptr);
+    impressao.Dialogo = [&](QPrinter& p, QWidget*) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString(pdf));
+        p.setPageSize(QPageSize(QPageSize::A4));
+        p.setPageOrientation(QPageLayout::Portrait);
+        return true;
+    };
+    a.Servicos.reset(new ServicosTitulo{a.Fila, a.RelogioTeste, a.Host, a.Dialogos, a.Som, a.Cursor,
+                                        a.Drivers, a.Avisos, a.Sistema, a.Servicos->CriaRegistro,
+                                        a.Prefs, impressao});
+    a.Servicos->Karaoke = &a.Karaoke;
+    a.Inicia();
+    a.Posta(WM_KARAOKE, 4);
+    auto* t = dynamic_cast<K*>(a.Tela.get());
+    ASSERT_NE(t, nullptr);
+    ClicaEm(a, *t->BotaoImprime);
+    EXPECT_TRUE(a.Dialogos.Mensagens.empty());
+
+    QProcess info;
+    info.start("pdfinfo", {QString::fromStdString(pdf)});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    const QString relato = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(relato.contains(QRegularExpression("Pages:\\s+1\\n"))) << relato.toStdString();
+    EXPECT_TRUE(relato.contains("Tiraluz 1 - Partitura")) << relato.toStdString();
+    // At 50 dpi the sheet is 413 x 585 and the margins 39.4 pixels; the staves run from 60 to
+    // 1040 of the picture's 1100 columns.
+    QProcess ppm;
+    ppm.start("pdftoppm", {"-r", "50", "-png", "-singlefile", QString::fromStdString(pdf),
+                           QString::fromStdString(pasta / "folha")});
+    ASSERT_TRUE(ppm.waitForFinished(60000));
+    const QImage folha =
+        QImage(QString::fromStdString(pasta / "folha.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_NEAR(folha.width(), 413, 1);
+    ASSERT_NEAR(folha.height(), 585, 1);
+    int x0 = folha.width(), x1 = -1, y1 = -1;
+    for (int y = 0; y < folha.height(); ++y)
+        for (int x = 0; x < folha.width(); ++x)
+            if (qGray(folha.pixel(x, y)) < 128) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    const double margem = 20 * 50 / 25.4, largura = folha.width() - 2 * margem;
+    EXPECT_NEAR(x0, margem + largura * 60 / 1100, 3);
+    EXPECT_NEAR(x1, margem + largura * 1040 / 1100, 3);
+    EXPECT_LT(y1, folha.height() - margem);
 }
 
 }  // namespace
