@@ -1,6 +1,8 @@
 // The CD audio device: how exactly its position follows the samples that left the mixer, and
-// the delay from a play to its first sample.
+// the delay from a play to its first sample; the karaoke on it: how late its words follow the
+// samples, where a recording starts in the track, what the recording costs.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cmath>
@@ -11,9 +13,11 @@
 #include <vector>
 
 #include "platform/ffmpeg/DecodificadorFaixaCD.h"
+#include "platform/sdl/CapturaSDL.h"
 #include "platform/sdl/SistemaSomSDL.h"
 #include "platform/sound/DiscoCD.h"
 #include "platform/sound/DriverCDAudio.h"
+#include "platform/sound/Gravador.h"
 #include "platform/sound/MixerSoftware.h"
 
 namespace {
@@ -171,6 +175,161 @@ BENCHMARK(BM_LatenciaTocaCD)
     ->UseManualTime()
     ->Iterations(60)
     ->Unit(benchmark::kMillisecond);
+
+// SDL's disk driver at the pace of real time: the output into nothing, the microphone from a
+// file of silence.
+struct Disco {
+    std::filesystem::path entrada =
+        std::filesystem::temp_directory_path() / ("tiraluz-bench-mic-" + std::to_string(getpid()));
+    Disco() {
+        std::ofstream(entrada, std::ios::binary) << std::string(44100 * 60, char(128));
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+        setenv("SDL_DISKAUDIOFILEIN", entrada.c_str(), 1);
+        unsetenv("SDL_DISKAUDIODELAY");
+    }
+    ~Disco() { std::filesystem::remove(entrada); }
+};
+
+// (minutes x 60 + seconds) x 100 + CD frames, as the karaoke counts a position in its track.
+int64_t Centesimos(int64_t amostras) {
+    const int64_t quadrosCD = amostras * 75 / Taxa;
+    return quadrosCD / 75 * 100 + quadrosCD % 75;
+}
+// The first sample of the track at which the karaoke's target reaches frame f - 1, so that it
+// shows frame f.
+int64_t InicioDoQuadro(int64_t f, int64_t adiantamento) {
+    int64_t t = 10 * std::max<int64_t>(0, f - adiantamento - 1);
+    if (t % 100 >= 75) t = (t / 100 + 1) * 100;
+    return (t / 100 * 75 + t % 100) * Taxa / 75;
+}
+
+// The words against the samples: a 5 ms tick reads the CD's position as the karaoke does and
+// steps its frame by the karaoke's rule (to trunc(t / 10) + lead, showing the next frame, only
+// past the frame shown); each frame due by the samples that left the mixer is compared with the
+// frame on the stage at that tick, over the first 20 s of a track.
+void BM_AtrasoLetra(benchmark::State& state) {
+    Disco disco;
+    DiscoMarcado marcado;
+    tz::SistemaSomSDL sistema{nullptr};
+    tz::DriverCDAudio cd(sistema.Mixer(), sistema.Avisos(), tz::AbreFaixaCD);
+    cd.Abre(marcado.pasta.string());
+    cd.DefineFormatoTempo(tz::TMPTimeFormats::tfTMSF);
+    constexpr int64_t Adiantamento = 12;
+    for (auto _ : state) {
+        cd.Posiciona(tz::tmsf::EmpacotaTMSF(1, {}));
+        cd.Toca(nullptr);
+        int64_t atual = 1, piorQuadros = 0, cedo = 0, ticks = 0;
+        double soma = 0, pior = 0;
+        int64_t medidos = 0, proximo = 3;  // the first frame not yet measured
+        while (cd.PosicaoAmostras() < 20 * Taxa) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const tz::tmsf::Tempo p = tz::tmsf::TempoTMSF(cd.Posicao());
+            const int64_t alvo =
+                (p.Minutos * 60 + p.Segundos) * 100 / 10 + p.QuadrosCD / 10 + Adiantamento;
+            if (alvo > atual) atual = alvo + 1;
+            // What left the mixer by now.
+            const int64_t saiu = cd.PosicaoAmostras();
+            const int64_t devido = Centesimos(saiu) / 10 + Adiantamento + 1;
+            ++ticks;
+            cedo += atual > devido;
+            piorQuadros = std::max(piorQuadros, devido - atual);
+            // Every frame due that the stage now shows (or passed): how long its first sample
+            // has been out.
+            for (; proximo <= atual; ++proximo) {
+                const double ms =
+                    double(saiu - InicioDoQuadro(proximo, Adiantamento)) * 1000 / Taxa;
+                soma += ms;
+                pior = std::max(pior, ms);
+                ++medidos;
+            }
+        }
+        cd.Para();
+        state.counters["atraso_medio_ms"] = soma / double(medidos);
+        state.counters["atraso_pior_ms"] = pior;
+        state.counters["quadros_atrasados_pior"] = double(piorQuadros);
+        state.counters["ticks_adiantados"] = double(cedo);
+        state.counters["ticks"] = double(ticks);
+    }
+}
+BENCHMARK(BM_AtrasoLetra)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A recording starts at the first 5 ms tick at which the track has played 15 CD frames: where
+// in the track the recorder's first sample lies (the CD's samples out when the microphone
+// opened), against 200 ms.
+void BM_InicioGravacao(benchmark::State& state) {
+    Disco disco;
+    DiscoMarcado marcado;
+    tz::SistemaSomSDL sistema{nullptr};
+    tz::CapturaSDL captura;
+    tz::DriverCDAudio cd(sistema.Mixer(), sistema.Avisos(), tz::AbreFaixaCD);
+    cd.Abre(marcado.pasta.string());
+    cd.DefineFormatoTempo(tz::TMPTimeFormats::tfTMSF);
+    const std::string arquivo = (marcado.pasta / "voz.wav").string();
+    double pior = 0, soma = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        tz::Gravador g(captura, sistema.Mixer(), sistema.Avisos());
+        g.Arquivo = arquivo;
+        cd.Posiciona(tz::tmsf::EmpacotaTMSF(1, {}));
+        cd.Toca(nullptr);
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const tz::tmsf::Tempo p = tz::tmsf::TempoTMSF(cd.Posicao());
+            if ((p.Minutos * 60 + p.Segundos) * 100 + p.QuadrosCD >= 15) break;
+        }
+        if (!g.Inicia()) {
+            state.SkipWithError(g.Erro().c_str());
+            break;
+        }
+        const double ms = double(cd.PosicaoAmostras()) * 1000 / Taxa;
+        const double erro = std::fabs(ms - 200);
+        pior = std::max(pior, erro);
+        soma += erro;
+        ++n;
+        state.SetIterationTime(ms / 1000);
+        g.Para();
+        cd.Para();
+    }
+    state.counters["desvio_medio_ms"] = soma / double(n);
+    state.counters["desvio_pior_ms"] = pior;
+}
+BENCHMARK(BM_InicioGravacao)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// What recording costs: the process's CPU time over 10 s of recording from the disk driver's
+// microphone into a wave file, against the same 10 s with the sound system idle.
+void BM_CPUGravacao(benchmark::State& state) {
+    Disco disco;
+    DiscoMarcado marcado;
+    tz::SistemaSomSDL sistema{nullptr};
+    tz::CapturaSDL captura;
+    const auto cpu = [] {
+        rusage r{};
+        getrusage(RUSAGE_SELF, &r);
+        return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+               double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+    };
+    for (auto _ : state) {
+        const double c0 = cpu();
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        const double ocioso = cpu() - c0;
+        tz::Gravador g(captura, sistema.Mixer(), sistema.Avisos());
+        g.Arquivo = (marcado.pasta / "voz.wav").string();
+        const double c1 = cpu();
+        if (!g.Inicia()) {
+            state.SkipWithError(g.Erro().c_str());
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        g.Para();
+        const double gravando = cpu() - c1;
+        state.counters["nucleo_gravando_pct"] = gravando / 10 * 100;
+        state.counters["nucleo_ocioso_pct"] = ocioso / 10 * 100;
+        state.counters["custo_da_gravacao_pct"] = (gravando - ocioso) / 10 * 100;
+        state.counters["segundos_gravados"] = double(g.Posicao()) / 1000;
+    }
+}
+BENCHMARK(BM_CPUGravacao)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -21,6 +21,10 @@ ServicosPlataforma::ServicosPlataforma() : Som(DecodificaWave), Drivers(Som.Mixe
     });
 }
 
+DecodificadorSom ServicosPlataforma::DecodificadorWave() {
+    return DecodificaWave;
+}
+
 ServicosPlataforma::~ServicosPlataforma() {
     Som.Avisos().DefineAoPostar(nullptr);
     Fila.Cancela(carteiro_);

@@ -9,6 +9,7 @@
 #include "platform/sdl/CapturaSDL.h"
 #include "platform/sdl/SistemaSomSDL.h"
 #include "platform/servicos/ProvedorDriversPlataforma.h"
+#include "platform/sound/SomDecodificado.h"
 
 namespace tz {
 
@@ -32,6 +33,9 @@ class ServicosPlataforma {
     ProvedorDriversPlataforma Drivers;
     // The recorder's microphone, on the sound system above (and closed before it).
     CapturaSDL Captura;
+
+    // The decoder of wave files the sound system plays them with (the recordings too).
+    static DecodificadorSom DecodificadorWave();
 
     // The stage window over a logical area of the screen's size, titled; enlarged unless the
     // user asked for the `original` 1:1 presentation.

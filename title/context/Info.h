@@ -7,15 +7,19 @@
 #include <string>
 
 #include "platform/Mensagens.h"
+#include "platform/sound/SomDecodificado.h"
 #include "title/context/TamanhoPalco.h"
 
 namespace tz {
 
+class CapturaAudio;
 class Dialogos;
+class DialogosGravacao;
 class DialogoPreferencias;
 class DialogosImpressao;
 class FilaAvisos;
 class HostPalco;
+class Mixer;
 class ProvedorDriversMidia;
 class Registro;
 class Relogio;
@@ -24,6 +28,15 @@ class Sistema;
 class Som;
 class TMediaPlayer;
 class TzBox;
+
+// What the karaoke records and plays with: the program's mixer (its CD, wave and microphone
+// lines), the microphone, the decoder of the recordings and the forms that name them.
+struct ServicosKaraoke {
+    ::tz::Mixer& Mixer;
+    CapturaAudio& Captura;
+    DecodificadorSom Decodifica;
+    DialogosGravacao& Gravacao;
+};
 
 // What the title program's logic stands on. The program hands in the real backends, a test
 // the null ones; nothing here is owned.
@@ -48,6 +61,8 @@ struct ServicosTitulo {
     DialogoPreferencias& Preferencias;
     // The print form of the research texts and the printing of the scores.
     DialogosImpressao& Impressao;
+    // Without them the karaoke screen cannot be built.
+    ServicosKaraoke* Karaoke = nullptr;
 };
 
 // The title program's context: the program folder and the three user settings, the stage all

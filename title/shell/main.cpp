@@ -8,6 +8,7 @@
 #include "platform/qt/SistemaQt.h"
 #include "platform/servicos/ServicosPlataforma.h"
 #include "title/context/FimPrograma.h"
+#include "title/shell/DialogosGravacaoQt.h"
 #include "title/shell/DialogosImpressaoQt.h"
 #include "title/shell/DocumentoRtfQt.h"
 #include "title/shell/FormPreferencias.h"
@@ -58,6 +59,10 @@ int Executa(QApplication& app) {
                             [] { return std::make_unique<RegistroQt>(); },
                             preferencias,
                             impressao};
+    DialogosGravacaoQt gravacao(som.Mixer(), &janela);
+    ServicosKaraoke karaoke{som.Mixer(), plataforma.Captura,
+                            ServicosPlataforma::DecodificadorWave(), gravacao};
+    servicos.Karaoke = &karaoke;
     ConfiguracaoPrincipal config;
     config.CaminhoPrograma = sistema.CaminhoPrograma();
     config.Argumentos = sistema.Argumentos();

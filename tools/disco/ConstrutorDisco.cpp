@@ -72,6 +72,7 @@ std::vector<std::string> ConstrutorDisco::Constroi() {
     Paginas();
     Abertura();
     ArteFilmes();
+    Karaoke();
     if (comFilmes_) Filmes();
     Instalador();
     EscreveJogo([this](const std::string& r) { return Caminho(r); });

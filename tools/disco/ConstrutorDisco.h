@@ -39,6 +39,8 @@ class ConstrutorDisco {
     void Abertura();
     void ArteFilmes();
     void Filmes();
+    // The karaoke's sprites, backgrounds, scores, printed scores and audio tracks.
+    void Karaoke();
     void Instalador();
     void LimpaSobras();
     void Manifesto();

@@ -60,6 +60,30 @@ std::vector<std::string> QuadrosFilmes() {
     return q;
 }
 
+// The karaoke: the screen's own frames in the program folder; each song's background, score
+// (whose sprites the checker finds from it), printed score and audio track.
+void Karaoke(std::vector<Necessidade>& n, const char* const (&musicas)[10]) {
+    std::vector<std::string> q;
+    for (const char* p : {"Impr_", "Dado_", "Fita_"})
+        for (int i = 0; i <= 15; ++i) q.push_back(p + std::to_string(i));
+    for (int i = 0; i <= 10; ++i) q.push_back("Corn_" + std::to_string(i));
+    for (const char* b : {"Kara", "Mais", "Meno", "Stop", "Paus", "Play", "Rec"}) {
+        q.push_back(std::string(b) + "_N");
+        q.push_back(std::string(b) + "_C");
+    }
+    n.push_back(Nec("B_an00.spr", T::Sprite, "botões do karaokê", 0, 0, q, true));
+    for (int i = 0; i < 10; ++i) {
+        const std::string m = musicas[i], base = m + "\\" + m + "B";
+        n.push_back(Nec(base + "_bg00.bmp", T::Fundo, "karaokê da música " + m, 640, 480));
+        n.push_back(Nec(base + "_an00.xmv", T::Partitura, "letra do karaokê da música " + m));
+        n.push_back(
+            Nec(base + "_im00.bmp", T::Fundo, "partitura impressa da música " + m, 1100, 780));
+        n.push_back(Nec("cdaudio\\track" + Dois(i + 1) + ".wav", T::Faixa,
+                        "faixa de CD do karaokê da música " + m +
+                            (i == 6 ? " e teste de canais do instalador" : "")));
+    }
+}
+
 std::vector<Necessidade> Monta() {
     std::vector<Necessidade> n;
     for (char letra : {'E', 'F', 'G'})
@@ -112,6 +136,7 @@ std::vector<Necessidade> Monta() {
             n.push_back(Nec(std::string(m) + "\\" + m + "a_vc00" + ext, T::Video,
                             std::string("filme da música ") + m, 320, 240));
     n.push_back(Nec("ES\\ESA_vc00.avi", T::Video, "filme da tela de estórias", 320, 240));
+    Karaoke(n, musicas);
     for (const char* f : {"AB\\ABA_vc00", "AB\\ABA_vc01"})
         for (const char* ext : {".avi", ".mpg"})
             n.push_back(Nec(std::string(f) + ext, T::Video, "filmes da abertura", 320, 240));

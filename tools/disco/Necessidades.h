@@ -10,15 +10,17 @@ namespace tz::disco {
 // of hot spots), so that it checks the builder instead of repeating it.
 struct Necessidade {
     enum class Tipo {
-        Fundo,    // an 8-bit bitmap of exactly Largura x Altura
-        Paginas,  // page 00 of a book; further pages 01, 02 ... are checked while they exist
-        Sprite,   // a sprite file holding every name of Frames
-        Filme,    // a .zmv movie no larger than Largura x Altura, every record readable
-        Som,      // a PCM wave file
-        Texto,    // a text file that is not empty
-        Video,    // a film of the video device, Largura x Altura, lasting 20 to 40 seconds
-        Png,      // a PNG picture of Largura x Altura
-        Midi,     // a standard MIDI file lasting 20 s to 5 min
+        Fundo,      // an 8-bit bitmap of exactly Largura x Altura
+        Paginas,    // page 00 of a book; further pages 01, 02 ... are checked while they exist
+        Sprite,     // a sprite file holding every name of Frames
+        Filme,      // a .zmv movie no larger than Largura x Altura, every record readable
+        Som,        // a PCM wave file
+        Texto,      // a text file that is not empty
+        Video,      // a film of the video device, Largura x Altura, lasting 20 to 40 seconds
+        Partitura,  // a score whose sprite files hold every picture its cells name
+        Faixa,      // a CD audio track: 16-bit stereo 44.1 kHz, 30 to 60 seconds
+        Png,        // a PNG picture of Largura x Altura
+        Midi,       // a standard MIDI file lasting 20 s to 5 min
     };
     std::string Arquivo;  // as the programs name it, e.g. "GE\GEE_bg00.bmp"
     Tipo tipo;

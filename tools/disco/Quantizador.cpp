@@ -47,8 +47,9 @@ TzBMP Quantizador::Quantiza(const QImage& imagem, Memoria& memoria) const {
     // Drawn art repeats few colours in long runs: the pixel before answers most pixels, a small
     // direct-mapped table most of the rest, and only new colours are searched.
     Memoria::Visto* vistos = memoria.vistos_.data();
+    // Opaque white is 0xFFFFFFFF too: the first pixel is always looked up.
     uint32_t anterior = 0xFFFFFFFFu;
-    uint8_t indiceAnterior = 0;
+    uint8_t indiceAnterior = MaisProxima(0xFFFFFF);
     for (int y = 0; y < argb.height(); ++y) {
         const auto* linha = reinterpret_cast<const uint32_t*>(argb.constScanLine(y));
         uint8_t* destino = saida.Bits() + static_cast<size_t>(y) * saida.BytesPorLinha();

@@ -12,6 +12,7 @@
 #include "tools/disco/AchaArquivo.h"
 #include "tools/disco/CodificadorVideo.h"
 #include "tools/disco/ExameArquivos.h"
+#include "tools/disco/ExameKaraoke.h"
 #include "tools/disco/Manifesto.h"
 #include "tools/disco/Wave.h"
 
@@ -131,6 +132,15 @@ void VerificadorDisco::Uma(const Necessidade& n, std::vector<Problema>& saida) {
                 else if (info->DuracaoMs < 20000 || info->DuracaoMs > 300000)
                     erro = "toca " + std::to_string(info->DuracaoMs / 1000) +
                            " s (precisa de 20 s a 5 min)";
+                break;
+            }
+            case Necessidade::Tipo::Partitura:
+                erro = ExaminaPartitura(raiz_, n.Arquivo);
+                break;
+            case Necessidade::Tipo::Faixa: {
+                std::vector<uint8_t> b;
+                erro =
+                    LeBytes(*caminho, b) ? ExaminaFaixa(b.data(), b.size()) : "não pode ser lido";
                 break;
             }
             case Necessidade::Tipo::Texto: {

@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <csignal>
 #include <filesystem>
+#include <thread>
 
+#include "platform/ffmpeg/DecodificadorWave.h"
 #include "platform/null/CapturaNula.h"
 #include "platform/null/MixerNulo.h"
 #include "platform/sound/LeitorRiff.h"
@@ -184,6 +187,57 @@ TEST(Gravador, DestruidoGravandoFechaOArquivoSemEventos) {
     EXPECT_TRUE(b.Eventos.empty());
     EXPECT_FALSE(b.Microfone.Aberta());
     EXPECT_EQ(Amostras(b.G.Arquivo), voz);
+}
+
+// A program killed while recording leaves a wave that any reader plays, up to at most half a
+// second before the kill: the child records in real time and tells the parent how much it
+// captured; the parent kills it a second and a half in.
+TEST(Gravador, MortoGravandoDeixaUmArquivoQueToca) {
+    teste::PastaTemporaria pasta;
+    const std::string arquivo = pasta / "voz.wav";
+    int canal[2];
+    ASSERT_EQ(pipe(canal), 0);
+    constexpr size_t Pedaco = 440;  // 10 ms at 22,050 Hz, 8-bit stereo: whole frames
+    const auto voz = Voz(44100 * 10);
+    std::fflush(nullptr);
+    const pid_t filho = fork();
+    if (filho == 0) {
+        close(canal[0]);
+        CapturaNula microfone;
+        MixerNulo mixer;
+        FilaAvisos avisos;
+        Gravador g{microfone, mixer, avisos};
+        g.Arquivo = arquivo;
+        if (!g.Inicia()) _exit(1);
+        for (size_t feito = 0; feito + Pedaco <= voz.size(); feito += Pedaco) {
+            microfone.Capta(std::span(voz).subspan(feito, Pedaco));
+            const uint64_t total = feito + Pedaco;
+            if (write(canal[1], &total, sizeof total) != sizeof total) _exit(2);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        _exit(3);
+    }
+    close(canal[1]);
+    uint64_t captado = 0;
+    while (captado < 44100 * 3 / 2 && read(canal[0], &captado, sizeof captado) == sizeof captado) {
+    }
+    kill(filho, SIGKILL);
+    int estado = 0;
+    waitpid(filho, &estado, 0);
+    close(canal[0]);
+    ASSERT_TRUE(WIFSIGNALED(estado));
+
+    const auto bytes = teste::LeTudo(arquivo);
+    const auto som = DecodificaWave(bytes, 22050);
+    ASSERT_TRUE(som.has_value());
+    const double segundos = double(som->Quadros()) / 22050, antes = double(captado) / 44100;
+    EXPECT_GE(segundos, antes - 0.5);
+    EXPECT_LE(segundos, antes + 0.05);
+    const auto gravado = Amostras(arquivo);
+    ASSERT_TRUE(gravado.has_value());
+    const auto diferente = std::mismatch(gravado->begin(), gravado->end(), voz.begin());
+    EXPECT_EQ(diferente.first, gravado->end())
+        << "differs at " << (diferente.first - gravado->begin()) << " of " << gravado->size();
 }
 
 }  // namespace

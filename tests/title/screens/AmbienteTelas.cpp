@@ -5,6 +5,7 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "platform/ffmpeg/DecodificadorWave.h"
 #include "title/context/MensagensTela.h"
 #include "title/shell/FabricaTelas.h"
 #include "util/DiscoCompartilhado.h"
@@ -61,12 +62,13 @@ class DriverVideoFalso : public DriverMidia {
 }  // namespace
 
 std::unique_ptr<DriverMidia> ProvedorFalso::CriaDriver(TMPDeviceTypes tipo) {
+    if (tipo == TMPDeviceTypes::dtCDAudio) return CriaCD ? CriaCD() : nullptr;
     const bool video = tipo == TMPDeviceTypes::dtAVIVideo || tipo == TMPDeviceTypes::dtDigitalVideo;
     if (!video || !v_.Disponivel) return nullptr;
     return std::make_unique<DriverVideoFalso>(v_);
 }
 
-AmbienteTelas::AmbienteTelas() {
+AmbienteTelas::AmbienteTelas() : Karaoke{Mixer, Microfone, DecodificaWave, Gravacao} {
     static std::atomic<int> serie{0};
     Disco = DiscoDeDemonstracao();
     // Capitals in the name of the copy's folder show that the missing-file message lowers the
@@ -87,6 +89,7 @@ AmbienteTelas::AmbienteTelas() {
     Servicos.reset(new ServicosTitulo{
         Fila, RelogioTeste, Host, Dialogos, Som, Cursor, Drivers, Avisos, Sistema,
         [this] { return std::unique_ptr<Registro>(new RegistroNulo(Armazem)); }, Prefs, Impressao});
+    Servicos->Karaoke = &Karaoke;
     Principal = Fila.Registra([this](Mensagem& m) { Trata(m); });
 }
 
@@ -145,6 +148,13 @@ void AmbienteTelas::Trata(Mensagem& m) {
         case WM_CLOSE:
             Tela.reset();
             Fechado = true;
+            break;
+        case WM_CANAL_KARAOKE:
+            // As the main window moves the loudspeakers' balance.
+            Info->CanalKaraoke = !Info->CanalKaraoke;
+            Mixer.DefineBalanco(!Info->CanalKaraoke   ? MixerNulo::BalancoMaximo / 2
+                                : Info->InverteCanais ? 0
+                                                      : MixerNulo::BalancoMaximo);
             break;
         default:
             break;

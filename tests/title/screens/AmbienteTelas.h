@@ -4,16 +4,21 @@
 // (or a copy of it, for a test that changes it), the services, the context, and a stand-in for
 // the main window that builds screens in answer to the screen messages as the real one does
 // (free the old screen, set the folder and letter, build, start).
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/TzBox.h"
+#include "platform/null/CapturaNula.h"
 #include "platform/null/CursorNulo.h"
 #include "platform/null/DialogosNulos.h"
 #include "platform/null/FilaMensagensNula.h"
 #include "platform/null/HostNulo.h"
+#include "platform/null/MixerNulo.h"
 #include "platform/null/RegistroNulo.h"
 #include "platform/null/RelogioManual.h"
 #include "platform/null/SistemaNulo.h"
@@ -21,6 +26,7 @@
 #include "platform/sound/DriverMidia.h"
 #include "platform/sound/FilaAvisos.h"
 #include "title/context/DialogoPreferencias.h"
+#include "title/context/DialogosGravacao.h"
 #include "title/context/Info.h"
 #include "title/screens/TelaBase.h"
 #include "util/DialogosImpressaoNulos.h"
@@ -58,6 +64,8 @@ class ProvedorFalso : public ProvedorDriversMidia {
   public:
     explicit ProvedorFalso(VideoFalso& v) : v_(v) {}
     std::unique_ptr<DriverMidia> CriaDriver(TMPDeviceTypes tipo) override;
+    // The CD audio device, when a test gives one.
+    std::function<std::unique_ptr<DriverMidia>()> CriaCD;
 
   private:
     VideoFalso& v_;
@@ -70,6 +78,25 @@ class PreferenciasFalsas : public DialogoPreferencias {
         return false;
     }
     int Chamadas = 0;
+};
+
+// The recording forms answered by script: each call takes the next answer (nothing: the form
+// was cancelled) and notes the folder it opened on.
+class RoteiroGravacao : public DialogosGravacao {
+  public:
+    std::optional<std::string> Salvar(const std::string& pasta) override { return Responde(pasta); }
+    std::optional<std::string> Abrir(const std::string& pasta) override { return Responde(pasta); }
+    std::deque<std::optional<std::string>> Respostas;
+    std::vector<std::string> Pastas;
+
+  private:
+    std::optional<std::string> Responde(const std::string& pasta) {
+        Pastas.push_back(pasta);
+        if (Respostas.empty()) return std::nullopt;
+        auto r = Respostas.front();
+        Respostas.pop_front();
+        return r;
+    }
 };
 
 class AmbienteTelas {
@@ -102,6 +129,10 @@ class AmbienteTelas {
     ArmazemRegistro Armazem;
     PreferenciasFalsas Prefs;
     DialogosImpressaoNulos Impressao;
+    MixerNulo Mixer;
+    CapturaNula Microfone;
+    RoteiroGravacao Gravacao;
+    ServicosKaraoke Karaoke;
     std::unique_ptr<ServicosTitulo> Servicos;
 
     std::unique_ptr<TInfo> Info;

@@ -136,6 +136,17 @@ TEST_F(ProgramaReal, OFilmeDaMusicaTocaNoPainelEOCliqueDaAberturaPulaParaOQuarto
     GuardaCapturas();
 }
 
+// At 1280 x 960: from a song's film screen its karaoke link, the karaoke screen with its
+// buttons, the words moving once the CD plays, and the die back to the film.
+TEST_F(ProgramaReal, OKaraokeDaMusicaAbreEALetraAndaComOCD) {
+    const std::string programa = Aspas(TZ_TIRALUZ1) + " " + Aspas(saida.string());
+    const std::string karaoke = Comando("1280x960", TZ_ROTEIRO_FILME, "karaoke " + programa + " @");
+    EXPECT_EQ(std::system(karaoke.c_str()), 0) << karaoke;
+    for (const char* f : {"karaoke.ppm", "karaoke_letra.ppm"})
+        EXPECT_TRUE(fs::exists(saida / f)) << f;
+    GuardaCapturas();
+}
+
 }  // namespace
 }  // namespace tz
 

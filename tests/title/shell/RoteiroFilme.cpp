@@ -6,6 +6,9 @@
 //     and checks that the panel shows the film in its place at the window's factor, its
 //     pictures advancing (the frame number each picture of the disc's films carries as a row
 //     of black and white cells);
+//   RoteiroFilme karaoke PROGRAMA PASTA_DE_SAIDA [ARGUMENTOS...]
+//     the same way to the film screen, then its karaoke link: checks that the song's karaoke
+//     screen shows, that its words move once the CD plays and that the die leads back;
 //   RoteiroFilme abertura PROGRAMA PASTA_DE_SAIDA [ARGUMENTOS...]
 //     waits for the opening's first film in its centred panel, presses the left button and
 //     checks that a room view follows at once.
@@ -158,16 +161,75 @@ int NumeroNoPainel(const Captura& c, const Retangulo& painel) {
     return tz::disco::LeNumeroQuadro(p.data(), LarguraFilme, LarguraFilme, AlturaFilme);
 }
 
+// The share of the stage rectangle `r` where the screen differs from the background.
+double Diferente(const Fundo& f, const Captura& c, const Retangulo& palco, int x0, int y0, int w,
+                 int h) {
+    int diferentes = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            diferentes += c.Pixel(palco.X + x * palco.W / LarguraPalco,
+                                  palco.Y + y * palco.H / AlturaPalco) != f.Em(x, y);
+    return static_cast<double>(diferentes) / (w * h);
+}
+
+// From the film screen: the karaoke link, the karaoke's background and buttons, its words once
+// the CD plays, and the die back to the film.
+template <class Espera, class Clica, class Fim>
+int Karaoke(const fs::path& pasta, int indice, const Retangulo& palco, Espera& espera,
+            Captura& vista, Clica& clica, Fim& fim, const std::string& saida) {
+    static const char* const codigos[] = {"tr", "ca", "sa", "cr", "pe",
+                                          "so", "ba", "se", "pi", "bo"};
+    const std::string codigo = codigos[indice];
+    Fundo fundo, telaFilme;
+    if (!fundo.Carrega(pasta / codigo / (codigo + "B_bg00.bmp")) ||
+        !telaFilme.Carrega(pasta / "GE/GEA_bg00.bmp"))
+        return fim(2, "o fundo do karaokê não está junto do programa");
+    // The link: a 70 x 70 frame whose corner lies at (221, 356).
+    clica(221 + 35, 356 + 35);
+    if (!espera([&](const Captura& c) { return Parecido(fundo, c, palco) >= 0.6; }, 15000))
+        return fim(1, "a tela de karaokê não apareceu");
+    // The screen draws its buttons after its background: the CD's Play (30 x 28 at (288, 233))
+    // must be there before it is clicked.
+    if (!espera(
+            [&](const Captura& c) { return Diferente(fundo, c, palco, 288, 233, 30, 28) > 0.3; },
+            15000))
+        return fim(1, "os botões do karaokê não apareceram");
+    GravaPpm(vista, saida + "/karaoke.ppm");
+    const Captura antes = vista;
+    const auto letra = [&](const Captura& c) {
+        int mudou = 0;
+        for (int y = 280; y < 314; ++y)
+            for (int x = 24; x < 616; ++x) {
+                const int px = palco.X + x * palco.W / LarguraPalco;
+                const int py = palco.Y + y * palco.H / AlturaPalco;
+                mudou += c.Pixel(px, py) != antes.Pixel(px, py);
+            }
+        return mudou;
+    };
+    clica(288 + 15, 233 + 14);
+    // The count-in lasts 1.75 s; the first words light up with the voice.
+    if (!espera([&](const Captura& c) { return letra(c) > 100; }, 8000))
+        return fim(1, "a letra não se moveu com o CD");
+    GravaPpm(vista, saida + "/karaoke_letra.ppm");
+    clica(236 + 35, 386 + 35);
+    if (!espera([&](const Captura& c) { return Parecido(telaFilme, c, palco) >= 0.7; }, 15000))
+        return fim(1, "o dado não levou de volta à tela do filme");
+    return fim(0, "o karaokê da música " + codigo +
+                      " abriu, a letra andou com o CD e o dado voltou ao filme");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4 ||
-        (std::strcmp(argv[1], "musica") != 0 && std::strcmp(argv[1], "abertura") != 0)) {
-        std::fprintf(stderr, "uso: %s musica|abertura PROGRAMA PASTA_DE_SAIDA [ARGUMENTOS...]\n",
+    if (argc < 4 || (std::strcmp(argv[1], "musica") != 0 && std::strcmp(argv[1], "abertura") != 0 &&
+                     std::strcmp(argv[1], "karaoke") != 0)) {
+        std::fprintf(stderr,
+                     "uso: %s musica|karaoke|abertura PROGRAMA PASTA_DE_SAIDA [ARGUMENTOS...]\n",
                      argv[0]);
         return 2;
     }
-    const bool musica = std::strcmp(argv[1], "musica") == 0;
+    const bool karaoke = std::strcmp(argv[1], "karaoke") == 0;
+    const bool musica = karaoke || std::strcmp(argv[1], "musica") == 0;
     const fs::path pasta = fs::path(argv[2]).parent_path();
     const std::string saida = argv[3];
     Fundo vistas[3], telaFilme;
@@ -282,6 +344,9 @@ int main(int argc, char** argv) {
         return diferentes * 5 >= 60 * 50;
     };
     if (!espera(botoesProntos, 15000)) return fim(1, "o botão Tocar não apareceu");
+    if (karaoke)
+        return Karaoke(pasta, static_cast<int>(ponto->Parametro), palco, espera, vista, clica, fim,
+                       saida);
     clica(26 + 30, 241 + 22);
     const Retangulo painel = janela(194, 86, LarguraFilme, AlturaFilme);
     int primeiro = -1, segundo = -1;

@@ -1,0 +1,131 @@
+#include "title/context/DialogosGravacao.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/null/HostNulo.h"
+#include "platform/null/MixerNulo.h"
+#include "platform/null/RelogioManual.h"
+#include "title/shell/DialogosGravacaoQt.h"
+#include "util/Temporario.h"
+
+namespace tz {
+namespace {
+
+TEST(NomesGravacao, NomeArquivo) {
+    struct Caso {
+        const char *pasta, *nome, *esperado;
+    } casos[] = {
+        {"/home/ana/gravacoes", "minha voz", "/home/ana/gravacoes/minha voz.wav"},
+        {"/home/ana", "canto.WAV", "/home/ana/canto.WAV"},
+        {"/home/ana", "a.wav.bak", "/home/ana/a.wav.bak"},
+        // The root already ends in its separator.
+        {"/", "voz", "/voz.wav"},
+        {"/home//ana/", "//voz", "/home/ana/voz.wav"},
+        // No name: nothing is added, and the caller finds the name part empty.
+        {"/home/ana", "", "/home/ana/"},
+        // ".wav" anywhere in the path counts, as it always did.
+        {"/sons.wav", "voz", "/sons.wav/voz"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(NomeArquivo(c.pasta, c.nome), c.esperado) << c.nome;
+    EXPECT_EQ(ParteNome("/home/ana/"), "");
+    EXPECT_EQ(ParteNome("/home/ana/voz.wav"), "voz.wav");
+}
+
+TEST(NomesGravacao, CaracteresProibidos) {
+    struct Caso {
+        const char* texto;
+        bool nome, caminho;
+    } casos[] = {
+        {"minha voz.wav", true, true},      {"a\\b.wav", false, false},
+        {"/home/ana/voz.wav", false, true}, {"c:voz.wav", false, true},
+        {"voz*.wav", false, false},         {"voz?.wav", false, false},
+        {"\"voz\".wav", false, false},      {"<voz>.wav", false, false},
+        {"voz|eco.wav", false, false},      {"d'água.wav", false, false},
+        {"canção.wav", true, true},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(NomeValido(c.texto), c.nome) << c.texto;
+        EXPECT_EQ(CaminhoValido(c.texto), c.caminho) << c.texto;
+    }
+}
+
+TEST(NomesGravacao, AguardaMensagensTrataAsMensagensAteOTempoPassar) {
+    RelogioManual relogio(500);
+    HostNulo host(640, 480);
+    AguardaMensagens(relogio, host, 1000);
+    EXPECT_GT(relogio.Tique() - 500u, 1000u);
+    EXPECT_GT(host.Processamentos, 1000);
+    const int antes = host.Processamentos;
+    AguardaMensagens(relogio, host, 0);
+    EXPECT_GE(host.Processamentos - antes, 1);
+}
+
+struct FormsGravacao : ::testing::Test {
+    FormsGravacao() {
+        std::filesystem::create_directories(pasta.Caminho() / "sub");
+        for (const char* n : {"b.wav", "A.WAV", "c.txt", "d.wav.bak"}) std::ofstream(pasta / n);
+    }
+    teste::PastaTemporaria pasta;
+    MixerNulo mixer;
+    DialogosGravacaoQt dialogos{mixer};
+};
+
+TEST_F(FormsGravacao, ListaSoOsSonsDaPastaEDaOCaminhoEscolhido) {
+    std::vector<std::string> arquivos;
+    dialogos.AoMostrar = [&](TDlgArquivoSom& f) {
+        EXPECT_EQ(f.windowTitle(), "Abrir");
+        EXPECT_EQ(f.size(), QSize(413, 200));
+        EXPECT_EQ(f.bttnCancelar->geometry(), QRect(328, 51, 75, 25));
+        EXPECT_EQ(f.lblCaminho->text().toStdString(), pasta.Caminho().string());
+        for (int i = 0; i < f.lstbxNome->count(); ++i)
+            arquivos.push_back(f.lstbxNome->item(i)->text().toStdString());
+        EXPECT_EQ(f.cmbbxFiltro->currentText(), "Arquivos de som");
+        f.lstbxNome->setCurrentRow(1);
+        f.bttnOk->click();
+    };
+    EXPECT_EQ(dialogos.Abrir(pasta.Caminho().string()), pasta / "b.wav");
+    EXPECT_EQ(arquivos, (std::vector<std::string>{"A.WAV", "b.wav"}));
+}
+
+TEST_F(FormsGravacao, SalvarNaSubpastaComOsVolumesDoMixer) {
+    mixer.DefineVolume(LinhaMixer::CD, 40);
+    dialogos.AoMostrar = [&](TDlgArquivoSom& f) {
+        auto& s = static_cast<TDlgSalvar&>(f);
+        EXPECT_EQ(f.windowTitle(), "Salvar como");
+        EXPECT_EQ(f.bttnCancelar->geometry().topLeft(), QPoint(328, 43));
+        EXPECT_EQ(f.dtNome->text(), "*.wav");
+        EXPECT_EQ(s.sldCD->value(), 40);
+        s.sldCD->setValue(70);
+        s.sldMic->setValue(20);
+        // Into "sub" through the folder list.
+        for (int i = 0; i < f.lstbxDiretorio->count(); ++i)
+            if (f.lstbxDiretorio->item(i)->text().trimmed() == "sub")
+                emit f.lstbxDiretorio->itemActivated(f.lstbxDiretorio->item(i));
+        f.dtNome->setText("minha voz");
+        f.bttnOk->click();
+    };
+    EXPECT_EQ(dialogos.Salvar(pasta.Caminho().string()), pasta / "sub/minha voz.wav");
+    EXPECT_EQ(mixer.Volume(LinhaMixer::CD), 70);
+    EXPECT_EQ(mixer.Volume(LinhaMixer::Microfone), 20);
+
+    dialogos.AoMostrar = [](TDlgArquivoSom& f) { f.bttnCancelar->click(); };
+    EXPECT_EQ(dialogos.Salvar(pasta.Caminho().string()), std::nullopt);
+    // A folder that is gone opens on the nearest one above it.
+    dialogos.AoMostrar = [&](TDlgArquivoSom& f) {
+        EXPECT_EQ(f.Pasta().toStdString(), pasta.Caminho().string());
+        f.bttnCancelar->click();
+    };
+    dialogos.Abrir(pasta / "sumiu/fundo");
+}
+
+}  // namespace
+}  // namespace tz

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "title/screens/TelaBase.h"
+
+namespace tz {
+
+class Gravador;
+class Reprodutor;
+class TCDPlayer;
+class TTimer;
+class TxScore;
+class TzSprite;
+class tSpriteBotao;
+
+// The karaoke of one song: the song's audio track plays from the disc while a score moves the
+// lyrics and pictures in step with the track's position; a toggle leaves only one channel of
+// the track heard (the voice silenced); a second row records the child's singing while the
+// song plays and plays recordings back while a tape turns. The score can be printed, and the
+// die goes back to the song's film.
+class tTelaKaraokes : public tTelaBase {
+  public:
+    explicit tTelaKaraokes(TInfo& info);
+    ~tTelaKaraokes() override;
+
+    // The CD row's state, and the microphone row's.
+    enum : uint8_t { Parado = 0, Tocando = 1, Pausado = 2, Estado3 = 3 };
+    enum : uint8_t { Ocioso = 0, Gravando = 1, Reproduzindo = 2 };
+
+    // How many score frames each song's lyrics run ahead of its track.
+    static constexpr std::array<int, 10> Adiantamento = {12, 12, 12, 12, 12, 12, 9, 12, 12, 12};
+
+    uint8_t Estado = Parado;
+    uint8_t ModoMic = Ocioso;
+    // While playing a recording back: playing (true) or paused.
+    bool MicAtivo = false;
+    int QuadroFita = 0;
+
+    std::unique_ptr<TxScore> Score;
+    // Lends its frames to the screen's own sprites.
+    std::unique_ptr<TzSprite> Quadros;
+    std::unique_ptr<TTimer> Relogio;
+    std::unique_ptr<TCDPlayer> CD;
+    std::unique_ptr<::tz::Gravador> Gravador;
+    std::unique_ptr<::tz::Reprodutor> Reprodutor;
+
+    TzSprite* BotaoImprime = nullptr;
+    TzSprite* BotaoVolta = nullptr;
+    TzSprite* Corneta = nullptr;
+    TzSprite* Karaoke = nullptr;
+    TzSprite* Fita = nullptr;
+    tSpriteBotao* BotaoMais = nullptr;
+    tSpriteBotao* BotaoMenos = nullptr;
+    tSpriteBotao* CDParar = nullptr;
+    tSpriteBotao* CDPausa = nullptr;
+    tSpriteBotao* CDTocar = nullptr;
+    tSpriteBotao* MicParar = nullptr;
+    tSpriteBotao* MicPausa = nullptr;
+    tSpriteBotao* Gravar = nullptr;
+    tSpriteBotao* MicTocar = nullptr;
+
+    // Enables the CD row for a state and the microphone row as it allows; draws nothing.
+    void MudaEstado(uint8_t estado);
+
+    // The buttons' operations, as their clicks run them: each acts only while its button is
+    // enabled and nothing else is under way.
+    void TocarCD();
+    void PausarCD();
+    void PararCD();
+    void LigaDesliga();
+    void ImprimePartitura();
+    void GravarVoz();
+    void TocarGravacao();
+    void PausarMic();
+    void PararMic();
+
+    void Volta() override;
+    void AoAumentarVolume() override;
+    void AoDiminuirVolume() override;
+
+    // The timer's handlers: following the CD, watching for the track's end, waiting for the
+    // recording's start, following and watching the recording, turning the tape.
+    void SegueCD();
+    void VigiaFimCD();
+    void AguardaGravacao();
+    void SegueGravacao();
+    void VigiaFimGravacao();
+    void AnimaFita();
+
+  private:
+    TzSprite* CriaSprite(const std::string& Frame, int32_t X, int32_t Y, int16_t Cursor,
+                         const std::string& Dica, int32_t DicaX, int32_t DicaY);
+    tSpriteBotao* CriaBotao(const std::string& Nome, int32_t X, int32_t Y, const std::string& Dica);
+    void Liga(TzSprite* Sprite, std::function<void()> Acao);
+    // The timer's handler, by one of the members above.
+    void Trata(void (tTelaKaraokes::*Tique)());
+    // The CD's position as t = (minutes x 60 + seconds) x 100 + CD frames of its track;
+    // nothing when the device does not answer.
+    std::optional<int64_t> PosicaoCD();
+    // The score frame the song has reached at t.
+    int32_t Alvo(int64_t t) const;
+    // Steps the score to `alvo` when it is ahead of the frame shown; true when it moved.
+    bool AvancaScore(int32_t alvo);
+    void ScoreNoInicio();
+    void Anima(TzSprite& Sprite, const std::string& Prefixo, int32_t X, int32_t Y);
+    void Volume(char Tecla);
+    // The recording ended or could not go on: the song stops and the score goes back.
+    void EncerraGravacao();
+    void BotoesMic(bool Parar, bool Pausa, bool Tocar, bool Grava);
+    void DesligaCliques();
+
+    // The frame the karaoke toggle shows for the state it leads to.
+    void MostraKaraoke();
+};
+
+}  // namespace tz
