@@ -10,9 +10,9 @@
 #include <QSlider>
 #include <QStorageInfo>
 
+#include "forms/DialogoProcurar.h"
 #include "platform/qt/FormModal.h"
 #include "platform/sound/Mixer.h"
-#include "title/shell/DialogoProcurar.h"
 
 namespace tz {
 
