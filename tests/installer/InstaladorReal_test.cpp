@@ -37,8 +37,8 @@ TEST_P(InstaladorReal, InstalaPeloAssistente) {
                                 "x24 -nolisten tcp' '" TZ_ROTEIRO_INSTALADOR "' '" + TZ_INSTALADOR +
                                 "' '" + saida.string() + "' 2>&1";
     EXPECT_EQ(std::system(comando.c_str()), 0) << comando;
-    for (const char* f :
-         {"painel", "realce", "pagina1", "pagina2", "canais", "pagina3", "pagina4", "concluida"})
+    for (const char* f : {"painel", "realce", "pagina1", "pagina2", "canais", "canais_resposta",
+                          "pagina3", "pagina4", "concluida"})
         EXPECT_TRUE(fs::exists(saida / (std::string(f) + ".ppm"))) << f;
     EXPECT_TRUE(fs::exists(config / "Quorvane/Tiraluz 1.conf"));
     EXPECT_TRUE(fs::exists(dados / "applications/Tiraluz 1/TiraluzUm.desktop"));

@@ -223,10 +223,18 @@ int main(int argc, char** argv) {
     clicaWizard(205, 148);  // Avançar
     if (!pagina(2)) return falha("a segunda página não apareceu");
     foto("pagina2");
-    // The channel check: this disc has no test track, which the user is told.
+    // The channel check plays the disc's test track and asks what is heard; "only the
+    // instruments" means the channels are the right way round, which the user is told.
     clicaWizard(166, 108);
-    if (!mensagem(true)) return falha("o teste dos canais não disse nada");
+    std::optional<Retangulo> canais;
+    if (!Espera([&] {
+            return (canais = tela.Janela("Verificando Canais")) && Desenhada(tela.Parte(*canais));
+        }))
+        return falha("o teste dos canais não apareceu");
     foto("canais");
+    tela.Clica(canais->X + (8 + 124) * k, canais->Y + (88 + 12) * k);
+    if (!mensagem(true)) return falha("o teste dos canais não disse nada");
+    foto("canais_resposta");
     tela.Tecla(XK_Return);
     if (!mensagem(false)) return falha("a mensagem do teste dos canais não fechou");
     if (!pagina(2)) return falha("a segunda página sumiu");
