@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "engine/TzSprite.h"
 #include "tools/disco/AchaArquivo.h"
@@ -178,12 +180,24 @@ TEST(VerificadorDisco, AcusaCadaEstragoNoArquivoCerto) {
          [](const fs::path& d) { Escreve(d / "manifesto.txt", "Tiraluz manifesto 1\n12 zz x\n"); },
          "manifesto.txt", "linha 2"},
     };
-    for (const Estrago& e : estragos) {
+    // Each case checks the whole disc, its sums included; four at a time, each on its own copy.
+    std::vector<std::vector<Problema>> achados(estragos.size());
+    std::atomic<size_t> proximo{0};
+    const auto trabalha = [&] {
+        for (size_t i; (i = proximo++) < estragos.size();) {
+            teste::PastaTemporaria copia;
+            teste::CopiaDoDisco(teste::DiscoDeDemonstracao(), copia.Caminho());
+            estragos[i].Faz(copia.Caminho());
+            achados[i] = Verifica(copia.Caminho());
+        }
+    };
+    std::vector<std::thread> trabalhadores;
+    for (int t = 0; t < 4; ++t) trabalhadores.emplace_back(trabalha);
+    for (std::thread& t : trabalhadores) t.join();
+    for (size_t i = 0; i < estragos.size(); ++i) {
+        const Estrago& e = estragos[i];
         SCOPED_TRACE(e.Caso);
-        teste::PastaTemporaria copia;
-        teste::CopiaDoDisco(teste::DiscoDeDemonstracao(), copia.Caminho());
-        e.Faz(copia.Caminho());
-        const auto problemas = Verifica(copia.Caminho());
+        const auto& problemas = achados[i];
         ASSERT_EQ(problemas.size(), 1u);
         EXPECT_EQ(problemas[0].Arquivo, e.Arquivo);
         EXPECT_NE(problemas[0].Descricao.find(e.Diz), std::string::npos) << Descreve(problemas[0]);
