@@ -50,6 +50,19 @@ void CopiaPixels(QRgb* __restrict d, const QRgb* __restrict s, size_t n) {
     for (; i < n; ++i) d[i] = s[i];
 }
 
+// n indices to window pixels. Eight indices are read at once and taken apart in registers,
+// so that the table lookups are the only loads a pixel costs.
+void ConverteLinha(QRgb* __restrict d, const uint8_t* __restrict s, int32_t n,
+                   const QRgb* __restrict cores) {
+    int32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t v;
+        std::memcpy(&v, s + i, sizeof v);
+        for (int32_t b = 0; b < 8; ++b) d[i + b] = cores[(v >> (8 * b)) & 0xFF];
+    }
+    for (; i < n; ++i) d[i] = cores[s[i]];
+}
+
 // Window columns [i0, i1) of one row of the presented picture from a row of the kept one:
 // window column i shows s[mapa[i] + deslocamento] (the map gives the logical column, the offset
 // turns it into the row's) and is written to d[i - i0]. With a whole factor k the window
@@ -228,7 +241,7 @@ void JanelaPalco::Guarda(const ImagemIndexada& imagem, const QRgb* cores, QRect 
         QRgb* d = reinterpret_cast<QRgb*>(destino.bits() +
                                           static_cast<qsizetype>(dy) * destino.bytesPerLine()) +
                   dx;
-        for (int32_t i = 0; i < n; ++i) d[i] = cores[s[i]];
+        ConverteLinha(d, s, n, cores);
     };
     const QRect dentro = logico & regiao_;
     for (int32_t y = dentro.top(); y <= dentro.bottom(); ++y)
@@ -278,7 +291,7 @@ void JanelaPalco::AtualizaCores(const ImagemIndexada& imagem) {
     // A stage hands the same table with every area of a frame: build the window's colours only
     // when it changed.
     if (numCores == numCores_ &&
-        std::equal(imagem.Tabela, imagem.Tabela + numCores, tabela_.begin()))
+        std::memcmp(imagem.Tabela, tabela_.data(), sizeof(CorTabela) * size_t(numCores)) == 0)
         return;
     numCores_ = numCores;
     std::copy_n(imagem.Tabela, numCores, tabela_.begin());
