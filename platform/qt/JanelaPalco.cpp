@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -63,15 +64,26 @@ void ConverteLinha(QRgb* __restrict d, const uint8_t* __restrict s, int32_t n,
     for (; i < n; ++i) d[i] = cores[s[i]];
 }
 
+// What a kept pixel shows: a colour already, or an index in the region's table.
+struct Cor {
+    QRgb operator()(QRgb c) const { return c; }
+};
+struct Indice {
+    const QRgb* cores;
+    QRgb operator()(uint8_t i) const { return cores[i]; }
+};
+
 // Window columns [i0, i1) of one row of the presented picture from a row of the kept one:
 // window column i shows s[mapa[i] + deslocamento] (the map gives the logical column, the offset
 // turns it into the row's) and is written to d[i - i0]. With a whole factor k the window
 // columns from `inicioBloco` on come in blocks of k that show one pixel each, written with wide
 // stores.
-void LinhaAmpliada(QRgb* __restrict d, const QRgb* __restrict s, const int32_t* mapa, int32_t i0,
-                   int32_t i1, int32_t deslocamento, int32_t k, int32_t inicioBloco) {
+template <class T, class Mostra>
+void LinhaAmpliada(QRgb* __restrict d, const T* __restrict s, const int32_t* mapa, int32_t i0,
+                   int32_t i1, int32_t deslocamento, int32_t k, int32_t inicioBloco,
+                   Mostra mostra) {
     int32_t i = i0;
-    const auto pixel = [&](int32_t c) { d[c - i0] = s[mapa[c] + deslocamento]; };
+    const auto pixel = [&](int32_t c) { d[c - i0] = mostra(s[mapa[c] + deslocamento]); };
     if (k <= 0) {
         // A fraction: the column map alone.
         for (; i < i1; ++i) pixel(i);
@@ -84,24 +96,37 @@ void LinhaAmpliada(QRgb* __restrict d, const QRgb* __restrict s, const int32_t* 
     for (; i < ate; ++i) pixel(i);
     const int32_t blocos = (i1 - i) / k;
     if (blocos > 0) {
-        const QRgb* f = s + mapa[i] + deslocamento;
+        const T* f = s + mapa[i] + deslocamento;
         QRgb* q = d + (i - i0);
         int32_t t = 0;
         switch (k) {
             case 1:
-                CopiaPixels(q, f, static_cast<size_t>(blocos));
+                if constexpr (std::is_same_v<T, uint8_t>)
+                    ConverteLinha(q, f, blocos, mostra.cores);
+                else
+                    CopiaPixels(q, f, static_cast<size_t>(blocos));
                 break;
             case 2:
 #if defined(__SSE2__)
                 for (; t + 4 <= blocos; t += 4) {
-                    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(f + t));
+                    __m128i v;
+                    if constexpr (std::is_same_v<T, QRgb>)
+                        v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(f + t));
+                    else
+                        v = _mm_setr_epi32(
+                            static_cast<int>(mostra(f[t])), static_cast<int>(mostra(f[t + 1])),
+                            static_cast<int>(mostra(f[t + 2])), static_cast<int>(mostra(f[t + 3])));
                     _mm_storeu_si128(reinterpret_cast<__m128i*>(q + 2 * t),
                                      _mm_unpacklo_epi32(v, v));
                     _mm_storeu_si128(reinterpret_cast<__m128i*>(q + 2 * t + 4),
                                      _mm_unpackhi_epi32(v, v));
                 }
 #endif
-                for (; t < blocos; ++t) q[2 * t] = q[2 * t + 1] = f[t];
+                for (; t < blocos; ++t) {
+                    const uint64_t c = mostra(f[t]);
+                    const uint64_t par = c | (c << 32);
+                    std::memcpy(q + 2 * t, &par, sizeof par);
+                }
                 break;
             case 3:
 #if defined(__SSE2__)
@@ -109,12 +134,12 @@ void LinhaAmpliada(QRgb* __restrict d, const QRgb* __restrict s, const int32_t* 
                 // must not write past its own three.
                 for (; t + 1 < blocos; ++t)
                     _mm_storeu_si128(reinterpret_cast<__m128i*>(q + 3 * t),
-                                     _mm_set1_epi32(static_cast<int>(f[t])));
+                                     _mm_set1_epi32(static_cast<int>(mostra(f[t]))));
 #endif
-                for (; t < blocos; ++t) q[3 * t] = q[3 * t + 1] = q[3 * t + 2] = f[t];
+                for (; t < blocos; ++t) q[3 * t] = q[3 * t + 1] = q[3 * t + 2] = mostra(f[t]);
                 break;
             default:
-                for (; t < blocos; ++t) std::fill_n(q + k * t, k, f[t]);
+                for (; t < blocos; ++t) std::fill_n(q + k * t, k, mostra(f[t]));
                 break;
         }
         i += blocos * k;
@@ -199,7 +224,20 @@ void JanelaPalco::Reescala() {
     }
 }
 
+void JanelaPalco::Assenta() {
+    if (!emIndices_) return;
+    emIndices_ = false;
+    const int32_t w = regiao_.width();
+    for (int32_t y = 0; y < regiao_.height(); ++y)
+        ConverteLinha(reinterpret_cast<QRgb*>(tela_.bits() +
+                                              static_cast<qsizetype>(y) * tela_.bytesPerLine()),
+                      indices_.data() + static_cast<size_t>(y) * w, w, coresIndices_.data());
+}
+
 QRgb JanelaPalco::PixelGuardado(int32_t x, int32_t y) const {
+    if (regiao_.contains(x, y) && emIndices_)
+        return coresIndices_[indices_[static_cast<size_t>(y - regiao_.y()) * regiao_.width() +
+                                      static_cast<size_t>(x - regiao_.x())]];
     if (regiao_.contains(x, y))
         return reinterpret_cast<const QRgb*>(tela_.constScanLine(y - regiao_.y()))[x - regiao_.x()];
     if (fora_.isNull()) return qRgb(0, 0, 0);
@@ -244,8 +282,34 @@ void JanelaPalco::Guarda(const ImagemIndexada& imagem, const QRgb* cores, QRect 
         ConverteLinha(d, s, n, cores);
     };
     const QRect dentro = logico & regiao_;
-    for (int32_t y = dentro.top(); y <= dentro.bottom(); ++y)
-        linha(tela_, dentro.x() - regiao_.x(), y - regiao_.y(), dentro.x(), y, dentro.width());
+    if (!dentro.isEmpty()) {
+        // The region in the transfer's own indices while all of it is in one table: a new
+        // table over the whole region starts that again, one over a part of it turns the
+        // region into colours until the next whole one.
+        const bool inteira = dentro == regiao_;
+        if (emIndices_ && geracaoIndices_ != geracaoCores_ && !inteira) Assenta();
+        if (emIndices_ || inteira) {
+            if (indices_.empty())
+                indices_.resize(static_cast<size_t>(regiao_.width()) * regiao_.height());
+            emIndices_ = true;
+            if (geracaoIndices_ != geracaoCores_) {
+                geracaoIndices_ = geracaoCores_;
+                coresIndices_ = cores_;
+            }
+            for (int32_t y = dentro.top(); y <= dentro.bottom(); ++y)
+                std::memcpy(
+                    indices_.data() + static_cast<size_t>(y - regiao_.y()) * regiao_.width() +
+                        (dentro.x() - regiao_.x()),
+                    imagem.Bits +
+                        static_cast<ptrdiff_t>(origemY + y - logico.y()) * imagem.LarguraLinha +
+                        (origemX + dentro.x() - logico.x()),
+                    static_cast<size_t>(dentro.width()));
+        } else {
+            for (int32_t y = dentro.top(); y <= dentro.bottom(); ++y)
+                linha(tela_, dentro.x() - regiao_.x(), y - regiao_.y(), dentro.x(), y,
+                      dentro.width());
+        }
+    }
     if (dentro == logico) return;
     if (fora_.isNull()) {
         fora_ = QImage(areaLogica_.Largura, areaLogica_.Altura, QImage::Format_RGB32);
@@ -294,6 +358,7 @@ void JanelaPalco::AtualizaCores(const ImagemIndexada& imagem) {
         std::memcmp(imagem.Tabela, tabela_.data(), sizeof(CorTabela) * size_t(numCores)) == 0)
         return;
     numCores_ = numCores;
+    ++geracaoCores_;
     std::copy_n(imagem.Tabela, numCores, tabela_.begin());
     for (int32_t k = 0; k < 256; ++k) {
         QRgb c = qRgb(0, 0, 0);
@@ -368,9 +433,15 @@ void JanelaPalco::PintaJanela(QRgb* destino, qsizetype linha, const QRect& r) co
             continue;
         }
         lado(destino, y, i0, m0);
-        LinhaAmpliada(destino + (m0 - i0),
-                      reinterpret_cast<const QRgb*>(tela_.constScanLine(y - regiao_.y())),
-                      mapaX_.data(), m0, m1, -regiao_.x(), fator_, area_.x());
+        if (emIndices_)
+            LinhaAmpliada(destino + (m0 - i0),
+                          indices_.data() + static_cast<size_t>(y - regiao_.y()) * regiao_.width(),
+                          mapaX_.data(), m0, m1, -regiao_.x(), fator_, area_.x(),
+                          Indice{coresIndices_.data()});
+        else
+            LinhaAmpliada(destino + (m0 - i0),
+                          reinterpret_cast<const QRgb*>(tela_.constScanLine(y - regiao_.y())),
+                          mapaX_.data(), m0, m1, -regiao_.x(), fator_, area_.x(), Cor{});
         lado(destino, y, m1, i1);
     }
 }

@@ -135,6 +135,14 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
     // part (the stage's place when enlarged), the rest only once something was drawn there.
     QImage tela_;
     QImage fora_;
+    // While every transfer into the region since the last one over all of it came in one
+    // table, the region is kept as those indices (turned into colours when presented) and
+    // tela_ waits; Assenta turns them into tela_.
+    void Assenta();
+    bool emIndices_ = false;
+    std::vector<uint8_t> indices_;
+    std::array<QRgb, 256> coresIndices_{};
+    uint64_t geracaoIndices_ = 0;
     QSize janela_;                 // the window's size the maps below were made for
     std::vector<QRect> pendente_;  // of the window, transferred since the last Apresenta
     QRect regiao_;                 // the part of the logical area presented in area_
@@ -145,6 +153,7 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
     std::array<CorTabela, 256> tabela_{};
     int32_t numCores_ = -1;
     std::array<QRgb, 256> cores_{};
+    uint64_t geracaoCores_ = 0;  // counts the changes of cores_
     DestinoMouse* palco_ = nullptr;
     // The film panel and its last picture, drawn over the presented stage: the window's pixels
     // whose stage pixel lies in the panel, each showing the picture's pixel (or the panel's

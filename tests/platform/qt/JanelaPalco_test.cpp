@@ -174,6 +174,12 @@ TEST(JanelaPalco, ApresentacaoIgualAEscalaDeReferenciaPixelAPixel) {
                     logica.setPixel(xx, yy, qRgb(k.Vermelho, k.Verde, k.Azul));
                 }
         };
+        // The whole area first, which the window keeps in the picture's own indices while the
+        // table stays; the rectangles below keep to it, and the other table turns it into
+        // colours.
+        transfere(tabela, 0, 0, W, H);
+        j.Apresenta();
+        EXPECT_EQ(ComparaComReferencia(j, logica), 0) << "the whole area";
         const int xs[] = {0, 1, 37, 38, W / 2 - 1, W / 2 + 30, W - 3, W};
         const int ys[] = {0, 5, 6, H / 2 - 7, H / 2, H - 1, H};
         int n = 0;
@@ -196,6 +202,13 @@ TEST(JanelaPalco, ApresentacaoIgualAEscalaDeReferenciaPixelAPixel) {
         j.resize(c.w, c.h);
         QTest::qWait(20);
         EXPECT_EQ(ComparaComReferencia(j, logica), 0) << "resized back";
+        // A new table over the whole area, then a part in it.
+        for (CorTabela& k : outra) k.Azul = static_cast<uint8_t>(k.Azul + 77);
+        transfere(outra, 0, 0, W, H);
+        transfere(outra, W / 5, H / 7, W / 2, H / 3);
+        j.Apresenta();
+        EXPECT_EQ(ComparaComReferencia(j, logica), 0) << "a new table over everything";
+        EXPECT_EQ(j.ImagemLogica(), logica);
     }
 }
 
