@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 #if defined(__SSE2__)
@@ -147,18 +148,66 @@ void LinhaAmpliada(QRgb* __restrict d, const T* __restrict s, const int32_t* map
     for (; i < i1; ++i) pixel(i);
 }
 
-// A frame's rectangles as one region. Adding them one by one to a region costs a pass over
-// the whole region each; joining them in pairs, then the pairs, and so on, costs far less for
-// the hundred or more a busy frame has.
-QRegion UneRetangulos(const std::vector<QRect>& retangulos) {
-    std::vector<QRegion> partes(retangulos.begin(), retangulos.end());
-    while (partes.size() > 1) {
-        size_t n = 0;
-        for (size_t i = 0; i < partes.size(); i += 2)
-            partes[n++] = i + 1 < partes.size() ? partes[i].united(partes[i + 1]) : partes[i];
-        partes.resize(n);
+// A frame's rectangles (which may overlap) as one region. Adding them one by one to a region
+// costs a pass over the whole region each, which for the hundreds a busy frame has cost more
+// than painting them. A sweep down the rows instead: between two consecutive top or bottom
+// edges the rectangles crossing the band give its spans, kept in order of their left edges;
+// a band with the same spans as the one just above it extends that one. That is the banded
+// form QRegion keeps, handed to it whole.
+QRegion UneRetangulos(std::vector<QRect>& retangulos) {
+    if (retangulos.empty()) return {};
+    if (retangulos.size() == 1) return QRegion(retangulos.front());
+    std::vector<int> bordas;
+    bordas.reserve(2 * retangulos.size());
+    for (const QRect& r : retangulos) {
+        bordas.push_back(r.top());
+        bordas.push_back(r.bottom() + 1);
     }
-    return partes.empty() ? QRegion() : partes.front();
+    std::sort(bordas.begin(), bordas.end());
+    bordas.erase(std::unique(bordas.begin(), bordas.end()), bordas.end());
+    std::sort(retangulos.begin(), retangulos.end(),
+              [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    std::vector<const QRect*> ativos;  // crossing the band, by left edge
+    std::vector<std::pair<int, int>> faixa, anterior;
+    std::vector<QRect> bandas;
+    size_t inicioAnterior = 0, proximo = 0;
+    int fimAnterior = std::numeric_limits<int>::min();
+    for (size_t b = 0; b + 1 < bordas.size(); ++b) {
+        const int y0 = bordas[b], y1 = bordas[b + 1];
+        ativos.erase(std::remove_if(ativos.begin(), ativos.end(),
+                                    [&](const QRect* r) { return r->bottom() < y0; }),
+                     ativos.end());
+        for (; proximo < retangulos.size() && retangulos[proximo].top() == y0; ++proximo) {
+            const QRect* r = &retangulos[proximo];
+            ativos.insert(std::upper_bound(
+                              ativos.begin(), ativos.end(), r,
+                              [](const QRect* a, const QRect* c) { return a->left() < c->left(); }),
+                          r);
+        }
+        faixa.clear();
+        for (const QRect* r : ativos) {
+            const int l = r->left(), d = r->right() + 1;
+            if (!faixa.empty() && l <= faixa.back().second)
+                faixa.back().second = std::max(faixa.back().second, d);
+            else
+                faixa.emplace_back(l, d);
+        }
+        if (faixa.empty()) {
+            fimAnterior = std::numeric_limits<int>::min();
+            continue;
+        }
+        if (fimAnterior == y0 && faixa == anterior) {
+            for (size_t i = inicioAnterior; i < bandas.size(); ++i) bandas[i].setBottom(y1 - 1);
+        } else {
+            inicioAnterior = bandas.size();
+            for (const auto& [l, d] : faixa) bandas.emplace_back(l, y0, d - l, y1 - y0);
+            anterior.swap(faixa);
+        }
+        fimAnterior = y1;
+    }
+    QRegion regiao;
+    regiao.setRects(bandas.data(), static_cast<int>(bandas.size()));
+    return regiao;
 }
 
 }  // namespace

@@ -188,6 +188,18 @@ TEST(JanelaPalco, ApresentacaoIgualAEscalaDeReferenciaPixelAPixel) {
                 transfere(tabela, xs[b], ys[a], xs[b + 1] - xs[b], ys[a + 1] - ys[a]);
                 if (++n % 5 == 0) j.Apresenta();
             }
+        // Overlapping rectangles in another table, all in one frame: the window paints their
+        // union.
+        for (int k = 0; k < 40; ++k) {
+            const auto sorteio = [&](int n) {
+                return static_cast<int>((semente = semente * 1103515245u + 12345u) >> 16) % n;
+            };
+            const int x = sorteio(W), y = sorteio(H);
+            transfere(outra, x, y, std::min(1 + sorteio(90), W - x),
+                      std::min(1 + sorteio(70), H - y));
+        }
+        j.Apresenta();
+        EXPECT_EQ(ComparaComReferencia(j, logica), 0) << "overlapping rectangles";
         transfere(outra, W / 3 + 1, H / 3 + 2, W / 4 + 1, H / 5 + 3);
         j.Apresenta();
         EXPECT_EQ(ComparaComReferencia(j, logica), 0);
