@@ -78,13 +78,18 @@ struct Indice {
 // window column i shows s[mapa[i] + deslocamento] (the map gives the logical column, the offset
 // turns it into the row's) and is written to d[i - i0]. With a whole factor k the window
 // columns from `inicioBloco` on come in blocks of k that show one pixel each, written with wide
-// stores.
+// stores. With a factor of 2 and `d2` (the next window row, showing the same logical one) the
+// same pixels go there too, from the same registers.
 template <class T, class Mostra>
-void LinhaAmpliada(QRgb* __restrict d, const T* __restrict s, const int32_t* mapa, int32_t i0,
-                   int32_t i1, int32_t deslocamento, int32_t k, int32_t inicioBloco,
-                   Mostra mostra) {
+void LinhaAmpliada(QRgb* __restrict d, QRgb* __restrict d2, const T* __restrict s,
+                   const int32_t* mapa, int32_t i0, int32_t i1, int32_t deslocamento, int32_t k,
+                   int32_t inicioBloco, Mostra mostra) {
     int32_t i = i0;
-    const auto pixel = [&](int32_t c) { d[c - i0] = mostra(s[mapa[c] + deslocamento]); };
+    const auto pixel = [&](int32_t c) {
+        const QRgb cor = mostra(s[mapa[c] + deslocamento]);
+        d[c - i0] = cor;
+        if (d2 != nullptr) d2[c - i0] = cor;
+    };
     if (k <= 0) {
         // A fraction: the column map alone.
         for (; i < i1; ++i) pixel(i);
@@ -99,6 +104,7 @@ void LinhaAmpliada(QRgb* __restrict d, const T* __restrict s, const int32_t* map
     if (blocos > 0) {
         const T* f = s + mapa[i] + deslocamento;
         QRgb* q = d + (i - i0);
+        QRgb* q2 = d2 != nullptr ? d2 + (i - i0) : nullptr;
         int32_t t = 0;
         switch (k) {
             case 1:
@@ -117,16 +123,20 @@ void LinhaAmpliada(QRgb* __restrict d, const T* __restrict s, const int32_t* map
                         v = _mm_setr_epi32(
                             static_cast<int>(mostra(f[t])), static_cast<int>(mostra(f[t + 1])),
                             static_cast<int>(mostra(f[t + 2])), static_cast<int>(mostra(f[t + 3])));
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(q + 2 * t),
-                                     _mm_unpacklo_epi32(v, v));
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(q + 2 * t + 4),
-                                     _mm_unpackhi_epi32(v, v));
+                    const __m128i baixo = _mm_unpacklo_epi32(v, v), alto = _mm_unpackhi_epi32(v, v);
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(q + 2 * t), baixo);
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(q + 2 * t + 4), alto);
+                    if (q2 != nullptr) {
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(q2 + 2 * t), baixo);
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(q2 + 2 * t + 4), alto);
+                    }
                 }
 #endif
                 for (; t < blocos; ++t) {
                     const uint64_t c = mostra(f[t]);
                     const uint64_t par = c | (c << 32);
                     std::memcpy(q + 2 * t, &par, sizeof par);
+                    if (q2 != nullptr) std::memcpy(q2 + 2 * t, &par, sizeof par);
                 }
                 break;
             case 3:
@@ -481,17 +491,28 @@ void JanelaPalco::PintaJanela(QRgb* destino, qsizetype linha, const QRect& r) co
             lado(destino, y, i0, i1);
             continue;
         }
+        // At x2 the row below shows the same one: both are written at once.
+        QRgb* const abaixo =
+            fator_ == 2 && j < r.bottom() && mapaY_[static_cast<size_t>(j + 1)] == y
+                ? destino + linha
+                : nullptr;
         lado(destino, y, i0, m0);
         if (emIndices_)
-            LinhaAmpliada(destino + (m0 - i0),
+            LinhaAmpliada(destino + (m0 - i0), abaixo ? abaixo + (m0 - i0) : nullptr,
                           indices_.data() + static_cast<size_t>(y - regiao_.y()) * regiao_.width(),
                           mapaX_.data(), m0, m1, -regiao_.x(), fator_, area_.x(),
                           Indice{coresIndices_.data()});
         else
-            LinhaAmpliada(destino + (m0 - i0),
+            LinhaAmpliada(destino + (m0 - i0), abaixo ? abaixo + (m0 - i0) : nullptr,
                           reinterpret_cast<const QRgb*>(tela_.constScanLine(y - regiao_.y())),
                           mapaX_.data(), m0, m1, -regiao_.x(), fator_, area_.x(), Cor{});
         lado(destino, y, m1, i1);
+        if (abaixo != nullptr) {
+            lado(abaixo, y, i0, m0);
+            lado(abaixo, y, m1, i1);
+            ++j;
+            destino += linha;
+        }
     }
 }
 
