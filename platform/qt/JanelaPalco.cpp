@@ -14,6 +14,8 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -34,50 +36,6 @@ int64_t DivideAcima(int64_t a, int64_t b) {
     return -DivideAbaixo(-a, b);
 }
 
-// One window row of an enlarged transfer: window column i shows source pixel
-// s[mapa[i] + deslocamento] (the map gives the logical column; the offset turns it into the
-// transfer's). With a whole factor k the window columns from `inicioBloco` on come in blocks of
-// k that show one pixel each: a block is one table lookup and one or two wide stores.
-void LinhaAmpliada(QRgb* __restrict d, const uint8_t* __restrict s, const int32_t* mapa, int32_t i0,
-                   int32_t i1, int32_t deslocamento, int32_t k, int32_t inicioBloco,
-                   const QRgb* cores, const uint64_t* cores2, const std::array<QRgb, 4>* cores4) {
-    int32_t i = i0;
-    if (k <= 0) {
-        // A fraction: the column map alone.
-        for (; i < i1; ++i) d[i] = cores[s[mapa[i] + deslocamento]];
-        return;
-    }
-    // Up to the first block that starts inside the range (the range may begin in the middle
-    // of one at the window's edge).
-    const int32_t resto = static_cast<int32_t>(((int64_t{i} - inicioBloco) % k + k) % k);
-    const int32_t ate = std::min(i1, resto == 0 ? i : i + k - resto);
-    for (; i < ate; ++i) d[i] = cores[s[mapa[i] + deslocamento]];
-    const int32_t blocos = (i1 - i) / k;
-    if (blocos > 0) {
-        const uint8_t* f = s + mapa[i] + deslocamento;
-        QRgb* q = d + i;
-        switch (k) {
-            case 1:
-                for (int32_t t = 0; t < blocos; ++t) q[t] = cores[f[t]];
-                break;
-            case 2:
-                for (int32_t t = 0; t < blocos; ++t) std::memcpy(q + 2 * t, &cores2[f[t]], 8);
-                break;
-            case 3:
-                // Four pixels a store, the fourth rewritten by the next block; the last block
-                // must not write past its own three.
-                for (int32_t t = 0; t + 1 < blocos; ++t) std::memcpy(q + 3 * t, &cores4[f[t]], 16);
-                q[3 * blocos - 3] = q[3 * blocos - 2] = q[3 * blocos - 1] = cores[f[blocos - 1]];
-                break;
-            default:
-                for (int32_t t = 0; t < blocos; ++t) std::fill_n(q + k * t, k, cores[f[t]]);
-                break;
-        }
-        i += blocos * k;
-    }
-    for (; i < i1; ++i) d[i] = cores[s[mapa[i] + deslocamento]];
-}
-
 // n pixels, sixteen bytes a step. glibc's memcpy (which QPainter uses for each row of a
 // picture) takes its `rep movsb` path for rows this long, and that is slow here for some pairs
 // of addresses; GCC would turn this loop back into a call to it.
@@ -92,6 +50,174 @@ void CopiaPixels(QRgb* __restrict d, const QRgb* __restrict s, size_t n) {
                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
 #endif
     for (; i < n; ++i) d[i] = s[i];
+}
+
+// n indices to window pixels. Eight indices are read at once and taken apart in registers,
+// so that the table lookups are the only loads a pixel costs.
+void ConverteLinha(QRgb* __restrict d, const uint8_t* __restrict s, int32_t n,
+                   const QRgb* __restrict cores) {
+    int32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t v;
+        std::memcpy(&v, s + i, sizeof v);
+        for (int32_t b = 0; b < 8; ++b) d[i + b] = cores[(v >> (8 * b)) & 0xFF];
+    }
+    for (; i < n; ++i) d[i] = cores[s[i]];
+}
+
+// What a kept pixel shows: a colour already, or an index in the region's table.
+struct Cor {
+    QRgb operator()(QRgb c) const { return c; }
+};
+struct Indice {
+    const QRgb* cores;
+    QRgb operator()(uint8_t i) const { return cores[i]; }
+};
+
+// Window columns [i0, i1) of one row of the presented picture from a row of the kept one:
+// window column i shows s[mapa[i] + deslocamento] (the map gives the logical column, the offset
+// turns it into the row's) and is written to d[i - i0]. With a whole factor k the window
+// columns from `inicioBloco` on come in blocks of k that show one pixel each, written with wide
+// stores. With a factor of 2 and `d2` (the next window row, showing the same logical one) the
+// same pixels go there too, from the same registers.
+template <class T, class Mostra>
+void LinhaAmpliada(QRgb* __restrict d, QRgb* __restrict d2, const T* __restrict s,
+                   const int32_t* mapa, int32_t i0, int32_t i1, int32_t deslocamento, int32_t k,
+                   int32_t inicioBloco, Mostra mostra) {
+    int32_t i = i0;
+    const auto pixel = [&](int32_t c) {
+        const QRgb cor = mostra(s[mapa[c] + deslocamento]);
+        d[c - i0] = cor;
+        if (d2 != nullptr) d2[c - i0] = cor;
+    };
+    if (k <= 0) {
+        // A fraction: the column map alone.
+        for (; i < i1; ++i) pixel(i);
+        return;
+    }
+    // Up to the first block that starts inside the range (the range may begin in the middle
+    // of one).
+    const int32_t resto = static_cast<int32_t>(((int64_t{i} - inicioBloco) % k + k) % k);
+    const int32_t ate = std::min(i1, resto == 0 ? i : i + k - resto);
+    for (; i < ate; ++i) pixel(i);
+    const int32_t blocos = (i1 - i) / k;
+    if (blocos > 0) {
+        const T* f = s + mapa[i] + deslocamento;
+        QRgb* q = d + (i - i0);
+        QRgb* q2 = d2 != nullptr ? d2 + (i - i0) : nullptr;
+        int32_t t = 0;
+        switch (k) {
+            case 1:
+                if constexpr (std::is_same_v<T, uint8_t>)
+                    ConverteLinha(q, f, blocos, mostra.cores);
+                else
+                    CopiaPixels(q, f, static_cast<size_t>(blocos));
+                break;
+            case 2:
+#if defined(__SSE2__)
+                for (; t + 4 <= blocos; t += 4) {
+                    __m128i v;
+                    if constexpr (std::is_same_v<T, QRgb>)
+                        v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(f + t));
+                    else
+                        v = _mm_setr_epi32(
+                            static_cast<int>(mostra(f[t])), static_cast<int>(mostra(f[t + 1])),
+                            static_cast<int>(mostra(f[t + 2])), static_cast<int>(mostra(f[t + 3])));
+                    const __m128i baixo = _mm_unpacklo_epi32(v, v), alto = _mm_unpackhi_epi32(v, v);
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(q + 2 * t), baixo);
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(q + 2 * t + 4), alto);
+                    if (q2 != nullptr) {
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(q2 + 2 * t), baixo);
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(q2 + 2 * t + 4), alto);
+                    }
+                }
+#endif
+                for (; t < blocos; ++t) {
+                    const uint64_t c = mostra(f[t]);
+                    const uint64_t par = c | (c << 32);
+                    std::memcpy(q + 2 * t, &par, sizeof par);
+                    if (q2 != nullptr) std::memcpy(q2 + 2 * t, &par, sizeof par);
+                }
+                break;
+            case 3:
+#if defined(__SSE2__)
+                // Four pixels a store, the fourth rewritten by the next block; the last block
+                // must not write past its own three.
+                for (; t + 1 < blocos; ++t)
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(q + 3 * t),
+                                     _mm_set1_epi32(static_cast<int>(mostra(f[t]))));
+#endif
+                for (; t < blocos; ++t) q[3 * t] = q[3 * t + 1] = q[3 * t + 2] = mostra(f[t]);
+                break;
+            default:
+                for (; t < blocos; ++t) std::fill_n(q + k * t, k, mostra(f[t]));
+                break;
+        }
+        i += blocos * k;
+    }
+    for (; i < i1; ++i) pixel(i);
+}
+
+// A frame's rectangles (which may overlap) as one region. Adding them one by one to a region
+// costs a pass over the whole region each, which for the hundreds a busy frame has cost more
+// than painting them. A sweep down the rows instead: between two consecutive top or bottom
+// edges the rectangles crossing the band give its spans, kept in order of their left edges;
+// a band with the same spans as the one just above it extends that one. That is the banded
+// form QRegion keeps, handed to it whole.
+QRegion UneRetangulos(std::vector<QRect>& retangulos) {
+    if (retangulos.empty()) return {};
+    if (retangulos.size() == 1) return QRegion(retangulos.front());
+    std::vector<int> bordas;
+    bordas.reserve(2 * retangulos.size());
+    for (const QRect& r : retangulos) {
+        bordas.push_back(r.top());
+        bordas.push_back(r.bottom() + 1);
+    }
+    std::sort(bordas.begin(), bordas.end());
+    bordas.erase(std::unique(bordas.begin(), bordas.end()), bordas.end());
+    std::sort(retangulos.begin(), retangulos.end(),
+              [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    std::vector<const QRect*> ativos;  // crossing the band, by left edge
+    std::vector<std::pair<int, int>> faixa, anterior;
+    std::vector<QRect> bandas;
+    size_t inicioAnterior = 0, proximo = 0;
+    int fimAnterior = std::numeric_limits<int>::min();
+    for (size_t b = 0; b + 1 < bordas.size(); ++b) {
+        const int y0 = bordas[b], y1 = bordas[b + 1];
+        ativos.erase(std::remove_if(ativos.begin(), ativos.end(),
+                                    [&](const QRect* r) { return r->bottom() < y0; }),
+                     ativos.end());
+        for (; proximo < retangulos.size() && retangulos[proximo].top() == y0; ++proximo) {
+            const QRect* r = &retangulos[proximo];
+            ativos.insert(std::upper_bound(
+                              ativos.begin(), ativos.end(), r,
+                              [](const QRect* a, const QRect* c) { return a->left() < c->left(); }),
+                          r);
+        }
+        faixa.clear();
+        for (const QRect* r : ativos) {
+            const int l = r->left(), d = r->right() + 1;
+            if (!faixa.empty() && l <= faixa.back().second)
+                faixa.back().second = std::max(faixa.back().second, d);
+            else
+                faixa.emplace_back(l, d);
+        }
+        if (faixa.empty()) {
+            fimAnterior = std::numeric_limits<int>::min();
+            continue;
+        }
+        if (fimAnterior == y0 && faixa == anterior) {
+            for (size_t i = inicioAnterior; i < bandas.size(); ++i) bandas[i].setBottom(y1 - 1);
+        } else {
+            inicioAnterior = bandas.size();
+            for (const auto& [l, d] : faixa) bandas.emplace_back(l, y0, d - l, y1 - y0);
+            anterior.swap(faixa);
+        }
+        fimAnterior = y1;
+    }
+    QRegion regiao;
+    regiao.setRects(bandas.data(), static_cast<int>(bandas.size()));
+    return regiao;
 }
 
 }  // namespace
@@ -123,14 +249,8 @@ JanelaPalco::JanelaPalco(bool ampliada, TamanhoHost areaLogica, TamanhoHost palc
 JanelaPalco::~JanelaPalco() = default;
 
 void JanelaPalco::Reescala() {
-    // What the window shows of the region is kept before the mapping changes.
-    if (!guardaRegiao_ && !apresentada_.isNull())
-        for (int32_t y = 0; y < regiao_.height(); ++y) {
-            auto* d = reinterpret_cast<QRgb*>(tela_.scanLine(y));
-            for (int32_t x = 0; x < regiao_.width(); ++x)
-                d[x] = PixelGuardado(regiao_.x() + x, regiao_.y() + y);
-        }
     const int32_t W = std::max(1, width()), H = std::max(1, height());
+    janela_ = QSize(W, H);
     const int32_t rw = regiao_.width(), rh = regiao_.height();
     int32_t dw = rw, dh = rh;
     if (ampliada_) {
@@ -161,37 +281,22 @@ void JanelaPalco::Reescala() {
         const int32_t y = ParaLogico({0, j}).Y;
         if (y >= 0 && y < areaLogica_.Altura) mapaY_[j] = y;
     }
-    // When every pixel of the region has a window pixel, the presented picture itself keeps
-    // the region and transfers need not copy it aside: the first window column and row of each
-    // logical one say where.
-    guardaRegiao_ = !(dw >= rw && dh >= rh && QRect(0, 0, W, H).contains(area_));
-    colunaJanela_.assign(static_cast<size_t>(rw), -1);
-    linhaJanela_.assign(static_cast<size_t>(rh), -1);
-    for (int32_t i = W - 1; i >= 0; --i)
-        if (regiao_.left() <= mapaX_[i] && mapaX_[i] <= regiao_.right())
-            colunaJanela_[static_cast<size_t>(mapaX_[i] - regiao_.x())] = i;
-    for (int32_t j = H - 1; j >= 0; --j)
-        if (regiao_.top() <= mapaY_[j] && mapaY_[j] <= regiao_.bottom())
-            linhaJanela_[static_cast<size_t>(mapaY_[j] - regiao_.y())] = j;
-    // The whole area again from what was kept; a resize is rare, so plainly.
-    apresentada_ = QImage(W, H, QImage::Format_RGB32);
-    apresentada_.fill(Qt::black);
-    const bool guarda = guardaRegiao_;
-    guardaRegiao_ = true;  // tela_ holds the region now, for PixelGuardado below
-    for (int32_t j = 0; j < H; ++j) {
-        if (mapaY_[j] < 0) continue;
-        auto* d = reinterpret_cast<QRgb*>(apresentada_.scanLine(j));
-        for (int32_t i = 0; i < W; ++i)
-            if (mapaX_[i] >= 0) d[i] = PixelGuardado(mapaX_[i], mapaY_[j]);
-    }
-    guardaRegiao_ = guarda;
+}
+
+void JanelaPalco::Assenta() {
+    if (!emIndices_) return;
+    emIndices_ = false;
+    const int32_t w = regiao_.width();
+    for (int32_t y = 0; y < regiao_.height(); ++y)
+        ConverteLinha(reinterpret_cast<QRgb*>(tela_.bits() +
+                                              static_cast<qsizetype>(y) * tela_.bytesPerLine()),
+                      indices_.data() + static_cast<size_t>(y) * w, w, coresIndices_.data());
 }
 
 QRgb JanelaPalco::PixelGuardado(int32_t x, int32_t y) const {
-    if (regiao_.contains(x, y) && !guardaRegiao_)
-        return reinterpret_cast<const QRgb*>(
-            apresentada_.constScanLine(linhaJanela_[static_cast<size_t>(
-                y - regiao_.y())]))[colunaJanela_[static_cast<size_t>(x - regiao_.x())]];
+    if (regiao_.contains(x, y) && emIndices_)
+        return coresIndices_[indices_[static_cast<size_t>(y - regiao_.y()) * regiao_.width() +
+                                      static_cast<size_t>(x - regiao_.x())]];
     if (regiao_.contains(x, y))
         return reinterpret_cast<const QRgb*>(tela_.constScanLine(y - regiao_.y()))[x - regiao_.x()];
     if (fora_.isNull()) return qRgb(0, 0, 0);
@@ -210,16 +315,16 @@ QImage JanelaPalco::ImagemLogica() const {
 std::pair<int32_t, int32_t> JanelaPalco::ColunasJanela(int32_t de, int32_t ate) const {
     const int64_t rw = regiao_.width(), dw = area_.width();
     const int64_t i0 = std::max<int64_t>(area_.x() + DivideAcima((de - regiao_.x()) * dw, rw), 0);
-    const int64_t i1 = std::min<int64_t>(area_.x() + DivideAcima((ate - regiao_.x()) * dw, rw),
-                                         apresentada_.width());
+    const int64_t i1 =
+        std::min<int64_t>(area_.x() + DivideAcima((ate - regiao_.x()) * dw, rw), janela_.width());
     return {static_cast<int32_t>(i0), static_cast<int32_t>(std::max(i0, i1))};
 }
 
 std::pair<int32_t, int32_t> JanelaPalco::LinhasJanela(int32_t de, int32_t ate) const {
     const int64_t rh = regiao_.height(), dh = area_.height();
     const int64_t j0 = std::max<int64_t>(area_.y() + DivideAcima((de - regiao_.y()) * dh, rh), 0);
-    const int64_t j1 = std::min<int64_t>(area_.y() + DivideAcima((ate - regiao_.y()) * dh, rh),
-                                         apresentada_.height());
+    const int64_t j1 =
+        std::min<int64_t>(area_.y() + DivideAcima((ate - regiao_.y()) * dh, rh), janela_.height());
     return {static_cast<int32_t>(j0), static_cast<int32_t>(std::max(j0, j1))};
 }
 
@@ -229,13 +334,41 @@ void JanelaPalco::Guarda(const ImagemIndexada& imagem, const QRgb* cores, QRect 
         const uint8_t* s = imagem.Bits +
                            static_cast<ptrdiff_t>(origemY + y - logico.y()) * imagem.LarguraLinha +
                            (origemX + x - logico.x());
-        QRgb* d = reinterpret_cast<QRgb*>(destino.scanLine(dy)) + dx;
-        for (int32_t i = 0; i < n; ++i) d[i] = cores[s[i]];
+        // bits() once a row would ask the picture whether to detach every time.
+        QRgb* d = reinterpret_cast<QRgb*>(destino.bits() +
+                                          static_cast<qsizetype>(dy) * destino.bytesPerLine()) +
+                  dx;
+        ConverteLinha(d, s, n, cores);
     };
     const QRect dentro = logico & regiao_;
-    if (guardaRegiao_)
-        for (int32_t y = dentro.top(); y <= dentro.bottom(); ++y)
-            linha(tela_, dentro.x() - regiao_.x(), y - regiao_.y(), dentro.x(), y, dentro.width());
+    if (!dentro.isEmpty()) {
+        // The region in the transfer's own indices while all of it is in one table: a new
+        // table over the whole region starts that again, one over a part of it turns the
+        // region into colours until the next whole one.
+        const bool inteira = dentro == regiao_;
+        if (emIndices_ && geracaoIndices_ != geracaoCores_ && !inteira) Assenta();
+        if (emIndices_ || inteira) {
+            if (indices_.empty())
+                indices_.resize(static_cast<size_t>(regiao_.width()) * regiao_.height());
+            emIndices_ = true;
+            if (geracaoIndices_ != geracaoCores_) {
+                geracaoIndices_ = geracaoCores_;
+                coresIndices_ = cores_;
+            }
+            for (int32_t y = dentro.top(); y <= dentro.bottom(); ++y)
+                std::memcpy(
+                    indices_.data() + static_cast<size_t>(y - regiao_.y()) * regiao_.width() +
+                        (dentro.x() - regiao_.x()),
+                    imagem.Bits +
+                        static_cast<ptrdiff_t>(origemY + y - logico.y()) * imagem.LarguraLinha +
+                        (origemX + dentro.x() - logico.x()),
+                    static_cast<size_t>(dentro.width()));
+        } else {
+            for (int32_t y = dentro.top(); y <= dentro.bottom(); ++y)
+                linha(tela_, dentro.x() - regiao_.x(), y - regiao_.y(), dentro.x(), y,
+                      dentro.width());
+        }
+    }
     if (dentro == logico) return;
     if (fora_.isNull()) {
         fora_ = QImage(areaLogica_.Largura, areaLogica_.Altura, QImage::Format_RGB32);
@@ -278,12 +411,13 @@ QRect JanelaPalco::ParaJanela(int32_t x, int32_t y, int32_t w, int32_t h) const 
 
 void JanelaPalco::AtualizaCores(const ImagemIndexada& imagem) {
     const int32_t numCores = imagem.Tabela != nullptr ? std::clamp(imagem.NumCores, 0, 256) : 0;
-    // A stage hands the same table with every area of a frame: build the wide tables only when
-    // it changed.
+    // A stage hands the same table with every area of a frame: build the window's colours only
+    // when it changed.
     if (numCores == numCores_ &&
-        std::equal(imagem.Tabela, imagem.Tabela + numCores, tabela_.begin()))
+        std::memcmp(imagem.Tabela, tabela_.data(), sizeof(CorTabela) * size_t(numCores)) == 0)
         return;
     numCores_ = numCores;
+    ++geracaoCores_;
     std::copy_n(imagem.Tabela, numCores, tabela_.begin());
     for (int32_t k = 0; k < 256; ++k) {
         QRgb c = qRgb(0, 0, 0);
@@ -292,8 +426,6 @@ void JanelaPalco::AtualizaCores(const ImagemIndexada& imagem) {
             c = qRgb(t.Vermelho, t.Verde, t.Azul);
         }
         cores_[static_cast<size_t>(k)] = c;
-        cores2_[static_cast<size_t>(k)] = uint64_t{c} | (uint64_t{c} << 32);
-        cores4_[static_cast<size_t>(k)] = {c, c, c, c};
     }
 }
 
@@ -314,45 +446,99 @@ void JanelaPalco::Transfere(const ImagemIndexada& imagem, int32_t x, int32_t y, 
     const auto origemX = static_cast<int32_t>(x + i0), origemY = static_cast<int32_t>(y + j0);
     Guarda(imagem, cores_.data(), logico, origemX, origemY);
 
-    // Straight from the indices into the presented picture, one pass.
+    // The window's pixels that show the block, presented at the end of the frame straight
+    // from the kept picture into the window's own.
     const auto [c0, c1] = ColunasJanela(logico.left(), logico.right() + 1);
     const auto [l0, l1] = LinhasJanela(logico.top(), logico.bottom() + 1);
     if (c1 <= c0 || l1 <= l0) return;
-    const int32_t deslocamento = origemX - logico.x();
-    const int32_t inicioBloco = area_.x();
-    for (int32_t j = l0; j < l1; ++j) {
-        const uint8_t* s = imagem.Bits + static_cast<ptrdiff_t>(origemY + mapaY_[j] - logico.y()) *
-                                             imagem.LarguraLinha;
-        LinhaAmpliada(reinterpret_cast<QRgb*>(apresentada_.scanLine(j)), s, mapaX_.data(), c0, c1,
-                      deslocamento, fator_, inicioBloco, cores_.data(), cores2_.data(),
-                      cores4_.data());
-    }
-    pendente_ += QRect(c0, l0, c1 - c0, l1 - l0);
+    pendente_.push_back(QRect(c0, l0, c1 - c0, l1 - l0));
 }
 
 void JanelaPalco::Apresenta() {
-    if (pendente_.isEmpty()) return;
-    const QRegion r = std::exchange(pendente_, QRegion());
+    if (pendente_.empty()) return;
+    const QRegion r = UneRetangulos(pendente_);
+    pendente_.clear();
     // One repaint of the frame's whole region, and repaint, not update: the picture must reach
     // the screen now, also inside a busy wait.
     if (isVisible()) repaint(r);
 }
 
+void JanelaPalco::PintaJanela(QRgb* destino, qsizetype linha, const QRect& r) const {
+    // The window's columns that show the region, cut to the rectangle: the factor's blocks;
+    // the columns beside them show the rest of the area pixel by pixel.
+    const int32_t i0 = r.left(), i1 = r.right() + 1;
+    const auto [a0, a1] = ColunasJanela(regiao_.left(), regiao_.right() + 1);
+    const int32_t m0 = std::clamp(a0, i0, i1), m1 = std::clamp(a1, m0, i1);
+    const size_t n = static_cast<size_t>(i1 - i0);
+    const auto lado = [&](QRgb* d, int32_t y, int32_t de, int32_t ate) {
+        for (int32_t i = de; i < ate; ++i) {
+            const int32_t x = mapaX_[static_cast<size_t>(i)];
+            d[i - i0] = x < 0 ? qRgb(0, 0, 0) : PixelGuardado(x, y);
+        }
+    };
+    for (int32_t j = r.top(); j <= r.bottom(); ++j, destino += linha) {
+        const int32_t y = mapaY_[static_cast<size_t>(j)];
+        if (j > r.top() && y == mapaY_[static_cast<size_t>(j - 1)]) {
+            // An enlarged row repeats the one above it.
+            CopiaPixels(destino, destino - linha, n);
+            continue;
+        }
+        if (y < 0) {
+            std::fill_n(destino, n, qRgb(0, 0, 0));
+            continue;
+        }
+        if (y < regiao_.top() || y > regiao_.bottom()) {
+            lado(destino, y, i0, i1);
+            continue;
+        }
+        // At x2 the row below shows the same one: both are written at once.
+        QRgb* const abaixo =
+            fator_ == 2 && j < r.bottom() && mapaY_[static_cast<size_t>(j + 1)] == y
+                ? destino + linha
+                : nullptr;
+        lado(destino, y, i0, m0);
+        if (emIndices_)
+            LinhaAmpliada(destino + (m0 - i0), abaixo ? abaixo + (m0 - i0) : nullptr,
+                          indices_.data() + static_cast<size_t>(y - regiao_.y()) * regiao_.width(),
+                          mapaX_.data(), m0, m1, -regiao_.x(), fator_, area_.x(),
+                          Indice{coresIndices_.data()});
+        else
+            LinhaAmpliada(destino + (m0 - i0), abaixo ? abaixo + (m0 - i0) : nullptr,
+                          reinterpret_cast<const QRgb*>(tela_.constScanLine(y - regiao_.y())),
+                          mapaX_.data(), m0, m1, -regiao_.x(), fator_, area_.x(), Cor{});
+        lado(destino, y, m1, i1);
+        if (abaixo != nullptr) {
+            lado(abaixo, y, i0, m0);
+            lado(abaixo, y, m1, i1);
+            ++j;
+            destino += linha;
+        }
+    }
+}
+
 void JanelaPalco::paintEvent(QPaintEvent* e) {
-    if (apresentada_.size() != size()) Reescala();
+    if (janela_ != size()) Reescala();
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
+    // Through QPainter where the window's picture is none of ours: a rectangle at a time.
+    const auto desenha = [&](const QRegion& regiao) {
+        for (const QRect& bruto : regiao) {
+            const QRect r = bruto & QRect(QPoint(0, 0), janela_);
+            if (r.isEmpty()) continue;
+            QImage parte(r.size(), QImage::Format_RGB32);
+            PintaJanela(reinterpret_cast<QRgb*>(parte.bits()), parte.bytesPerLine() / 4, r);
+            p.drawImage(r.topLeft(), parte);
+        }
+    };
     if (!painel_.Visible) {
-        if (!CopiaParaJanela(e->region()))
-            for (const QRect& r : e->region()) p.drawImage(r.topLeft(), apresentada_, r);
+        if (!CopiaParaJanela(e->region())) desenha(e->region());
         return;
     }
     if (painelArea_ != area_ || painelApresentado_.isNull()) ApresentaPainel();
     // The stage around the panel, then the panel: no pixel is drawn twice, and a new picture
     // draws only the parts of the panel that changed.
     const QRegion palco = e->region().subtracted(QRegion(painelJanela_));
-    if (!CopiaParaJanela(palco))
-        for (const QRect& r : palco) p.drawImage(r.topLeft(), apresentada_, r);
+    if (!CopiaParaJanela(palco)) desenha(palco);
     for (const QRect& r : e->region() & painelJanela_)
         p.drawImage(r.topLeft(), painelApresentado_, r.translated(-painelJanela_.topLeft()));
 }
@@ -365,10 +551,10 @@ QRect JanelaPalco::JanelaDoPainel() const {
     const int64_t x = painel_.Left, y = painel_.Top;
     const int64_t i0 = std::max<int64_t>(ax + DivideAcima((x - regiao_.x()) * dw, rw), 0);
     const int64_t i1 = std::min<int64_t>(
-        ax + DivideAcima((x + painel_.Width - regiao_.x()) * dw, rw), apresentada_.width());
+        ax + DivideAcima((x + painel_.Width - regiao_.x()) * dw, rw), janela_.width());
     const int64_t j0 = std::max<int64_t>(ay + DivideAcima((y - regiao_.y()) * dh, rh), 0);
     const int64_t j1 = std::min<int64_t>(
-        ay + DivideAcima((y + painel_.Height - regiao_.y()) * dh, rh), apresentada_.height());
+        ay + DivideAcima((y + painel_.Height - regiao_.y()) * dh, rh), janela_.height());
     if (i1 <= i0 || j1 <= j0) return {};
     return QRect(static_cast<int>(i0), static_cast<int>(j0), static_cast<int>(i1 - i0),
                  static_cast<int>(j1 - j0));
@@ -441,15 +627,13 @@ bool JanelaPalco::CopiaParaJanela(const QRegion& regiao) {
          destino->format() != QImage::Format_ARGB32_Premultiplied))
         return false;
     const QPoint origem = mapTo(window(), QPoint(0, 0));
-    const QRect limite =
-        QRect(QPoint(0, 0), apresentada_.size()) & destino->rect().translated(-origem);
+    const QRect limite = QRect(QPoint(0, 0), janela_) & destino->rect().translated(-origem);
+    const qsizetype linha = destino->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    auto* base = reinterpret_cast<QRgb*>(destino->bits());
     for (const QRect& bruto : regiao) {
         const QRect r = bruto & limite;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            CopiaPixels(
-                reinterpret_cast<QRgb*>(destino->scanLine(y + origem.y())) + r.x() + origem.x(),
-                reinterpret_cast<const QRgb*>(apresentada_.constScanLine(y)) + r.x(),
-                static_cast<size_t>(r.width()));
+        if (r.isEmpty()) continue;
+        PintaJanela(base + (r.y() + origem.y()) * linha + r.x() + origem.x(), linha, r);
     }
     return true;
 }

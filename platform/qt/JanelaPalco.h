@@ -119,6 +119,9 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
     void Guarda(const ImagemIndexada& imagem, const QRgb* cores, QRect logico, int32_t origemX,
                 int32_t origemY);
     QRgb PixelGuardado(int32_t x, int32_t y) const;
+    // The window's pixels of r as presented, from the kept picture, into rows of `linha`
+    // pixels starting at r's top-left.
+    void PintaJanela(QRgb* destino, qsizetype linha, const QRect& r) const;
     // The region of the presented picture straight into the window's backing store; false
     // when that is no plain picture, and QPainter must draw it.
     bool CopiaParaJanela(const QRegion& regiao);
@@ -131,26 +134,29 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
 
     bool ampliada_;
     TamanhoHost areaLogica_;
-    // The logical area as the program drew it, kept to present it again at another size: the
-    // region's part (the stage's place when enlarged), the rest only once something was drawn
-    // there. While the window shows every pixel of the region, the presented picture keeps it
-    // and tela_ is brought up to date only when the mapping changes.
+    // The logical area as the program drew it, from which every present is made: the region's
+    // part (the stage's place when enlarged), the rest only once something was drawn there.
     QImage tela_;
     QImage fora_;
-    bool guardaRegiao_ = true;
-    std::vector<int32_t> colunaJanela_, linhaJanela_;  // region column/row -> first window one
-    QImage apresentada_;  // the window, as presented: what the window draws, unscaled
-    QRegion pendente_;    // of the window, transferred since the last Apresenta
-    QRect regiao_;        // the part of the logical area presented in area_
+    // While every transfer into the region since the last one over all of it came in one
+    // table, the region is kept as those indices (turned into colours when presented) and
+    // tela_ waits; Assenta turns them into tela_.
+    void Assenta();
+    bool emIndices_ = false;
+    std::vector<uint8_t> indices_;
+    std::array<QRgb, 256> coresIndices_{};
+    uint64_t geracaoIndices_ = 0;
+    QSize janela_;                 // the window's size the maps below were made for
+    std::vector<QRect> pendente_;  // of the window, transferred since the last Apresenta
+    QRect regiao_;                 // the part of the logical area presented in area_
     QRect area_;
     int32_t fator_ = 0;                   // the whole factor from region to area, or 0
     std::vector<int32_t> mapaX_, mapaY_;  // window column/row -> logical one, or -1
-    // The last transfer's colour table, and its entries as one, two and four window pixels.
+    // The last transfer's colour table, and its entries as window pixels.
     std::array<CorTabela, 256> tabela_{};
     int32_t numCores_ = -1;
     std::array<QRgb, 256> cores_{};
-    std::array<uint64_t, 256> cores2_{};
-    std::array<std::array<QRgb, 4>, 256> cores4_{};
+    uint64_t geracaoCores_ = 0;  // counts the changes of cores_
     DestinoMouse* palco_ = nullptr;
     // The film panel and its last picture, drawn over the presented stage: the window's pixels
     // whose stage pixel lies in the panel, each showing the picture's pixel (or the panel's

@@ -174,6 +174,12 @@ TEST(JanelaPalco, ApresentacaoIgualAEscalaDeReferenciaPixelAPixel) {
                     logica.setPixel(xx, yy, qRgb(k.Vermelho, k.Verde, k.Azul));
                 }
         };
+        // The whole area first, which the window keeps in the picture's own indices while the
+        // table stays; the rectangles below keep to it, and the other table turns it into
+        // colours.
+        transfere(tabela, 0, 0, W, H);
+        j.Apresenta();
+        EXPECT_EQ(ComparaComReferencia(j, logica), 0) << "the whole area";
         const int xs[] = {0, 1, 37, 38, W / 2 - 1, W / 2 + 30, W - 3, W};
         const int ys[] = {0, 5, 6, H / 2 - 7, H / 2, H - 1, H};
         int n = 0;
@@ -182,6 +188,18 @@ TEST(JanelaPalco, ApresentacaoIgualAEscalaDeReferenciaPixelAPixel) {
                 transfere(tabela, xs[b], ys[a], xs[b + 1] - xs[b], ys[a + 1] - ys[a]);
                 if (++n % 5 == 0) j.Apresenta();
             }
+        // Overlapping rectangles in another table, all in one frame: the window paints their
+        // union.
+        for (int k = 0; k < 40; ++k) {
+            const auto sorteio = [&](int n) {
+                return static_cast<int>((semente = semente * 1103515245u + 12345u) >> 16) % n;
+            };
+            const int x = sorteio(W), y = sorteio(H);
+            transfere(outra, x, y, std::min(1 + sorteio(90), W - x),
+                      std::min(1 + sorteio(70), H - y));
+        }
+        j.Apresenta();
+        EXPECT_EQ(ComparaComReferencia(j, logica), 0) << "overlapping rectangles";
         transfere(outra, W / 3 + 1, H / 3 + 2, W / 4 + 1, H / 5 + 3);
         j.Apresenta();
         EXPECT_EQ(ComparaComReferencia(j, logica), 0);
@@ -196,6 +214,13 @@ TEST(JanelaPalco, ApresentacaoIgualAEscalaDeReferenciaPixelAPixel) {
         j.resize(c.w, c.h);
         QTest::qWait(20);
         EXPECT_EQ(ComparaComReferencia(j, logica), 0) << "resized back";
+        // A new table over the whole area, then a part in it.
+        for (CorTabela& k : outra) k.Azul = static_cast<uint8_t>(k.Azul + 77);
+        transfere(outra, 0, 0, W, H);
+        transfere(outra, W / 5, H / 7, W / 2, H / 3);
+        j.Apresenta();
+        EXPECT_EQ(ComparaComReferencia(j, logica), 0) << "a new table over everything";
+        EXPECT_EQ(j.ImagemLogica(), logica);
     }
 }
 
