@@ -19,6 +19,7 @@
 #include <string>
 #include <thread>
 
+#include "util/EntradaX.h"
 #include "util/TelaX.h"
 
 namespace {
@@ -28,111 +29,8 @@ using roteiro::GravaPpm;
 using roteiro::Resposta;
 using roteiro::Retangulo;
 
-void Dorme(int ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
-class Tela {
-  public:
-    Tela() {
-        xcb_screen_t* raiz = roteiro::Conecta(con_);
-        if (raiz == nullptr) return;
-        Resposta<xcb_test_get_version_reply_t> t(
-            xcb_test_get_version_reply(con_, xcb_test_get_version(con_, 2, 1), nullptr),
-            &std::free);
-        if (t) tela_ = raiz;
-    }
-    ~Tela() { xcb_disconnect(con_); }
-    bool Ok() const { return tela_ != nullptr; }
-    int Largura() const { return tela_->width_in_pixels; }
-    int Altura() const { return tela_->height_in_pixels; }
-    Captura Parte(const Retangulo& r) { return roteiro::CapturaTela(con_, tela_, r); }
-    Captura Inteira() { return Parte({0, 0, Largura(), Altura()}); }
-
-    void Move(int x, int y) {
-        xcb_test_fake_input(con_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, tela_->root,
-                            static_cast<int16_t>(x), static_cast<int16_t>(y), 0);
-        xcb_flush(con_);
-    }
-    void Clica(int x, int y) {
-        Move(x, y);
-        Dorme(200);
-        for (uint8_t tipo : {XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE}) {
-            xcb_test_fake_input(con_, tipo, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-            xcb_flush(con_);
-            Dorme(80);
-        }
-    }
-    bool Tecla(uint32_t simbolo) {
-        const xcb_keycode_t k = CodigoDe(simbolo);
-        if (k == 0) return false;
-        for (uint8_t tipo : {XCB_KEY_PRESS, XCB_KEY_RELEASE}) {
-            xcb_test_fake_input(con_, tipo, k, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-            xcb_flush(con_);
-            Dorme(50);
-        }
-        return true;
-    }
-
-    // The mapped top-level window whose title is `titulo`, as it lies on the screen.
-    std::optional<Retangulo> Janela(const std::string& titulo) {
-        Resposta<xcb_query_tree_reply_t> arvore(
-            xcb_query_tree_reply(con_, xcb_query_tree(con_, tela_->root), nullptr), &std::free);
-        if (!arvore) return std::nullopt;
-        const xcb_window_t* filhas = xcb_query_tree_children(arvore.get());
-        for (int i = 0; i < xcb_query_tree_children_length(arvore.get()); ++i) {
-            const xcb_window_t w = filhas[i];
-            Resposta<xcb_get_window_attributes_reply_t> a(
-                xcb_get_window_attributes_reply(con_, xcb_get_window_attributes(con_, w), nullptr),
-                &std::free);
-            if (!a || a->map_state != XCB_MAP_STATE_VIEWABLE) continue;
-            Resposta<xcb_get_property_reply_t> p(
-                xcb_get_property_reply(con_,
-                                       xcb_get_property(con_, 0, w, Atomo("_NET_WM_NAME"),
-                                                        XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
-                                       nullptr),
-                &std::free);
-            if (!p) continue;
-            const std::string nome(static_cast<const char*>(xcb_get_property_value(p.get())),
-                                   static_cast<size_t>(xcb_get_property_value_length(p.get())));
-            if (nome != titulo) continue;
-            Resposta<xcb_get_geometry_reply_t> g(
-                xcb_get_geometry_reply(con_, xcb_get_geometry(con_, w), nullptr), &std::free);
-            if (!g) continue;
-            return Retangulo{g->x, g->y, g->width, g->height};
-        }
-        return std::nullopt;
-    }
-
-  private:
-    xcb_atom_t Atomo(const char* nome) {
-        Resposta<xcb_intern_atom_reply_t> r(
-            xcb_intern_atom_reply(
-                con_, xcb_intern_atom(con_, 0, static_cast<uint16_t>(std::strlen(nome)), nome),
-                nullptr),
-            &std::free);
-        return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-    }
-    xcb_keycode_t CodigoDe(uint32_t simbolo) {
-        const xcb_setup_t* s = xcb_get_setup(con_);
-        const int n = s->max_keycode - s->min_keycode + 1;
-        Resposta<xcb_get_keyboard_mapping_reply_t> m(
-            xcb_get_keyboard_mapping_reply(
-                con_, xcb_get_keyboard_mapping(con_, s->min_keycode, static_cast<uint8_t>(n)),
-                nullptr),
-            &std::free);
-        if (!m) return 0;
-        const xcb_keysym_t* ks = xcb_get_keyboard_mapping_keysyms(m.get());
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < m->keysyms_per_keycode; ++j)
-                if (ks[i * m->keysyms_per_keycode + j] == simbolo)
-                    return static_cast<xcb_keycode_t>(s->min_keycode + i);
-        return 0;
-    }
-
-    xcb_connection_t* con_ = nullptr;
-    xcb_screen_t* tela_ = nullptr;
-};
+using Tela = roteiro::TelaX;
+using roteiro::Dorme;
 
 constexpr uint32_t XK_Return = 0xff0d;
 
