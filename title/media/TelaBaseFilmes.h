@@ -59,15 +59,6 @@ class tTelaBaseFilmes : public tTelaBase {
     // Called after the panel went to the window, for screens that keep things in step with it.
     virtual void AoMudarPainel() {}
 
-    // Sets the busy flag for the length of an operation, whatever way it ends.
-    struct Ocupa {
-        explicit Ocupa(bool& f) : flag(f) { flag = true; }
-        ~Ocupa() { flag = false; }
-        Ocupa(const Ocupa&) = delete;
-        Ocupa& operator=(const Ocupa&) = delete;
-        bool& flag;
-    };
-
   private:
     void Passo(int Divisor, bool Frente);
     void EnviaPainel();

@@ -49,6 +49,15 @@ class tTelaBase {
     virtual void MousePressionado(int Button) { (void)Button; }
 
   protected:
+    // Sets the busy flag for the length of an operation, whatever way it ends.
+    struct Ocupa {
+        explicit Ocupa(bool& f) : flag(f) { flag = true; }
+        ~Ocupa() { flag = false; }
+        Ocupa(const Ocupa&) = delete;
+        Ocupa& operator=(const Ocupa&) = delete;
+        bool& flag;
+    };
+
     // An invisible hot spot with a cursor, a click handler and a hint placed relative to the
     // spot's corner; the stage owns it.
     void CriaSpriteVazio(tSpriteVazio*& Spot, int32_t X, int32_t Y, int32_t Largura, int32_t Altura,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "SetasPaginas.h"
 #include "SpriteBotao.h"
 #include "TelaBase.h"
 
@@ -12,48 +13,39 @@ namespace tz {
 class TzBox;
 class TzSprite;
 
-// What a book makes before its first page is shown: the template from the screen's sprite
-// file, the three buttons on it and the arrows for page 00. It is the first base of the book,
-// so that it is built before the screen base loads the background: a missing or damaged
-// sprite file is reported before any page appears.
+// What a book makes before its first page is shown, before its arrows: the template from the
+// screen's sprite file and the back button on it. It is the first base of the book, so that it
+// is built before the screen base loads the background: a missing or damaged sprite file is
+// reported before any page appears.
 class tBotoesPaginas {
   public:
     struct Botoes {
         const char* VoltaSolto;
         const char* VoltaPressionado;
         Ponto Volta;
-        const char* AnteriorSolto;
-        const char* AnteriorPressionado;
-        const char* ProximoSolto;
-        const char* ProximoPressionado;
+        tSetasPaginas::Frames Setas;
     };
 
     tBotoesPaginas(const tBotoesPaginas&) = delete;
     tBotoesPaginas& operator=(const tBotoesPaginas&) = delete;
 
-    void AtualizaSetas();
-    int32_t Pagina() const { return pagina_; }
     tSpriteBotao* BotaoVolta = nullptr;
-    tSpriteBotao* BotaoAnterior = nullptr;
-    tSpriteBotao* BotaoProximo = nullptr;
 
   protected:
     tBotoesPaginas(TInfo& info, const Botoes& botoes);
     ~tBotoesPaginas();
-    bool PaginaExiste(int32_t pagina) const;
 
     std::unique_ptr<TzSprite> modelo_;
-    int32_t pagina_ = 0;
 
   private:
     TInfo& info_;
 };
 
-// A picture book: each page is a background picture of the screen's folder ("_bg" + NN), a
-// page exists when its picture does, and the arrows show only where a neighbouring page
-// exists. Help and credits differ in their frames, the back button's place and where back
-// leads.
-class tTelaPaginas : public tBotoesPaginas, public tTelaBase {
+// A picture book: each page is a background picture of the screen's folder ("_bg" + NN) with
+// its own colours, a page exists when its picture does, and the arrows show only where a
+// neighbouring page exists. Help and credits differ in their frames, the back button's place
+// and where back leads.
+class tTelaPaginas : public tBotoesPaginas, public tSetasPaginas, public tTelaBase {
   public:
     tTelaPaginas(TInfo& info, const Botoes& botoes);
     ~tTelaPaginas() override;
@@ -63,9 +55,6 @@ class tTelaPaginas : public tBotoesPaginas, public tTelaBase {
 
   protected:
     void LimpaCliques();
-
-  private:
-    void MostraPagina(int32_t pagina);
 };
 
 // Help: Esc and the back button return to the screen help was opened from.
