@@ -1,6 +1,6 @@
 #include "TelaComandosFilme.h"
 
-#include "engine/TObjTimer.h"
+#include "SpritesTela.h"
 #include "engine/TzBox.h"
 #include "engine/TzSprite.h"
 #include "platform/Dialogos.h"
@@ -49,18 +49,7 @@ tTelaComandosFilme::~tTelaComandosFilme() {
 TzSprite* tTelaComandosFilme::CriaSprite(const std::string& Frame, int32_t X, int32_t Y,
                                          int16_t Cursor, const std::string& Dica, int32_t DicaX,
                                          int32_t DicaY) {
-    auto s = std::make_unique<TzSprite>();
-    s->UsaFramesDe(*Quadros);
-    s->DefineTransparente(true);
-    s->DefineCursor(Cursor);
-    s->AchaFrame(Frame);
-    s->PosicionaPonto("0", X, Y);
-    if (!Dica.empty()) {
-        s->ShowHint = true;
-        s->Hint = Dica;
-        s->PosDica = Ponto{DicaX, DicaY};
-    }
-    return Info.Palco->Adiciona(std::move(s));
+    return ::tz::CriaSprite(*Info.Palco, *Quadros, Frame, X, Y, Cursor, Dica, DicaX, DicaY);
 }
 
 tSpriteBotao* tTelaComandosFilme::CriaBotao(const std::string& Nome, int32_t X, int32_t Y,
@@ -297,14 +286,7 @@ void tTelaComandosFilme::Diminui() {
 
 void tTelaComandosFilme::Anima(TzSprite& Sprite, const std::string& Prefixo, int Quantos, int32_t X,
                                int32_t Y, uint32_t Ms) {
-    TzBox& palco = *Info.Palco;
-    for (int i = 1; i <= Quantos; ++i) {
-        Sprite.AchaFrame(Prefixo + std::to_string(i));
-        Sprite.PosicionaPonto("0", X, Y);
-        palco.AtualizaAlterados();
-        palco.CopiaParaTela();
-        Espera(Info.Servicos.Relogio, Ms);
-    }
+    AnimaSprite(*Info.Palco, Info.Servicos.Relogio, Sprite, Prefixo, Quantos, X, Y, Ms);
 }
 
 }  // namespace tz
