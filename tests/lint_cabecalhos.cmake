@@ -27,7 +27,7 @@ set(pode_installer ${plataforma} engine platform/qt platform/servicos forms inst
 set(pode_game ${plataforma} engine game)
 set(pode_game/shell ${plataforma} engine game platform/qt platform/servicos game/shell)
 set(ferramentas ${titulo} platform/null platform/qt title/screens forms)
-set(pode_tools/disco ${ferramentas} tools/disco)
+set(pode_tools/disco ${ferramentas} title/rtf tools/disco)
 set(pode_tools/formatos ${ferramentas} title/rtf tools/disco tools/formatos)
 set(pode_tools/visualizador ${ferramentas} title/shell tools/visualizador)
 

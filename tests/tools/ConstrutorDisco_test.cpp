@@ -8,6 +8,9 @@
 
 #include "engine/TzFile.h"
 #include "engine/TzSprite.h"
+#include "title/context/Info.h"
+#include "title/rtf/LeitorRtf.h"
+#include "tools/disco/ArtePesquisa.h"
 #include "tools/disco/PaletaDisco.h"
 #include "util/DiscoCompartilhado.h"
 #include "util/Temporario.h"
@@ -102,8 +105,8 @@ TEST(ConstrutorDisco, TransicoesComecamNoQuartoEAproximam) {
 // pressing it does not make it jump.
 TEST(ConstrutorDisco, FramesDosSpritesUsamAChaveEPares) {
     const fs::path raiz = teste::DiscoDeDemonstracao();
-    for (const char* nome :
-         {"AJ/AJC_an00.spr", "CE/CEC_an00.spr", "AB/ABA_an01.spr", "imagens/buttons.spr"}) {
+    for (const char* nome : {"AJ/AJC_an00.spr", "CE/CEC_an00.spr", "AB/ABA_an01.spr",
+                             "tr/trC_an00.spr", "imagens/buttons.spr"}) {
         TzSprite s;
         ASSERT_TRUE(s.CarregaArquivo((raiz / nome).string())) << nome;
         const bool instalador = std::string(nome).rfind("imagens", 0) == 0;
@@ -123,6 +126,76 @@ TEST(ConstrutorDisco, FramesDosSpritesUsamAChaveEPares) {
             EXPECT_EQ(tamanhos[par], t) << nome << " " << f->Nome;
         }
     }
+}
+
+// What a research text holds as the reader sees it.
+struct Leitura : rtf::TConstrutorRtf {
+    void Paragrafo(const rtf::TParagrafoRtf& f) override {
+        ++Paragrafos;
+        Recuado = f.RecuoPrimeiraLinha < 0;
+    }
+    void Texto(std::string_view t, const rtf::TCaractereRtf& f) override {
+        Todo += t;
+        if (t == "•" && Recuado) ++Itens;
+        if (Paragrafos == 1 && f.Negrito) MaiorTitulo = std::max(MaiorTitulo, f.MeiosPontos);
+        if (Paragrafos > 1 && !f.Negrito) Corpo = std::max(Corpo, f.MeiosPontos);
+        Italico = Italico || (f.Italico && !f.Negrito);
+        for (char c : t) Palavras += c == ' ';
+    }
+    void QuebraLinha() override {}
+    void Tabulacao(const rtf::TCaractereRtf&) override {}
+    void Figura(const rtf::TFiguraRtf& f) override {
+        ++Figuras;
+        Png = f.Tipo == rtf::TTipoFigura::Png && f.LarguraPixels > 0 && f.LarguraTwips > 0;
+    }
+    int Paragrafos = 0, Itens = 0, Figuras = 0, Palavras = 0;
+    int32_t MaiorTitulo = 0, Corpo = 0;
+    bool Recuado = false, Italico = false, Png = false;
+    std::string Todo;
+};
+
+// Each song has its book: a cover and one to four pages more (counts that differ, so that both
+// arrows and their absence are seen), and a text the reader reads without a fault: a bold
+// heading larger than the body, an italic line, a bulleted list, accented letters; one of the
+// texts has a picture.
+TEST(ConstrutorDisco, LivrosDePesquisaDasDezMusicas) {
+    const fs::path raiz = teste::DiscoDeDemonstracao();
+    std::map<int, int> quantas;
+    int figuras = 0;
+    for (size_t m = 0; m < TInfo::CodigosMusica.size(); ++m) {
+        const std::string codigo = TInfo::CodigosMusica[m];
+        SCOPED_TRACE(codigo);
+        int paginas = 0;
+        while (fs::exists(raiz / codigo / (codigo + "C_bg0" + std::to_string(paginas) + ".bmp")))
+            ++paginas;
+        EXPECT_EQ(paginas, PaginasPesquisa[m]);
+        EXPECT_GE(paginas, 2);
+        EXPECT_LE(paginas, 5);
+        ++quantas[paginas];
+        std::ifstream f(raiz / codigo / (codigo + "C_tx00.rtf"), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(f), {}};
+        EXPECT_EQ(bytes.rfind("{\\rtf1\\ansi\\ansicpg1252", 0), 0u);
+        EXPECT_NE(bytes.find("\\'"), std::string::npos) << "sem \\'hh";
+        for (unsigned char c : bytes) EXPECT_LT(c, 0x80) << "um byte fora do ASCII";
+        Leitura l;
+        const rtf::TResultadoRtf r = rtf::LeRtf(bytes, l);
+        EXPECT_EQ(r.TotalAvisos, 0) << (r.Avisos.empty() ? "" : r.Avisos.front());
+        EXPECT_GT(l.MaiorTitulo, l.Corpo);
+        EXPECT_GT(l.Corpo, 0);
+        EXPECT_TRUE(l.Italico);
+        EXPECT_GE(l.Itens, 4);
+        EXPECT_TRUE(l.Todo.find("ç") != std::string::npos || l.Todo.find("ã") != std::string::npos);
+        // From half a page to two pages of a printed sheet.
+        EXPECT_GE(l.Palavras, 200);
+        EXPECT_LE(l.Palavras, 1000);
+        if (l.Figuras > 0) {
+            ++figuras;
+            EXPECT_TRUE(l.Png);
+        }
+    }
+    EXPECT_EQ(figuras, 1);
+    EXPECT_GE(quantas.size(), 3u) << "as quantidades de páginas mal variam";
+    EXPECT_GT(quantas[2], 0) << "nenhum livro de só uma página além da capa";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/TzSprite.h"
 #include "tools/disco/AchaArquivo.h"
+#include "tools/disco/ArtePesquisa.h"
 #include "tools/disco/Manifesto.h"
 #include "tools/disco/Necessidades.h"
 #include "tools/disco/Wave.h"
@@ -58,8 +59,10 @@ TEST(VerificadorDisco, PassaNoDiscoDeDemonstracao) {
     VerificadorDisco v(teste::DiscoDeDemonstracao());
     const auto problemas = v.Verifica(NecessidadesDoDisco());
     for (const auto& p : problemas) ADD_FAILURE() << Descreve(p);
-    // Every need plus the help's and the credits' further pages.
-    EXPECT_EQ(v.ArquivosVistos(), static_cast<int>(NecessidadesDoDisco().size()) + 3);
+    // Every need plus the further pages of help, credits and the research books.
+    int pesquisa = 0;
+    for (int n : PaginasPesquisa) pesquisa += n - 1;
+    EXPECT_EQ(v.ArquivosVistos(), static_cast<int>(NecessidadesDoDisco().size()) + 3 + pesquisa);
 }
 
 TEST(VerificadorDisco, AchaOsArquivosSemLigarParaMaiusculas) {
@@ -176,6 +179,23 @@ TEST(VerificadorDisco, AcusaCadaEstragoNoArquivoCerto) {
                            fs::copy_options::overwrite_existing);
          },
          "Jogo1\\arte\\icone.bmp", "32 x 32"},
+        {"texto removido", [](const fs::path& d) { fs::remove(d / "pe/peC_tx00.rtf"); },
+         "pe\\peC_tx00.rtf", "não existe"},
+        {"texto cortado", [](const fs::path& d) { Corta(d / "cr/crC_tx00.rtf", 0.5); },
+         "cr\\crC_tx00.rtf", "o leitor de textos acusa"},
+        {"texto sem letras",
+         [](const fs::path& d) { Escreve(d / "se/seC_tx00.rtf", "{\\rtf1\\ansi {\\b  }\\par}"); },
+         "se\\seC_tx00.rtf", "não tem texto"},
+        {"frame da impressão renomeado",
+         [](const fs::path& d) {
+             MudaSprite(d / "bo/boC_an00.spr", [](FrameSpr& f) {
+                 if (f.Nome == "Impr_9") f.Nome = "Impr9";
+             });
+         },
+         "bo\\boC_an00.spr", "\"Impr_9\""},
+        {"página da pesquisa removida",
+         [](const fs::path& d) { fs::remove(d / "pi/piC_bg02.bmp"); }, "pi\\piC_bg02.bmp",
+         "nunca são mostradas (piC_bg03.bmp, piC_bg04.bmp)"},
         {"manifesto danificado",
          [](const fs::path& d) { Escreve(d / "manifesto.txt", "Tiraluz manifesto 1\n12 zz x\n"); },
          "manifesto.txt", "linha 2"},

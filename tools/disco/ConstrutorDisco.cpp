@@ -73,6 +73,7 @@ std::vector<std::string> ConstrutorDisco::Constroi() {
     Abertura();
     ArteFilmes();
     Karaoke();
+    Pesquisas();
     if (comFilmes_) Filmes();
     Instalador();
     EscreveJogo([this](const std::string& r) { return Caminho(r); });
@@ -199,26 +200,28 @@ void ConstrutorDisco::Abertura() {
     GravaWave(Caminho("AB/ABA_ts01.wav"), SomAbertura());
 }
 
+void ConstrutorDisco::Sprite(const std::string& relativo, const std::string& nome,
+                             const std::vector<QuadroArte>& quadros) {
+    const PaletaDisco& t = PaletaDisco::Titulo();
+    std::vector<TzBMP> imagens;
+    imagens.reserve(quadros.size());
+    for (const QuadroArte& q : quadros) imagens.push_back(Quantiza(q.Imagem, t));
+    std::vector<FrameSpr> frames;
+    for (size_t i = 0; i < quadros.size(); ++i)
+        frames.push_back({quadros[i].Nome,
+                          &imagens[i],
+                          {},
+                          {{"0", {quadros[i].Ponto.x(), quadros[i].Ponto.y()}}}});
+    GravaSPR(Caminho(relativo), nome, t.Dados(), 256, frames);
+}
+
 // The backgrounds and sprites of the song film screen and the story screen.
 void ConstrutorDisco::ArteFilmes() {
     const PaletaDisco& t = PaletaDisco::Titulo();
-    const auto sprite = [&](const std::string& relativo, const std::string& nome,
-                            const std::vector<QuadroArte>& quadros) {
-        std::vector<TzBMP> imagens;
-        imagens.reserve(quadros.size());
-        for (const QuadroArte& q : quadros) imagens.push_back(Quantiza(q.Imagem, t));
-        std::vector<FrameSpr> frames;
-        for (size_t i = 0; i < quadros.size(); ++i)
-            frames.push_back({quadros[i].Nome,
-                              &imagens[i],
-                              {},
-                              {{"0", {quadros[i].Ponto.x(), quadros[i].Ponto.y()}}}});
-        GravaSPR(Caminho(relativo), nome, t.Dados(), 256, frames);
-    };
     Fundo("GE/GEA_bg00.bmp", 640, 480, t, DesenhaFundoFilmes);
-    sprite("GE/GEA_an00.spr", "GEA_an00", QuadrosFilmes());
+    Sprite("GE/GEA_an00.spr", "GEA_an00", QuadrosFilmes());
     Fundo("ES/ESA_bg00.bmp", 640, 480, t, DesenhaFundoEstorias);
-    sprite("ES/ESA_an00.spr", "ESA_an00", QuadrosEstorias());
+    Sprite("ES/ESA_an00.spr", "ESA_an00", QuadrosEstorias());
 }
 
 void ConstrutorDisco::Filmes() {

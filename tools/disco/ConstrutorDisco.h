@@ -13,9 +13,12 @@ class QPainter;
 
 namespace tz::disco {
 
+struct QuadroArte;
+
 // Writes the whole demo disc into a folder: the room, its transitions and sounds, help,
-// credits, the farewell, the opening, the films and the installer's panel. The same program always
-// writes the same bytes. Needs a QGuiApplication (the texts are set in fonts).
+// credits, the farewell, the opening, the films, the songs' research books and the installer's
+// panel. The same program always writes the same bytes. Needs a QGuiApplication (the texts are set
+// in fonts).
 class ConstrutorDisco {
   public:
     // `comFilmes` false leaves the films out: the screens' tests play stand-ins for them, and
@@ -32,12 +35,17 @@ class ConstrutorDisco {
     void Fundo(const std::string& relativo, int w, int h, const PaletaDisco& paleta,
                const std::function<void(QPainter&)>& desenha);
     void BotoesDePagina(const std::string& relativo, const std::string& nome, bool restoEmC);
+    // A sprite file of the title's palette from drawn frames.
+    void Sprite(const std::string& relativo, const std::string& nome,
+                const std::vector<QuadroArte>& quadros);
 
     void Quarto();
     void Transicoes();
     void Paginas();
     void Abertura();
     void ArteFilmes();
+    // Each song's research book: its pages, its screen's sprites, its text.
+    void Pesquisas();
     void Filmes();
     // The karaoke's sprites, backgrounds, scores, printed scores and audio tracks.
     void Karaoke();

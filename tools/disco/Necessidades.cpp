@@ -84,6 +84,16 @@ void Karaoke(std::vector<Necessidade>& n, const char* const (&musicas)[10]) {
     }
 }
 
+// The research screen's frames: the print link and the way back with their animations, the
+// arrows.
+std::vector<std::string> QuadrosPesquisa() {
+    std::vector<std::string> q;
+    for (const char* link : {"Impr_", "Volt_"})
+        for (int i = 0; i <= 15; ++i) q.push_back(link + std::to_string(i));
+    for (const char* seta : {"Prev_N", "Prev_C", "Next_N", "Next_C"}) q.push_back(seta);
+    return q;
+}
+
 std::vector<Necessidade> Monta() {
     std::vector<Necessidade> n;
     for (char letra : {'E', 'F', 'G'})
@@ -127,10 +137,20 @@ std::vector<Necessidade> Monta() {
                     QuadrosComandos({"Mais", "Meno", "Stop", "Paus", "Rew", "Play", "Fast"}),
                     true));
 
-    // The films: a song's in its folder (both formats), the story's (AVI only), the opening's;
-    // the opening's first MPEG film is also the one the preferences test MPEG playback with.
     static const char* const musicas[] = {"tr", "ca", "sa", "cr", "pe",
                                           "so", "ba", "se", "pi", "bo"};
+    // Each song's research book, in the song's folder.
+    for (const char* m : musicas) {
+        const std::string base = std::string(m) + "\\" + m + "C";
+        const std::string quem = std::string("pesquisa da música ") + m;
+        n.push_back(Nec(base + "_bg00.bmp", T::Paginas, "páginas da " + quem, 640, 480));
+        n.push_back(
+            Nec(base + "_an00.spr", T::Sprite, "botões da " + quem, 0, 0, QuadrosPesquisa(), true));
+        n.push_back(Nec(base + "_tx00.rtf", T::Rtf, "texto da " + quem));
+    }
+
+    // The films: a song's in its folder (both formats), the story's (AVI only), the opening's;
+    // the opening's first MPEG film is also the one the preferences test MPEG playback with.
     for (const char* m : musicas)
         for (const char* ext : {".avi", ".mpg"})
             n.push_back(Nec(std::string(m) + "\\" + m + "a_vc00" + ext, T::Video,

@@ -16,6 +16,7 @@ struct Necessidade {
         Filme,      // a .zmv movie no larger than Largura x Altura, every record readable
         Som,        // a PCM wave file
         Texto,      // a text file that is not empty
+        Rtf,        // a rich-text file the reader reads whole, with text in it
         Video,      // a film of the video device, Largura x Altura, lasting 20 to 40 seconds
         Partitura,  // a score whose sprite files hold every picture its cells name
         Faixa,      // a CD audio track: 16-bit stereo 44.1 kHz, 30 to 60 seconds

@@ -125,29 +125,6 @@ void AjudaBotoes(QPainter& p) {
             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
 }
 
-void Sol(QPainter& p, QPointF c, double raio) {
-    Traco(p, cor::Laranja, raio / 6);
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * std::numbers::pi / 6;
-        p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * raio * 1.2,
-                   c + QPointF(std::cos(a), std::sin(a)) * raio * 1.6);
-    }
-    Tinta(p, cor::Amarelo, 3);
-    p.drawEllipse(c, raio, raio);
-    SoTinta(p, cor::Contorno);
-    p.drawEllipse(c + QPointF(-raio * 0.35, -raio * 0.2), raio * 0.1, raio * 0.13);
-    p.drawEllipse(c + QPointF(raio * 0.35, -raio * 0.2), raio * 0.1, raio * 0.13);
-    Traco(p, cor::Contorno, raio / 12);
-    p.drawArc(QRectF(c.x() - raio * 0.5, c.y() - raio * 0.3, raio, raio * 0.8), 200 * 16, 140 * 16);
-}
-
-void Colinas(QPainter& p, double base) {
-    SoTinta(p, cor::VerdeClaro);
-    p.drawEllipse(QRectF(-120, base - 60, 520, 220));
-    SoTinta(p, cor::Verde);
-    p.drawEllipse(QRectF(260, base - 40, 520, 220));
-}
-
 void CreditosEquipe(QPainter& p) {
     Folha(p, cor::Laranja, "Quem fez");
     DesenhaCartaz(p, QRectF(40, 90, 150, 170));
@@ -164,8 +141,8 @@ void CreditosObrigado(QPainter& p) {
     Folha(p, cor::Rosa, "Obrigado!");
     SoTinta(p, cor::Ceu);
     p.drawRect(QRectF(0, 64, 640, 364));
-    Colinas(p, 330);
-    Sol(p, QPointF(320, 170), 54);
+    DesenhaColinas(p, 330);
+    DesenhaSol(p, QPointF(320, 170), 54);
     for (int i = 0; i < 5; ++i)
         Estrela(p, QPointF(70 + i * 125, 100 + (i % 2) * 40), 14, cor::AmareloClaro);
     Tinta(p, cor::Papel, 3);
@@ -174,6 +151,29 @@ void CreditosObrigado(QPainter& p) {
 }
 
 }  // namespace
+
+void DesenhaSol(QPainter& p, QPointF c, double raio) {
+    Traco(p, cor::Laranja, raio / 6);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * std::numbers::pi / 6;
+        p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * raio * 1.2,
+                   c + QPointF(std::cos(a), std::sin(a)) * raio * 1.6);
+    }
+    Tinta(p, cor::Amarelo, 3);
+    p.drawEllipse(c, raio, raio);
+    SoTinta(p, cor::Contorno);
+    p.drawEllipse(c + QPointF(-raio * 0.35, -raio * 0.2), raio * 0.1, raio * 0.13);
+    p.drawEllipse(c + QPointF(raio * 0.35, -raio * 0.2), raio * 0.1, raio * 0.13);
+    Traco(p, cor::Contorno, raio / 12);
+    p.drawArc(QRectF(c.x() - raio * 0.5, c.y() - raio * 0.3, raio, raio * 0.8), 200 * 16, 140 * 16);
+}
+
+void DesenhaColinas(QPainter& p, double base) {
+    SoTinta(p, cor::VerdeClaro);
+    p.drawEllipse(QRectF(-120, base - 60, 520, 220));
+    SoTinta(p, cor::Verde);
+    p.drawEllipse(QRectF(260, base - 40, 520, 220));
+}
 
 void DesenhaSimboloBotao(QPainter& p, const QRectF& r, int tipo, uint32_t c) {
     if (tipo == 1 || tipo == 2) {
@@ -230,8 +230,8 @@ void DesenhaDespedida(QPainter& p) {
     SoTinta(p, cor::Laranja);
     p.drawRect(QRectF(0, 200, 640, 280));
     // The sun going down behind the hills waves goodbye.
-    Sol(p, QPointF(320, 250), 70);
-    Colinas(p, 330);
+    DesenhaSol(p, QPointF(320, 250), 70);
+    DesenhaColinas(p, 330);
     SoTinta(p, cor::VerdeEscuro);
     p.drawRect(QRectF(0, 420, 640, 60));
     // A little bird flies off waving a wing.
@@ -292,7 +292,7 @@ void DesenhaFundoAbertura(QPainter& p) {
              << QPointF(320 + 900 * std::cos(a1), 420 + 900 * std::sin(a1));
         p.drawPolygon(raio);
     }
-    Colinas(p, 400);
+    DesenhaColinas(p, 400);
     for (int i = 0; i < 6; ++i)
         Estrela(p, QPointF(50 + i * 108, 60 + (i % 3) * 24), 10, cor::Branco);
 }

@@ -20,4 +20,9 @@ void DesenhaFundoAbertura(QPainter& p);
 // them: 0 back, 1 previous, 2 next.
 void DesenhaSimboloBotao(QPainter& p, const QRectF& r, int tipo, uint32_t cor);
 
+// A smiling sun with its rays around a centre, and two green hills whose tops lie about `base`
+// (they run off the stage's sides and below it).
+void DesenhaSol(QPainter& p, QPointF centro, double raio);
+void DesenhaColinas(QPainter& p, double base);
+
 }  // namespace tz::disco

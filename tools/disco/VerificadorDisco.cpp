@@ -9,6 +9,7 @@
 #include "engine/TzPAL.h"
 #include "engine/TzSprite.h"
 #include "platform/sound/LeitorMidi.h"
+#include "title/rtf/LeitorRtf.h"
 #include "tools/disco/AchaArquivo.h"
 #include "tools/disco/CodificadorVideo.h"
 #include "tools/disco/ExameArquivos.h"
@@ -143,6 +144,9 @@ void VerificadorDisco::Uma(const Necessidade& n, std::vector<Problema>& saida) {
                     LeBytes(*caminho, b) ? ExaminaFaixa(b.data(), b.size()) : "não pode ser lido";
                 break;
             }
+            case Necessidade::Tipo::Rtf:
+                erro = TextoRico(*caminho);
+                break;
             case Necessidade::Tipo::Texto: {
                 std::vector<uint8_t> b;
                 if (!LeBytes(*caminho, b))
@@ -299,6 +303,38 @@ std::string VerificadorDisco::Sprite(const std::filesystem::path& caminho, const
     if (!foraDoQuadro.empty())
         return "os frames " + foraDoQuadro +
                " têm o ponto \"0\" ou um retângulo de colisão fora da imagem ou vazio";
+    return {};
+}
+
+namespace {
+
+// Counts what the reader gives of a text: the characters of its runs, its pictures.
+class ContaTexto : public rtf::TConstrutorRtf {
+  public:
+    void Paragrafo(const rtf::TParagrafoRtf&) override {}
+    void Texto(std::string_view utf8, const rtf::TCaractereRtf&) override {
+        for (char c : utf8) Letras += c != ' ';
+    }
+    void QuebraLinha() override {}
+    void Tabulacao(const rtf::TCaractereRtf&) override {}
+    void Figura(const rtf::TFiguraRtf&) override {}
+    size_t Letras = 0;
+};
+
+}  // namespace
+
+// The reader never fails: what it had to mend is a fault of the file, which the print form
+// would show mended, or not at all.
+std::string VerificadorDisco::TextoRico(const std::filesystem::path& caminho) {
+    std::vector<uint8_t> b;
+    if (!LeBytes(caminho, b)) return "não pode ser lido";
+    ContaTexto conta;
+    const rtf::TResultadoRtf r = rtf::LeRtf(b.data(), b.size(), conta);
+    if (r.TotalAvisos > 0)
+        return "o leitor de textos acusa " + std::to_string(r.TotalAvisos) +
+               (r.TotalAvisos == 1 ? " falha" : " falhas") +
+               (r.Avisos.empty() ? std::string() : ": " + r.Avisos.front());
+    if (conta.Letras == 0) return "não tem texto";
     return {};
 }
 

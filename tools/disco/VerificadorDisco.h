@@ -36,6 +36,7 @@ class VerificadorDisco {
     std::string Fundo(const std::filesystem::path& caminho, const Necessidade& n);
     std::string Sprite(const std::filesystem::path& caminho, const Necessidade& n);
     std::string Filme(const std::filesystem::path& caminho, const Necessidade& n);
+    std::string TextoRico(const std::filesystem::path& caminho);
 
     std::filesystem::path raiz_;
     int vistos_ = 0;
