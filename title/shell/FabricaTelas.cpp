@@ -6,6 +6,7 @@
 #include "title/media/TelaFilmes.h"
 #include "title/media/TelaFilmesAbertura.h"
 #include "title/media/TelaKaraokes.h"
+#include "title/media/TelaPesquisas.h"
 #include "title/screens/TelaPaginas.h"
 #include "title/screens/TelaSaida.h"
 #include "title/screens/TelasQuarto.h"
@@ -34,7 +35,7 @@ constexpr TelaDaMensagem Telas[] = {
     {WM_QUARTO, "GE", 'F', P::Vista, true, &CriaQuarto},
     {WM_FILME, "GE", 'A', P::Musica, true, &Cria<tTelaFilmes>},
     {WM_KARAOKE, nullptr, 'B', P::Musica, true, &Cria<tTelaKaraokes>},
-    {WM_PESQUISA, nullptr, 'C', P::Musica, true, nullptr},
+    {WM_PESQUISA, nullptr, 'C', P::Musica, true, &Cria<tTelaPesquisas>},
     {WM_ESTORIAS, "ES", 'A', P::Nenhum, true, &Cria<tTelaEstorias>},
     {WM_AJUDA, "AJ", 'C', P::Nenhum, false, &Cria<tTelaAjuda>},
     {WM_CREDITOS, "CE", 'C', P::Nenhum, true, &Cria<tTelaCreditos>},
