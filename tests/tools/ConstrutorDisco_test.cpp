@@ -186,7 +186,7 @@ TEST(ConstrutorDisco, LivrosDePesquisaDasDezMusicas) {
         EXPECT_GE(l.Itens, 4);
         EXPECT_TRUE(l.Todo.find("ç") != std::string::npos || l.Todo.find("ã") != std::string::npos);
         // From half a page to two pages of a printed sheet.
-        EXPECT_GE(l.Palavras, 200);
+        EXPECT_GE(l.Palavras, 250);
         EXPECT_LE(l.Palavras, 1000);
         if (l.Figuras > 0) {
             ++figuras;

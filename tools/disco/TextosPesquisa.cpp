@@ -42,6 +42,12 @@ const std::vector<Bloco> Textos[10] = {
     {T::Item, "O trem sai andando devagar e acelera junto com a cantiga."},
     {T::Item, "Quando a música para, o trem chega a uma estação e a locomotiva vai para o fim "
      "da fila."},
+    {T::Secao, "Você sabia?"},
+    {T::Paragrafo, "Os primeiros trens do Brasil eram puxados por locomotivas a vapor. Dentro delas, um "
+     "foguista jogava lenha ou carvão numa fornalha; o fogo fervia a água de uma caldeira, e "
+     "o vapor empurrava as rodas. A fumaça que saía pela chaminé e o apito que avisava a "
+     "chegada à estação ficaram tão conhecidos que até hoje as crianças desenham o trem com "
+     "uma nuvem de fumaça em cima."},
     {T::Nota, "Dica para os pais: cante primeiro bem devagar, para a criança pequena acompanhar, "
      "e só depois acelere."},
 },
@@ -67,6 +73,12 @@ const std::vector<Bloco> Textos[10] = {
      "corpo desses animais é tosquiada, isto é, cortada, uma vez por ano, sem machucar o bicho. "
      "Com ela se fazem fios para tricotar blusas, gorros e cobertores bem quentinhos. Que tal "
      "procurar em casa uma roupa de lã e sentir como ela é macia?"},
+    {T::Secao, "Para conversar"},
+    {T::Paragrafo, "Pergunte à criança que outros bichos vivem no campo e que som cada um faz. Depois, "
+     "cantem a cantiga trocando o carneirinho por outro bicho: a vaquinha, o cavalinho, o "
+     "patinho. Cada troca pede um gesto novo, inventado por quem escolheu o bicho. É um "
+     "jeito divertido de aumentar a cantiga sem esquecer a original, e as crianças adoram "
+     "ser autoras de um pedacinho da brincadeira."},
 },
 {
     {T::Titulo, "Samba-Lelê"},
@@ -86,6 +98,13 @@ const std::vector<Bloco> Textos[10] = {
      "chocalho."},
     {T::Item, "Duas colheres de pau viram baquetas."},
     {T::Item, "Toquem bem forte nas partes alegres e bem de leve nas partes calmas."},
+    {T::Secao, "Para conversar"},
+    {T::Paragrafo, "Depois da bandinha, pergunte à criança qual instrumento ela achou mais bonito e por "
+     "quê. Alguns sons são fortes e alegres, outros são suaves e calmos. Ouvir com atenção, "
+     "escolher e explicar o que sentiu ajuda a criança a conhecer o próprio gosto. Vale "
+     "também gravar a bandinha tocando e escutar a gravação juntos, procurando cada "
+     "instrumento no meio do som. Quem não quiser tocar pode ajudar com as palmas: marcar o "
+     "ritmo é tão importante quanto dançar."},
     {T::Nota, "Os instrumentos com grãos devem ser feitos e usados com um adulto por perto."},
     {T::Secao, "Você sabia?"},
     {T::Paragrafo, "Muitos instrumentos do samba nasceram de objetos simples. O pandeiro é um aro "
@@ -137,6 +156,11 @@ const std::vector<Bloco> Textos[10] = {
     {T::Paragrafo, "Perguntas assim, sem resposta certa, ajudam a criança a pôr em palavras o que "
      "sente. Ouça com calma e conte também uma vez em que você brigou com alguém e depois fez as "
      "pazes."},
+    {T::Secao, "Outras cantigas de roda"},
+    {T::Paragrafo, "O cravo brigou com a rosa faz parte de uma grande família de cantigas de roda "
+     "brasileiras. Em quase todas, as crianças giram de mãos dadas e alguém vai para o meio "
+     "da roda. Pergunte aos avós quais cantigas eles cantavam quando eram pequenos: muitas "
+     "vezes as letras são um pouco diferentes das de hoje, e é divertido comparar."},
     {T::Nota, "Dica para os pais: deixe a criança escolher se quer ser o cravo, a rosa ou a roda; "
      "trocar de papel a cada vez também faz parte da brincadeira."},
 },
@@ -162,6 +186,11 @@ const std::vector<Bloco> Textos[10] = {
      "está longe: da avó, de um amigo, de um bichinho. Conversar sobre a saudade ajuda a criança "
      "a entender que é normal sentir falta de quem a gente gosta, e que a saudade passa quando "
      "nos encontramos de novo."},
+    {T::Secao, "Um aquário de papel"},
+    {T::Paragrafo, "Com uma caixa de sapatos deitada, papel azul e barbante, dá para montar um aquário: "
+     "forre o fundo de azul, recorte peixinhos coloridos e pendure cada um num fio preso na "
+     "parte de cima da caixa. Ao mexer a caixa, os peixes balançam como se nadassem. "
+     "Pedrinhas de papel amassado e algas de papel verde completam o fundo do rio."},
     {T::Nota, "Você sabia? Os peixes respiram pelas guelras, que tiram da água o ar de que eles "
      "precisam. É por isso que um peixe não consegue viver fora da água."},
 },
@@ -186,6 +215,11 @@ const std::vector<Bloco> Textos[10] = {
      "como se fossem uma pessoa só. Para marchar assim é preciso ouvir a música com atenção e "
      "contar o tempo. Em casa, a criança pode ser o chefe da banda: com uma colher de pau na "
      "mão, ela marca o ritmo e os outros seguem. Depois, é a vez de outro ser o chefe."},
+    {T::Secao, "Para conversar"},
+    {T::Paragrafo, "Marchar juntos é um exercício de combinar: todos precisam sair com o mesmo pé e parar "
+     "ao mesmo tempo. Pergunte à criança o que acontece quando alguém anda mais depressa que "
+     "os outros, e como a turma pode se ajudar para ninguém ficar para trás. A conversa "
+     "serve para muitas outras situações, da fila da escola ao passeio em família."},
     {T::Nota, "Dica para os pais: marchar em volta da mesa, cada vez mais depressa e depois cada "
      "vez mais devagar, é um jeito divertido de gastar energia antes do banho."},
 },
@@ -211,6 +245,11 @@ const std::vector<Bloco> Textos[10] = {
      "colorido, cole um barbante comprido atrás e pendure o balão na janela. Cada criança pode "
      "desenhar o seu próprio balão e dar um nome a ele. Quando o vento bater, os balões de papel "
      "dançam como os do jogo."},
+    {T::Secao, "Você sabia?"},
+    {T::Paragrafo, "Os balões de festa são feitos de borracha fina, que estica quando o ar entra. Os "
+     "balões que sobem sozinhos são cheios de um gás mais leve que o ar. Balões de fogo "
+     "nunca devem ser soltos, porque podem causar incêndios: os balões desta cantiga e do "
+     "jogo são só de brincadeira, e voam apenas na imaginação."},
     {T::Nota, "No jogo do disco, o menino também precisa pegar os balões antes que eles "
      "escapem. Boa sorte!"},
 },
@@ -238,6 +277,12 @@ const std::vector<Bloco> Textos[10] = {
     {T::Secao, "Para conversar"},
     {T::Paragrafo, "Antes de dormir, olhe com a criança pela janela: há lua? Há estrelas? Está "
      "ventando? Contar como está a noite é um jeito tranquilo de encerrar o dia."},
+    {T::Secao, "Para fazer em casa"},
+    {T::Paragrafo, "Recorte uma lua e muitas estrelas de papel amarelo e cole-as no teto ou na parede do "
+     "quarto. Na hora de dormir, apague a luz e conte as estrelas junto com a criança, "
+     "cantando baixinho. Muitas vezes a cantiga também é cantada em roda, bem devagar, com "
+     "as crianças de mãos dadas balançando o corpo de um lado para o outro, como quem sente "
+     "a brisa da noite."},
 },
 {
     {T::Titulo, "Meu pintinho amarelinho"},
@@ -283,6 +328,35 @@ const std::vector<Bloco> Textos[10] = {
     {T::Paragrafo, "Pergunte à criança como ela cuidaria de um pintinho: onde ele dormiria, o que "
      "comeria, como ficaria quentinho. As respostas costumam ser cheias de imaginação e mostram "
      "o que a criança já sabe sobre cuidar de alguém."},
+    {T::Secao, "Os sons dos bichos"},
+    {T::Paragrafo, "Imitar os sons dos bichos é uma das primeiras brincadeiras com a voz. Faça o som e "
+     "deixe a criança adivinhar o bicho; depois, troquem de papel:"},
+    {T::Item, "O pintinho pia: piu, piu."},
+    {T::Item, "A galinha cacareja: có, có, có."},
+    {T::Item, "O galo canta bem cedo: cocoricó!"},
+    {T::Item, "O pato grasna: quém, quém."},
+    {T::Secao, "Uma história para contar"},
+    {T::Paragrafo, "Era uma vez um pintinho que nasceu numa manhã de chuva. Quando saiu do ovo, olhou em "
+     "volta e viu a mãe galinha, os irmãos ainda dentro das cascas e, lá fora, um mundo "
+     "enorme e molhado."},
+    {T::Paragrafo, "Curioso, ele deu uns pulinhos até a porta do galinheiro. Viu uma minhoca, um besouro e "
+     "uma poça de água onde aparecia um pintinho igualzinho a ele. Ficou tão surpreso que "
+     "piou bem alto, e o outro pintinho piou ao mesmo tempo!"},
+    {T::Paragrafo, "A mãe galinha veio correndo e explicou que aquele era o seu reflexo na água. O "
+     "pintinho riu, sacudiu as penas e voltou para debaixo da asa da mãe, onde era "
+     "quentinho. No dia seguinte, quando o sol apareceu, ele já tinha uma porção de coisas "
+     "para mostrar aos irmãos."},
+    {T::Paragrafo, "Depois de contar a história, peça à criança que invente o que o pintinho mostrou aos "
+     "irmãos. Cada um pode desenhar uma das descobertas, e os desenhos viram um livrinho "
+     "costurado com barbante."},
+    {T::Secao, "Para os pais"},
+    {T::Paragrafo, "A cantiga é curta de propósito: as crianças pequenas gostam de repetir. Cantar a mesma "
+     "cantiga muitas vezes não cansa a criança; ao contrário, dá a ela a alegria de saber o "
+     "que vem depois. Quando ela já souber tudo, experimente parar antes da última palavra e "
+     "deixe que ela complete."},
+    {T::Paragrafo, "Os gestos também podem crescer com a criança: primeiro ela só olha, depois imita as "
+     "mãos de quem canta e, mais tarde, inventa gestos novos para cada parte. Observe esses "
+     "passos sem pressa; cada criança tem o seu tempo."},
     {T::Nota, "Dica para os pais: para os bem pequenos, basta o gesto das mãos em concha e a "
      "melodia cantada bem devagar."},
 },
@@ -308,6 +382,11 @@ const std::vector<Bloco> Textos[10] = {
      "que se repetem e um balanço parecido com o do colo de quem embala a criança. Esse balanço, "
      "junto com a voz conhecida, deixa a criança segura e ajuda o sono a chegar. Cantar sempre "
      "a mesma cantiga, na mesma hora, avisa o corpo de que é tempo de descansar."},
+    {T::Secao, "Para conversar"},
+    {T::Paragrafo, "Muitas crianças têm medo do escuro. Conversar sobre esse medo, sem rir dele, ajuda "
+     "bastante: pergunte o que ela imagina no escuro e conte que todo mundo já teve medo um "
+     "dia. Deixar um bichinho de pano por perto e uma luz fraca acesa no corredor também "
+     "traz segurança."},
     {T::Nota, "Dica para os pais: se a criança tiver medo do boi da cantiga, troque-o por outro "
      "bicho de que ela goste; a cantiga continua funcionando."},
 },
