@@ -147,6 +147,18 @@ TEST_F(ProgramaReal, OKaraokeDaMusicaAbreEALetraAndaComOCD) {
     GuardaCapturas();
 }
 
+// At 1280 x 960: a song's hot spot, its film screen, the research link, the song's book on its
+// first page, the next arrow, the second page with both arrows.
+TEST_F(ProgramaReal, DaTelaDoFilmeAPesquisaEUmaPaginaVirada) {
+    const std::string comando =
+        Comando("1280x960", TZ_ROTEIRO_FILME,
+                "pesquisa " + Aspas(TZ_TIRALUZ1) + " " + Aspas(saida.string()) + " @");
+    EXPECT_EQ(std::system(comando.c_str()), 0) << comando;
+    for (const char* f : {"tela_filme.ppm", "pesquisa.ppm", "pesquisa_pagina01.ppm"})
+        EXPECT_TRUE(fs::exists(saida / f)) << f;
+    GuardaCapturas();
+}
+
 }  // namespace
 }  // namespace tz
 

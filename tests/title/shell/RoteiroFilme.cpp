@@ -1,5 +1,5 @@
 // Drives the title program on an X display with the server's own input (XTEST) and reads the
-// screen back, for the films. Two scripts:
+// screen back, for the films. Four scripts:
 //
 //   RoteiroFilme musica PROGRAMA PASTA_DE_SAIDA [ARGUMENTOS...]
 //     waits for a room view, clicks a song's hot spot, waits for the film screen, clicks Play
@@ -9,6 +9,10 @@
 //   RoteiroFilme karaoke PROGRAMA PASTA_DE_SAIDA [ARGUMENTOS...]
 //     the same way to the film screen, then its karaoke link: checks that the song's karaoke
 //     screen shows, that its words move once the CD plays and that the die leads back;
+//   RoteiroFilme pesquisa PROGRAMA PASTA_DE_SAIDA [ARGUMENTOS...]
+//     the same way to the film screen, then its research link: checks that the song's research
+//     book shows its first page with the next arrow only, and that the arrow turns to the second
+//     page, where both arrows show;
 //   RoteiroFilme abertura PROGRAMA PASTA_DE_SAIDA [ARGUMENTOS...]
 //     waits for the opening's first film in its centred panel, presses the left button and
 //     checks that a room view follows at once.
@@ -218,18 +222,62 @@ int Karaoke(const fs::path& pasta, int indice, const Retangulo& palco, Espera& e
                       " abriu, a letra andou com o CD e o dado voltou ao filme");
 }
 
+// From the film screen: the research link, the song's book on its first page with its arrow, the
+// next arrow, the second page with both arrows.
+template <class Espera, class Clica, class Fim>
+int Pesquisa(const fs::path& pasta, int indice, const Retangulo& palco, Espera& espera,
+             Captura& vista, Clica& clica, Fim& fim, const std::string& saida) {
+    static const char* const codigos[] = {"tr", "ca", "sa", "cr", "pe",
+                                          "so", "ba", "se", "pi", "bo"};
+    const std::string codigo = codigos[indice];
+    Fundo paginas[2];
+    for (int n = 0; n < 2; ++n)
+        if (!paginas[n].Carrega(pasta / codigo / (codigo + "C_bg0" + std::to_string(n) + ".bmp")))
+            return fim(2, "as páginas da pesquisa não estão junto do programa");
+    // The link: a 70 x 70 frame whose corner lies at (494, 400).
+    clica(494 + 35, 400 + 35);
+    // A page with the screen's links and arrows over it: nearly every point agrees.
+    if (!espera([&](const Captura& c) { return Parecido(paginas[0], c, palco) >= 0.85; }, 15000))
+        return fim(1, "a primeira página da pesquisa não apareceu");
+    // The arrows are 48 x 36 at (9, 441) and (580, 441); the next one must be there before it is
+    // clicked, and no page comes before the first.
+    if (!espera(
+            [&](const Captura& c) {
+                return Diferente(paginas[0], c, palco, 580, 441, 48, 36) > 0.2;
+            },
+            5000))
+        return fim(1, "a seta da próxima página não apareceu");
+    GravaPpm(vista, saida + "/pesquisa.ppm");
+    if (Diferente(paginas[0], vista, palco, 9, 441, 48, 36) > 0.2)
+        return fim(1, "a seta da página anterior aparece na primeira página");
+    clica(580 + 24, 441 + 18);
+    if (!espera(
+            [&](const Captura& c) {
+                return Parecido(paginas[1], c, palco) >= 0.85 &&
+                       Diferente(paginas[1], c, palco, 9, 441, 48, 36) > 0.2;
+            },
+            5000))
+        return fim(1, "a seta não virou para a segunda página com as duas setas");
+    GravaPpm(vista, saida + "/pesquisa_pagina01.ppm");
+    return fim(0, "a pesquisa da música " + codigo +
+                      " mostrou a primeira página e a seta virou para a segunda");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4 || (std::strcmp(argv[1], "musica") != 0 && std::strcmp(argv[1], "abertura") != 0 &&
-                     std::strcmp(argv[1], "karaoke") != 0)) {
-        std::fprintf(stderr,
-                     "uso: %s musica|karaoke|abertura PROGRAMA PASTA_DE_SAIDA [ARGUMENTOS...]\n",
-                     argv[0]);
+    if (argc < 4 ||
+        (std::strcmp(argv[1], "musica") != 0 && std::strcmp(argv[1], "abertura") != 0 &&
+         std::strcmp(argv[1], "karaoke") != 0 && std::strcmp(argv[1], "pesquisa") != 0)) {
+        std::fprintf(
+            stderr,
+            "uso: %s musica|karaoke|pesquisa|abertura PROGRAMA PASTA_DE_SAIDA [ARGUMENTOS...]\n",
+            argv[0]);
         return 2;
     }
     const bool karaoke = std::strcmp(argv[1], "karaoke") == 0;
-    const bool musica = karaoke || std::strcmp(argv[1], "musica") == 0;
+    const bool pesquisa = std::strcmp(argv[1], "pesquisa") == 0;
+    const bool musica = karaoke || pesquisa || std::strcmp(argv[1], "musica") == 0;
     const fs::path pasta = fs::path(argv[2]).parent_path();
     const std::string saida = argv[3];
     Fundo vistas[3], telaFilme;
@@ -347,6 +395,9 @@ int main(int argc, char** argv) {
     if (karaoke)
         return Karaoke(pasta, static_cast<int>(ponto->Parametro), palco, espera, vista, clica, fim,
                        saida);
+    if (pesquisa)
+        return Pesquisa(pasta, static_cast<int>(ponto->Parametro), palco, espera, vista, clica, fim,
+                        saida);
     clica(26 + 30, 241 + 22);
     const Retangulo painel = janela(194, 86, LarguraFilme, AlturaFilme);
     int primeiro = -1, segundo = -1;
