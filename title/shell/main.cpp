@@ -32,8 +32,7 @@ int Executa(QApplication& app) {
     JanelaPalco& janela = *janelaPalco;
     DialogosQt dialogos(&janela);
     DialogoPreferenciasQt preferencias(&janela);
-    // The research texts need the rich-text reader, which the program hands in here.
-    // The research texts are read by our rich-text reader.
+    // The research texts are read by our rich-text reader, which the program hands in here.
     DialogosImpressaoQt impressao(
         dialogos,
         [](std::string_view bytes, QTextDocument& documento) {
