@@ -7,6 +7,7 @@
 
 #include "tools/disco/Desenho.h"
 #include "tools/disco/ObjetosQuarto.h"
+#include "tools/disco/QuadrosSprite.h"
 #include "tools/disco/VistasQuarto.h"
 
 namespace tz::disco {
@@ -14,12 +15,6 @@ namespace tz::disco {
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-
-QImage Transparente(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
 
 // --- transport buttons: a coloured face with a white symbol; pressed ones sink and darken.
 

@@ -24,12 +24,6 @@ constexpr double Pi = std::numbers::pi;
 // Below this the links and arrows of the screen stand.
 constexpr double Chao = 376;
 
-QImage Transparente(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
-
 // --- the pages.
 
 // The caption of a picture: a paper ribbon across the top with a few big words.

@@ -12,15 +12,11 @@
 
 namespace tz::disco {
 
-namespace {
-
 QImage Transparente(int w, int h) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     return img;
 }
-
-}  // namespace
 
 QImage QuadroBotaoPagina(int tipo, bool pressionado) {
     QImage img = Transparente(LarguraBotaoPagina, AlturaBotaoPagina);

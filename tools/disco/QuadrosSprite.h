@@ -9,6 +9,9 @@
 // opaque on the panel's own colour, which is their top-left pixel.
 namespace tz::disco {
 
+// A picture of w x h with nothing on it yet, for a frame to be drawn on.
+QImage Transparente(int w, int h);
+
 // Page buttons: 0 back, 1 previous, 2 next; pressed ones sink and darken.
 inline constexpr int LarguraBotaoPagina = 48, AlturaBotaoPagina = 36;
 QImage QuadroBotaoPagina(int tipo, bool pressionado);
