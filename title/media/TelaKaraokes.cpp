@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "engine/TActionListItem.h"
-#include "engine/TObjTimer.h"
 #include "engine/TzBox.h"
 #include "engine/TzSprite.h"
 #include "platform/CaminhoDisco.h"
@@ -18,6 +17,7 @@
 #include "title/context/Info.h"
 #include "title/context/MensagensTela.h"
 #include "title/media/CDPlayer.h"
+#include "title/media/SpritesTela.h"
 #include "title/screens/SpriteBotao.h"
 
 namespace tz {
@@ -33,15 +33,6 @@ constexpr int32_t VoltaX = 236, VoltaY = 386;
 constexpr int32_t CornetaX = 116, CornetaY = 352;
 constexpr int32_t KaraokeX = 326, KaraokeY = 389;
 constexpr int32_t FitaX = 481, FitaY = 397;
-
-// Sets the busy flag for the length of an operation, whatever way it ends.
-struct Ocupa {
-    explicit Ocupa(bool& f) : flag(f) { flag = true; }
-    ~Ocupa() { flag = false; }
-    Ocupa(const Ocupa&) = delete;
-    Ocupa& operator=(const Ocupa&) = delete;
-    bool& flag;
-};
 
 ServicosKaraoke& Servicos(TInfo& info) {
     if (info.Servicos.Karaoke == nullptr)
@@ -203,18 +194,7 @@ tTelaKaraokes::~tTelaKaraokes() {
 
 TzSprite* tTelaKaraokes::CriaSprite(const std::string& Frame, int32_t X, int32_t Y, int16_t Cursor,
                                     const std::string& Dica, int32_t DicaX, int32_t DicaY) {
-    auto s = std::make_unique<TzSprite>();
-    s->UsaFramesDe(*Quadros);
-    s->DefineTransparente(true);
-    s->DefineCursor(Cursor);
-    s->AchaFrame(Frame);
-    s->PosicionaPonto("0", X, Y);
-    if (!Dica.empty()) {
-        s->ShowHint = true;
-        s->Hint = Dica;
-        s->PosDica = Ponto{DicaX, DicaY};
-    }
-    return Info.Palco->Adiciona(std::move(s));
+    return ::tz::CriaSprite(*Info.Palco, *Quadros, Frame, X, Y, Cursor, Dica, DicaX, DicaY);
 }
 
 tSpriteBotao* tTelaKaraokes::CriaBotao(const std::string& Nome, int32_t X, int32_t Y,
@@ -385,14 +365,7 @@ void tTelaKaraokes::LigaDesliga() {
 }
 
 void tTelaKaraokes::Anima(TzSprite& Sprite, const std::string& Prefixo, int32_t X, int32_t Y) {
-    TzBox& palco = *Info.Palco;
-    for (int i = 1; i <= 15; ++i) {
-        Sprite.AchaFrame(Prefixo + std::to_string(i));
-        Sprite.PosicionaPonto("0", X, Y);
-        palco.AtualizaAlterados();
-        palco.CopiaParaTela();
-        Espera(Info.Servicos.Relogio, 33);
-    }
+    AnimaSprite(*Info.Palco, Info.Servicos.Relogio, Sprite, Prefixo, 15, X, Y, 33);
 }
 
 void tTelaKaraokes::ImprimePartitura() {
