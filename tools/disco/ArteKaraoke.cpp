@@ -14,6 +14,7 @@
 #include "tools/disco/ConstrutorDisco.h"
 #include "tools/disco/Desenho.h"
 #include "tools/disco/KaraokeDisco.h"
+#include "tools/disco/QuadrosSprite.h"
 #include "tools/disco/VistasQuarto.h"
 #include "tools/disco/Wave.h"
 
@@ -30,12 +31,6 @@ constexpr int Adiantamento[10] = {12, 12, 12, 12, 12, 12, 9, 12, 12, 12};
 const QRect RetFigura{220, 28, 200, 180};
 const QRect RetLetra{24, 280, 592, 34};
 const QRect RetProxima{24, 316, 592, 26};
-
-QImage Transparente(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
 
 void Junta(std::vector<QuadroArte>& q, std::string nome, QImage imagem, QPoint ponto = {0, 0}) {
     q.push_back({std::move(nome), std::move(imagem), ponto});
@@ -382,20 +377,7 @@ void ConstrutorDisco::Karaoke() {
         faixas.push_back(
             std::async(std::launch::async, [m] { return WaveEstereo(FaixaDaMusica(m)); }));
 
-    const auto sprite = [&](const std::string& relativo, const std::string& nome,
-                            const std::vector<QuadroArte>& quadros) {
-        std::vector<TzBMP> imagens;
-        imagens.reserve(quadros.size());
-        for (const QuadroArte& q : quadros) imagens.push_back(Quantiza(q.Imagem, t));
-        std::vector<FrameSpr> frames;
-        for (size_t i = 0; i < quadros.size(); ++i)
-            frames.push_back({quadros[i].Nome,
-                              &imagens[i],
-                              {},
-                              {{"0", {quadros[i].Ponto.x(), quadros[i].Ponto.y()}}}});
-        GravaSPR(Caminho(relativo), nome, t.Dados(), 256, frames);
-    };
-    sprite("B_an00.spr", "B_an00", QuadrosTela());
+    Sprite("B_an00.spr", "B_an00", QuadrosTela());
 
     for (int m = 0; m < 10; ++m) {
         const std::string codigo = Codigos[m];
@@ -420,9 +402,9 @@ void ConstrutorDisco::Karaoke() {
                 proximas, "Proxima_" + std::to_string(l),
                 QuadroLinha(linha.Palavras, 0, RetProxima.size(), 19, cor::Branco, cor::CeuClaro));
         }
-        sprite(base + "_an01.spr", codigo + "B_an01", figuras);
-        sprite(base + "_an02.spr", codigo + "B_an02", letras);
-        sprite(base + "_an03.spr", codigo + "B_an03", proximas);
+        Sprite(base + "_an01.spr", codigo + "B_an01", figuras);
+        Sprite(base + "_an02.spr", codigo + "B_an02", letras);
+        Sprite(base + "_an03.spr", codigo + "B_an03", proximas);
 
         // Frames up to a little before the track's last whole second, where the screen starts
         // watching for the track's end.

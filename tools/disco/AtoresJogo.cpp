@@ -8,6 +8,7 @@
 #include "tools/disco/ArteJogo.h"
 #include "tools/disco/CoresJogo.h"
 #include "tools/disco/Desenho.h"
+#include "tools/disco/QuadrosSprite.h"
 
 // The game's trees and fire balloons, and the fire they share.
 namespace tz::disco {
@@ -16,12 +17,6 @@ namespace {
 
 using namespace corjogo;
 constexpr double Pi = std::numbers::pi;
-
-QImage Transparente(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
 
 // A small fixed sequence in place of random numbers, so that every build draws the same
 // flames and sparks.

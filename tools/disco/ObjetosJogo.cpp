@@ -6,6 +6,7 @@
 #include "tools/disco/ArteJogo.h"
 #include "tools/disco/CoresJogo.h"
 #include "tools/disco/Desenho.h"
+#include "tools/disco/QuadrosSprite.h"
 
 // The game's actors that do not burn: the airship, the watering can, the bag of seeds and the
 // snake.
@@ -15,12 +16,6 @@ namespace {
 
 using namespace corjogo;
 constexpr double Pi = std::numbers::pi;
-
-QImage Transparente(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
 
 }  // namespace
 
