@@ -356,7 +356,7 @@ TEST(PesquisasImpressao, ImprimeOTextoDaMusicaEmPdf) {
     const ServicosTitulo& s = *a.Servicos;
     a.Servicos.reset(new ServicosTitulo{s.Fila, s.Relogio, s.Host, s.Dialogos, s.Som, s.Cursor,
                                         s.DriversMidia, s.Avisos, s.Sistema, s.CriaRegistro,
-                                        s.Preferencias, impressao});
+                                        s.Preferencias, impressao, s.Karaoke});
     a.Inicia();
     a.Posta(WM_PESQUISA, 3);
     auto* t = dynamic_cast<tTelaPesquisas*>(a.Tela.get());
