@@ -35,8 +35,9 @@ TEST(ArquivoInteiro, LeTudoOuResponde) {
     for (const char* nome : {"ilegivel", "pasta", "fila", "nao-existe"})
         EXPECT_EQ(LeArquivoInteiro(pasta / nome), std::nullopt) << nome;
 
-    // A file whose size reads 0 but which holds more than the first guess.
-    const auto maps = LeArquivoInteiro("/proc/self/maps");
+    // A file whose size reads 0 but which holds more than the first guess (a few hundred
+    // bytes a mapping: a process's maps alone can stay under 4 KB).
+    const auto maps = LeArquivoInteiro("/proc/self/smaps");
     ASSERT_TRUE(maps.has_value());
     EXPECT_GT(maps->size(), 4096u);
     EXPECT_EQ(std::string(maps->begin(), maps->end()).back(), '\n');
