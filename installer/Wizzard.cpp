@@ -135,20 +135,7 @@ int TFWizzard::Executa() {
 }
 
 bool TFWizzard::TestaVideo(const std::string& arquivo) {
-    std::error_code erro;
-    if (!fs::is_regular_file(arquivo, erro)) return false;
-    try {
-        TMediaPlayer player(servicos_.Drivers, servicos_.Avisos);
-        player.AutoRewind = false;
-        player.FileName = arquivo;
-        player.Open();
-        if (player.Error() != 0) return false;
-        player.Close();
-        return true;
-    } catch (...) {
-        // The question is only whether the file plays; any failure answers it.
-        return false;
-    }
+    return AbreSemErro(servicos_.Drivers, servicos_.Avisos, arquivo);
 }
 
 void TFWizzard::FormShow() {

@@ -245,4 +245,21 @@ TMPModes TMediaPlayer::Mode() const {
     return driver_->Tocando() ? TMPModes::mpPlaying : TMPModes::mpStopped;
 }
 
+bool AbreSemErro(ProvedorDriversMidia& provedor, FilaAvisos& avisos, const std::string& arquivo) {
+    std::error_code erro;
+    if (!std::filesystem::is_regular_file(arquivo, erro)) return false;
+    try {
+        TMediaPlayer player(provedor, avisos);
+        player.AutoRewind = false;
+        player.FileName = arquivo;
+        player.Open();
+        if (player.Error() != 0) return false;
+        player.Close();
+        return true;
+    } catch (...) {
+        // The question is only whether the file opens; any failure answers it.
+        return false;
+    }
+}
+
 }  // namespace tz

@@ -109,4 +109,8 @@ class TMediaPlayer {
     uint64_t sessao_ = 0;  // numbers the plays, so that a late end of an old one is ignored
 };
 
+// Whether `arquivo` is a regular file that a player of its kind opens without error; the player
+// is closed again at once. The settings' video question asks it of the disc's test film.
+bool AbreSemErro(ProvedorDriversMidia& provedor, FilaAvisos& avisos, const std::string& arquivo);
+
 }  // namespace tz

@@ -99,20 +99,7 @@ void Preferencias::PreparaVideo(const std::string& diretorioPrograma) {
 }
 
 bool Preferencias::TestaVideo(const std::string& arquivo) {
-    std::error_code erro;
-    if (!fs::is_regular_file(fs::path(arquivo), erro)) return false;
-    try {
-        TMediaPlayer player(servicos_.DriversMidia, servicos_.Avisos);
-        player.AutoRewind = false;
-        player.FileName = arquivo;
-        player.Open();
-        if (player.Error() != 0) return false;
-        player.Close();
-        return true;
-    } catch (...) {
-        // The question is only whether the file plays; any failure answers it.
-        return false;
-    }
+    return AbreSemErro(servicos_.DriversMidia, servicos_.Avisos, arquivo);
 }
 
 void Preferencias::MostraPaginaFaltante() {
