@@ -74,4 +74,17 @@ class RelatorioRazoes : public benchmark::ConsoleReporter {
     std::map<std::string, bool> temMediana_;
 };
 
+// The whole of a benchmark program's run with the table of pairs after it; 1 when an argument
+// is not the library's.
+inline int ExecutaComRazoes(
+    int& argc, char** argv, std::span<const Par> pares, const char* unidade,
+    std::function<void(const std::map<std::string, RelatorioRazoes::Run>&)> depois = {}) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RelatorioRazoes relatorio(pares, unidade, std::move(depois));
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
+    benchmark::Shutdown();
+    return 0;
+}
+
 }  // namespace tz::bench

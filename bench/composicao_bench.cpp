@@ -443,10 +443,5 @@ void ImprimeQuadro(const std::map<std::string, tz::bench::RelatorioRazoes::Run>&
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    tz::bench::RelatorioRazoes relatorio(Pares, "ns", ImprimeQuadro);
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    benchmark::Shutdown();
-    return 0;
+    return tz::bench::ExecutaComRazoes(argc, argv, Pares, "ns", ImprimeQuadro);
 }

@@ -255,10 +255,5 @@ constexpr tz::bench::Par Pares[] = {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    tz::bench::RelatorioRazoes relatorio(Pares, "us");
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    benchmark::Shutdown();
-    return 0;
+    return tz::bench::ExecutaComRazoes(argc, argv, Pares, "us");
 }
