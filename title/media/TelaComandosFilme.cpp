@@ -22,13 +22,7 @@ tTelaComandosFilme::tTelaComandosFilme(TInfo& info, const LinhaEstado (&estados)
       cornetaY_(cornetaY) {
     Relogio = std::make_unique<TTimer>(Info.Servicos.Relogio);
     Relogio->SetEnabled(false);
-    // The poll runs outside the main window's handlers: an error in it is shown and ends the
-    // program as theirs do.
-    Relogio->AoErro = [this](const std::exception& e) {
-        if (dynamic_cast<const FimPrograma*>(&e) == nullptr)
-            Info.Servicos.Dialogos.Mensagem(e.what(), "Encerrar", "Erro");
-        Info.EncerraPrograma();
-    };
+    Relogio->AoErro = [this](const std::exception& e) { ErroNoTique(e); };
     Quadros = std::make_unique<TzSprite>();
     Quadros->CarregaArquivo(Info.CaminhoArquivoTela("_an", 0, ".spr"));
 }

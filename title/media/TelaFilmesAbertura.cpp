@@ -22,13 +22,7 @@ tTelaFilmesAbertura::tTelaFilmesAbertura(TInfo& info) : tTelaBaseFilmes(info) {
     Relogio->SetEnabled(false);
     Relogio->SetInterval(1000);
     Relogio->SetOnTimer([this](TTimer&) { FimDoFilme(); });
-    // The poll runs outside the main window's handlers: an error in it (a closing file that is
-    // missing) is shown and ends the program as theirs do.
-    Relogio->AoErro = [this](const std::exception& e) {
-        if (dynamic_cast<const FimPrograma*>(&e) == nullptr)
-            Info.Servicos.Dialogos.Mensagem(e.what(), "Encerrar", "Erro");
-        Info.EncerraPrograma();
-    };
+    Relogio->AoErro = [this](const std::exception& e) { ErroNoTique(e); };
     ligada_ = true;
 }
 

@@ -50,13 +50,7 @@ tTelaKaraokes::tTelaKaraokes(TInfo& info) : tTelaBase(info) {
     Relogio = std::make_unique<TTimer>(Info.Servicos.Relogio);
     Relogio->SetEnabled(false);
     Relogio->SetInterval(5);
-    // The ticks run outside the main window's handlers: an error in one is shown and ends
-    // the program as theirs do.
-    Relogio->AoErro = [this](const std::exception& e) {
-        if (dynamic_cast<const FimPrograma*>(&e) == nullptr)
-            Info.Servicos.Dialogos.Mensagem(e.what(), "Encerrar", "Erro");
-        Info.EncerraPrograma();
-    };
+    Relogio->AoErro = [this](const std::exception& e) { ErroNoTique(e); };
     Trata(&tTelaKaraokes::SegueCD);
 
     // The score first: loading it clears the stage, and the stage draws its objects in the
@@ -83,11 +77,12 @@ tTelaKaraokes::tTelaKaraokes(TInfo& info) : tTelaBase(info) {
         BotoesMic(true, false, false, false);
         Relogio->SetEnabled(true);
     };
-    Gravador->AoParar = [this, linhaCD] {
+    const auto parado = [this, linhaCD] {
         linhaCD(false, false, true);
         BotoesMic(false, false, true, true);
         Relogio->SetEnabled(false);
     };
+    Gravador->AoParar = parado;
     // A full disc or a folder that stopped taking the file: the recording has stopped and
     // what was recorded stays playable; the song stops with it.
     Gravador->AoFalhar = [this](const std::string& mensagem) {
@@ -106,11 +101,7 @@ tTelaKaraokes::tTelaKaraokes(TInfo& info) : tTelaBase(info) {
         BotoesMic(true, true, true, false);
         Relogio->SetEnabled(false);
     };
-    Reprodutor->AoParar = [this, linhaCD] {
-        linhaCD(false, false, true);
-        BotoesMic(false, false, true, true);
-        Relogio->SetEnabled(false);
-    };
+    Reprodutor->AoParar = parado;
     ModoMic = Ocioso;
 
     CD = std::make_unique<TCDPlayer>(Info.Servicos.DriversMidia, Info.Servicos.Avisos,

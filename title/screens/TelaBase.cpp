@@ -76,6 +76,12 @@ void tTelaBase::TocaSom(const std::string& Arquivo) {
     Info.Servicos.Som.TocaArquivo(CaminhoDisco::Resolve(Arquivo));
 }
 
+void tTelaBase::ErroNoTique(const std::exception& e) {
+    if (dynamic_cast<const FimPrograma*>(&e) == nullptr)
+        Info.Servicos.Dialogos.Mensagem(e.what(), "Encerrar", "Erro");
+    Info.EncerraPrograma();
+}
+
 void tTelaBase::EncerraComMensagem(const std::string& Texto, const std::string& Titulo) {
     Info.Servicos.Dialogos.Mensagem(Texto, "Encerrar", Titulo);
     Info.EncerraPrograma();

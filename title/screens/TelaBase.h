@@ -69,6 +69,9 @@ class tTelaBase {
     // Shows an error that ends the program and ends it: the message box, then the program
     // stops at once. Raises FimPrograma, so that nothing of the failed operation goes on.
     [[noreturn]] void EncerraComMensagem(const std::string& Texto, const std::string& Titulo);
+    // For the screens' own timers, whose ticks run outside the main window's handlers: an
+    // error raised in one is shown and ends the program as theirs do.
+    void ErroNoTique(const std::exception& e);
 };
 
 }  // namespace tz
