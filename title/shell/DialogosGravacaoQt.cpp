@@ -179,11 +179,10 @@ std::optional<std::string> DialogosGravacaoQt::Executa(TDlgArquivoSom& form,
     const QString p = QString::fromStdString(pasta);
     form.DefineDrive(TfProcurar::DriveDe(p));
     form.DefinePasta(p);
-    if (AoMostrar) {
+    if (AoMostrar)
         AoMostrar(form);
-    } else if (ExecutaModal(form) != QDialog::Accepted) {
-        return std::nullopt;
-    }
+    else
+        ExecutaModal(form);
     if (form.result() != QDialog::Accepted) return std::nullopt;
     return form.NomeArquivo();
 }

@@ -64,7 +64,7 @@ const TelaDaMensagem* AchaTelaDaMensagem(uint32_t mensagem) {
 
 std::unique_ptr<tTelaBase> CriaTela(TInfo& info, uint32_t mensagem, int64_t wParam) {
     const TelaDaMensagem* t = AchaTelaDaMensagem(mensagem);
-    if (t == nullptr || t->Cria == nullptr) return nullptr;
+    if (t == nullptr) return nullptr;
     return t->Cria(info, wParam);
 }
 

@@ -33,7 +33,7 @@ struct TelaDaMensagem {
     // Help and exit leave the saved message as it was, so that leaving them rebuilds the
     // screen before them.
     bool GuardaMensagem;
-    // The screen; null while it has no screen of its own.
+    // The screen.
     std::unique_ptr<tTelaBase> (*Cria)(TInfo& info, int64_t wParam);
 
     // Sets the context's folder, letter, saved message and (for song screens) song for m.
