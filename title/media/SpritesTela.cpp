@@ -35,4 +35,12 @@ void AnimaSprite(TzBox& Palco, Relogio& Relogio, TzSprite& Sprite, const std::st
     }
 }
 
+void DesligaCliques(TzBox& Palco) {
+    for (int i = 0; i < Palco.NumObjetos(); ++i) {
+        TzObjetoGrafico* o = Palco.Objeto(i);
+        o->OnClick = nullptr;
+        o->OnDblClick = nullptr;
+    }
+}
+
 }  // namespace tz

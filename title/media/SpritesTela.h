@@ -22,4 +22,8 @@ TzSprite* CriaSprite(TzBox& Palco, TzSprite& Modelo, const std::string& Frame, i
 void AnimaSprite(TzBox& Palco, Relogio& Relogio, TzSprite& Sprite, const std::string& Prefixo,
                  int Quantos, int32_t X, int32_t Y, uint32_t Ms);
 
+// Every object of the stage stops answering clicks and double clicks, so that nothing starts
+// while a screen leaves.
+void DesligaCliques(TzBox& Palco);
+
 }  // namespace tz

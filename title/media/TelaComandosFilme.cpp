@@ -29,7 +29,7 @@ tTelaComandosFilme::tTelaComandosFilme(TInfo& info, const LinhaEstado (&estados)
 
 tTelaComandosFilme::~tTelaComandosFilme() {
     destruindo_ = true;
-    DesligaCliques();
+    DesligaCliques(*Info.Palco);
     FechaFilme();
     // The stage is cleared right after: the panel hides, nothing is drawn and no message is
     // handled while the screen is going away.
@@ -84,15 +84,6 @@ void tTelaComandosFilme::LigaComandos() {
     AreaPainel->DefineVisivel(false);
     AreaPainel->OnDblClick = [this](TzObjetoGrafico&) { DuploCliquePainel(); };
     Relogio->SetOnTimer([this](TTimer&) { TiqueRelogio(); });
-}
-
-void tTelaComandosFilme::DesligaCliques() {
-    TzBox& palco = *Info.Palco;
-    for (int i = 0; i < palco.NumObjetos(); ++i) {
-        TzObjetoGrafico* o = palco.Objeto(i);
-        o->OnClick = nullptr;
-        o->OnDblClick = nullptr;
-    }
 }
 
 void tTelaComandosFilme::EstadoInicial() {

@@ -82,7 +82,6 @@ class tTelaComandosFilme : public tTelaBaseFilmes {
     // A click that acts only while its button is enabled, disabling it first. `SempreLigado`
     // buttons are enabled again afterwards (MudaEstado sets the others).
     void LigaBotao(tSpriteBotao* Botao, std::function<void()> Acao, bool SempreLigado);
-    void DesligaCliques();
     // Frames Prefixo + 1 .. Quantos, point "0" at (X, Y), Ms apart; nothing else is handled
     // meanwhile.
     void Anima(TzSprite& Sprite, const std::string& Prefixo, int Quantos, int32_t X, int32_t Y,

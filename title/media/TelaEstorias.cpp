@@ -6,6 +6,7 @@
 #include "platform/sound/TMediaPlayer.h"
 #include "title/context/Info.h"
 #include "title/context/MensagensTela.h"
+#include "title/media/SpritesTela.h"
 #include "title/screens/SpriteBotao.h"
 
 namespace tz {
@@ -127,7 +128,7 @@ void tTelaEstorias::Volta() {
     Ocupa ocupa(Ocupada);
     TzBox& palco = *Info.Palco;
     palco.AtivaDicas(false);
-    DesligaCliques();
+    DesligaCliques(*Info.Palco);
     FechaFilme();
     MudaEstado(Parado);
     Anima(*BotaoVolta, "Volt_", 15, VoltaX, VoltaY, 33);

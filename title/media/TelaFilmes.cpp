@@ -6,6 +6,7 @@
 #include "platform/sound/TMediaPlayer.h"
 #include "title/context/Info.h"
 #include "title/context/MensagensTela.h"
+#include "title/media/SpritesTela.h"
 #include "title/screens/SpriteBotao.h"
 
 namespace tz {
@@ -140,7 +141,7 @@ void tTelaFilmes::Volta() {
     palco.AtivaDicas(false);
     Relogio->SetEnabled(false);
     Relogio->SetOnTimer(nullptr);
-    DesligaCliques();
+    DesligaCliques(*Info.Palco);
     FechaFilme();
     MudaEstado(Parado);
     Anima(*BotaoVolta, "Volt_", 15, VoltaX, VoltaY, 33);

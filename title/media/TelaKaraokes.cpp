@@ -159,7 +159,7 @@ tTelaKaraokes::tTelaKaraokes(TInfo& info) : tTelaBase(info) {
 }
 
 tTelaKaraokes::~tTelaKaraokes() {
-    DesligaCliques();
+    DesligaCliques(*Info.Palco);
     Gravador->AoIniciar = nullptr;
     Gravador->AoParar = nullptr;
     Gravador->AoFalhar = nullptr;
@@ -196,14 +196,6 @@ tSpriteBotao* tTelaKaraokes::CriaBotao(const std::string& Nome, int32_t X, int32
 
 void tTelaKaraokes::Liga(TzSprite* Sprite, std::function<void()> Acao) {
     Sprite->OnClick = [Acao = std::move(Acao)](TzObjetoGrafico&) { Acao(); };
-}
-
-void tTelaKaraokes::DesligaCliques() {
-    TzBox& palco = *Info.Palco;
-    for (int i = 0; i < palco.NumObjetos(); ++i) {
-        palco.Objeto(i)->OnClick = nullptr;
-        palco.Objeto(i)->OnDblClick = nullptr;
-    }
 }
 
 void tTelaKaraokes::Trata(void (tTelaKaraokes::*Tique)()) {
@@ -392,7 +384,7 @@ void tTelaKaraokes::Volta() {
     palco.AtivaDicas(false);
     Relogio->SetEnabled(false);
     Relogio->SetOnTimer(nullptr);
-    DesligaCliques();
+    DesligaCliques(*Info.Palco);
     CD->FechaCD();
     Anima(*BotaoVolta, "Dado_", VoltaX, VoltaY);
     Info.Servicos.Fila.Posta(Info.Principal, Mensagem{mensagens::WM_FILME, Info.Musica, 0, 0});

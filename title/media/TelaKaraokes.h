@@ -113,7 +113,6 @@ class tTelaKaraokes : public tTelaBase {
     // The recording ended or could not go on: the song stops and the score goes back.
     void EncerraGravacao();
     void BotoesMic(bool Parar, bool Pausa, bool Tocar, bool Grava);
-    void DesligaCliques();
 
     // The frame the karaoke toggle shows for the state it leads to.
     void MostraKaraoke();
