@@ -1,9 +1,7 @@
 #include "game/FormMain.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "base/HostPalco.h"
 #include "base/Relogio.h"
@@ -59,9 +57,13 @@ void TFMain::Protegido(F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        servicos_.Dialogos.MostraMensagem(e.what(), "Erro", "Encerrar");
-        Encerra(SaidaErro);
+        EncerraPorErro(e);
     }
+}
+
+void TFMain::EncerraPorErro(const std::exception& e) {
+    servicos_.Dialogos.MostraMensagem(e.what(), "Erro", "Encerrar");
+    Encerra(SaidaErro);
 }
 
 void TFMain::Encerra(int codigo) {
@@ -86,10 +88,7 @@ TFMain::TFMain(ServicosJogo& servicos, ConfiguracaoJogo configuracao)
     Timer.SetInterval(67);
     Timer.SetOnTimer([this](TMultimediaTimer&) { TimerTimer(); });
     // An error in a tick (a frame missing from a sprite file) would come back with every tick.
-    Timer.AoErro = [this](const std::exception& e) {
-        servicos_.Dialogos.MostraMensagem(e.what(), "Erro", "Encerrar");
-        Encerra(SaidaErro);
-    };
+    Timer.AoErro = [this](const std::exception& e) { EncerraPorErro(e); };
     MPlayer.DeviceType = TMPDeviceTypes::dtSequencer;
     MPlayer.OnNotify = [this](TMediaPlayer&) { MPlayerNotify(); };
     id_ = servicos_.Fila.Registra([this](Mensagem& m) { Trata(m); });

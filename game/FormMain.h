@@ -97,9 +97,9 @@ class TFMain : public ReceptorJanela {
     TFMain(const TFMain&) = delete;
     TFMain& operator=(const TFMain&) = delete;
 
-    IdReceptor Id() const { return id_; }
-    const std::string& PastaArte() const { return pastaArte_; }
-    const std::string& PastaSom() const { return pastaSom_; }
+    // An error no handler of the game can go on from: shown, then the game ends with
+    // SaidaErro, its tick and music stopped first.
+    void EncerraPorErro(const std::exception& e);
 
     void FormShow();
     void FormActivate();

@@ -11,7 +11,6 @@ namespace tz {
 
 DialogosJogoQt::DialogosJogoQt(QWidget* janela, ServicoCursor* cursor, const std::string& pastaArte)
     : janela_(janela),
-      cursor_(cursor),
       pastaArte_(pastaArte),
       icone_(CarregaFigura(CaminhoDisco::Resolve(pastaArte + "icone.bmp"))),
       senha_(std::make_unique<TFSenha>(cursor, janela)),
@@ -34,13 +33,6 @@ void DialogosJogoQt::FechaCapa() {
 void DialogosJogoQt::MostraMensagem(const std::string& texto, const std::string& titulo,
                                     const std::string& botao) {
     tz::MostraMensagem(texto, titulo, botao, icone_, janela_);
-}
-
-void DialogosJogoQt::MostraMensagemSemJanela(const std::string& texto, const std::string& titulo,
-                                             const std::string& botao,
-                                             const std::string& pastaArte) {
-    tz::MostraMensagem(texto, titulo, botao,
-                       CarregaFigura(CaminhoDisco::Resolve(pastaArte + "icone.bmp")), nullptr);
 }
 
 int DialogosJogoQt::Senha(std::string& texto) {

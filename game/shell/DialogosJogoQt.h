@@ -31,13 +31,8 @@ class DialogosJogoQt : public DialogosJogo {
     int Sair() override;
     void Ajuda() override;
 
-    // A message before the stage window exists (a start that fails).
-    static void MostraMensagemSemJanela(const std::string& texto, const std::string& titulo,
-                                        const std::string& botao, const std::string& pastaArte);
-
   private:
     QWidget* janela_;
-    ServicoCursor* cursor_;
     std::string pastaArte_;
     QImage icone_;
     std::unique_ptr<TFSenha> senha_;

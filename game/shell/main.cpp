@@ -79,10 +79,7 @@ int Executa(QApplication& app) {
         dialogos.MostraMensagem(e.what(), "Erro", "Encerrar");
         return TFMain::SaidaErro;
     }
-    janela.AoErro = [&](const std::exception& e) {
-        dialogos.MostraMensagem(e.what(), "Erro", "Encerrar");
-        QCoreApplication::exit(TFMain::SaidaErro);
-    };
+    janela.AoErro = [&](const std::exception& e) { jogo->EncerraPorErro(e); };
     janela.DefinePalco(jogo->Palco.get());
     janela.DefineReceptor(jogo.get());
     jogo->FormShow();
@@ -103,7 +100,8 @@ int Executa(QApplication& app) {
             else
                 jogo->TeclaAcima(tecla, 0);
         });
-        pads.setInterval(controle->Conectados() > 0 ? 16 : 250);
+        const int intervalo = controle->Conectados() > 0 ? 16 : 250;
+        if (pads.interval() != intervalo) pads.setInterval(intervalo);
     });
     pads.start();
     const int r = app.exec();
