@@ -374,8 +374,9 @@ void ConstrutorDisco::Karaoke() {
     // The tracks take the longest: made side by side while the pictures are drawn.
     std::vector<std::future<std::vector<uint8_t>>> faixas;
     for (int m = 0; m < 10; ++m)
-        faixas.push_back(
-            std::async(std::launch::async, [m] { return WaveEstereo(FaixaDaMusica(m)); }));
+        faixas.push_back(std::async(std::launch::async, [m] {
+            return EscreveWave(SomPcm{TaxaFaixa, FaixaDaMusica(m), 2});
+        }));
 
     Sprite("B_an00.spr", "B_an00", QuadrosTela());
 

@@ -206,35 +206,4 @@ std::vector<int16_t> FaixaDaMusica(int musica) {
     return s;
 }
 
-std::vector<uint8_t> WaveEstereo(const std::vector<int16_t>& amostras) {
-    const uint32_t dados = uint32_t(amostras.size() * 2);
-    std::vector<uint8_t> b(44 + size_t(dados));
-    size_t p = 0;
-    const auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) b[p++] = uint8_t(v >> (8 * i));
-    };
-    const auto u16 = [&](uint16_t v) {
-        b[p++] = uint8_t(v);
-        b[p++] = uint8_t(v >> 8);
-    };
-    const auto marca = [&](const char* m) {
-        for (int i = 0; i < 4; ++i) b[p++] = uint8_t(m[i]);
-    };
-    marca("RIFF");
-    u32(36 + dados);
-    marca("WAVE");
-    marca("fmt ");
-    u32(16);
-    u16(1);
-    u16(2);
-    u32(TaxaFaixa);
-    u32(TaxaFaixa * 4);
-    u16(4);
-    u16(16);
-    marca("data");
-    u32(dados);
-    for (int16_t v : amostras) u16(uint16_t(v));
-    return b;
-}
-
 }  // namespace tz::disco

@@ -44,7 +44,5 @@ inline constexpr double InicioVoz() {
 }
 // Interleaved stereo 16-bit samples of the song's track.
 std::vector<int16_t> FaixaDaMusica(int musica);
-// The whole RIFF file of 16-bit stereo samples at 44.1 kHz.
-std::vector<uint8_t> WaveEstereo(const std::vector<int16_t>& amostras);
 
 }  // namespace tz::disco

@@ -24,10 +24,10 @@ std::vector<uint8_t> EscreveWave(const SomPcm& som) {
     PoeMarca(s, "fmt ");
     PoeU32(s, 16);
     PoeU16(s, 1);  // PCM
-    PoeU16(s, 1);  // mono
+    PoeU16(s, som.Canais);
     PoeU32(s, som.Taxa);
-    PoeU32(s, som.Taxa * 2);
-    PoeU16(s, 2);
+    PoeU32(s, som.Taxa * 2u * som.Canais);
+    PoeU16(s, static_cast<uint16_t>(2 * som.Canais));
     PoeU16(s, 16);
     PoeMarca(s, "data");
     PoeU32(s, dados);

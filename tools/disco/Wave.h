@@ -6,10 +6,11 @@
 
 namespace tz::disco {
 
-// A PCM wave sound: 16-bit signed mono samples at a given rate.
+// A PCM wave sound: 16-bit signed samples at a given rate, the channels' samples interleaved.
 struct SomPcm {
     uint32_t Taxa = 22050;
     std::vector<int16_t> Amostras;
+    uint16_t Canais = 1;
 };
 
 std::vector<uint8_t> EscreveWave(const SomPcm& som);
