@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <stdexcept>
 
 #include "tools/disco/ArteJogo.h"
 #include "tools/disco/CoresJogo.h"
@@ -365,7 +366,13 @@ Pose Agachado(double quanto) {
     return q;
 }
 
+std::vector<std::string> NomesMenino();
+
 Pose PoseDe(const std::string& nome) {
+    // The tables below are indexed by the frame's number: only the boy's own frames have one.
+    const std::vector<std::string> nomes = NomesMenino();
+    if (std::find(nomes.begin(), nomes.end(), nome) == nomes.end())
+        throw std::logic_error("o menino não tem o quadro \"" + nome + "\"");
     const std::string tipo = nome.substr(0, 3);
     const int n = nome.size() == 6 && nome[3] == '_' ? std::stoi(nome.substr(4)) : 0;
     if (nome == "PARADO") return Parado(Mao::Nada);
