@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "title/context/AdiantamentoKaraoke.h"
 #include "title/screens/TelaBase.h"
 
 namespace tz {
@@ -33,8 +34,7 @@ class tTelaKaraokes : public tTelaBase {
     enum : uint8_t { Parado = 0, Tocando = 1, Pausado = 2, Estado3 = 3 };
     enum : uint8_t { Ocioso = 0, Gravando = 1, Reproduzindo = 2 };
 
-    // How many score frames each song's lyrics run ahead of its track.
-    static constexpr std::array<int, 10> Adiantamento = {12, 12, 12, 12, 12, 12, 9, 12, 12, 12};
+    static constexpr const std::array<int, 10>& Adiantamento = AdiantamentoKaraoke;
 
     uint8_t Estado = Parado;
     uint8_t ModoMic = Ocioso;

@@ -10,6 +10,7 @@
 #include "engine/ArquivoXmv.h"
 #include "engine/Fluxo.h"
 #include "engine/TzSprite.h"
+#include "title/context/AdiantamentoKaraoke.h"
 #include "tools/disco/ArteFilmes.h"
 #include "tools/disco/ConstrutorDisco.h"
 #include "tools/disco/Desenho.h"
@@ -24,8 +25,6 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 constexpr const char* Codigos[10] = {"tr", "ca", "sa", "cr", "pe", "so", "ba", "se", "pi", "bo"};
-// The score frames the screen runs ahead of each song's track.
-constexpr int Adiantamento[10] = {12, 12, 12, 12, 12, 12, 9, 12, 12, 12};
 
 // Where the score puts its sprites.
 const QRect RetFigura{220, 28, 200, 180};
@@ -409,7 +408,7 @@ void ConstrutorDisco::Karaoke() {
 
         // Frames up to a little before the track's last whole second, where the screen starts
         // watching for the track's end.
-        const int adiantamento = Adiantamento[m];
+        const int adiantamento = AdiantamentoKaraoke[m];
         const int numQuadros = adiantamento + int(SegundosFaixa) * 10 - 5;
         ArquivoXmv x;
         x.Pasta.Texto = ".";
