@@ -11,6 +11,7 @@
 #include "engine/Fluxo.h"
 #include "engine/TzSprite.h"
 #include "title/context/AdiantamentoKaraoke.h"
+#include "title/context/Info.h"
 #include "tools/disco/ArteFilmes.h"
 #include "tools/disco/ConstrutorDisco.h"
 #include "tools/disco/Desenho.h"
@@ -24,7 +25,6 @@ namespace tz::disco {
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-constexpr const char* Codigos[10] = {"tr", "ca", "sa", "cr", "pe", "so", "ba", "se", "pi", "bo"};
 
 // Where the score puts its sprites.
 const QRect RetFigura{220, 28, 200, 180};
@@ -380,7 +380,7 @@ void ConstrutorDisco::Karaoke() {
     Sprite("B_an00.spr", "B_an00", QuadrosTela());
 
     for (int m = 0; m < 10; ++m) {
-        const std::string codigo = Codigos[m];
+        const std::string codigo = TInfo::CodigosMusica[static_cast<size_t>(m)];
         const std::string base = codigo + "/" + codigo + "B";
         const Cancao c = CancaoDaMusica(m);
         Fundo(base + "_bg00.bmp", 640, 480, t, [m](QPainter& p) { DesenhaFundo(p, m); });

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "title/context/Info.h"
 #include "title/screens/PontosQuarto.h"
 #include "tools/disco/NecessidadesJogo.h"
 
@@ -62,7 +63,8 @@ std::vector<std::string> QuadrosFilmes() {
 
 // The karaoke: the screen's own frames in the program folder; each song's background, score
 // (whose sprites the checker finds from it), printed score and audio track.
-void Karaoke(std::vector<Necessidade>& n, const char* const (&musicas)[10]) {
+void Karaoke(std::vector<Necessidade>& n) {
+    const auto& musicas = TInfo::CodigosMusica;
     std::vector<std::string> q;
     for (const char* p : {"Impr_", "Dado_", "Fita_"})
         for (int i = 0; i <= 15; ++i) q.push_back(p + std::to_string(i));
@@ -137,8 +139,7 @@ std::vector<Necessidade> Monta() {
                     QuadrosComandos({"Mais", "Meno", "Stop", "Paus", "Rew", "Play", "Fast"}),
                     true));
 
-    static const char* const musicas[] = {"tr", "ca", "sa", "cr", "pe",
-                                          "so", "ba", "se", "pi", "bo"};
+    const auto& musicas = TInfo::CodigosMusica;
     // Each song's research book, in the song's folder.
     for (const char* m : musicas) {
         const std::string base = std::string(m) + "\\" + m + "C";
@@ -156,7 +157,7 @@ std::vector<Necessidade> Monta() {
             n.push_back(Nec(std::string(m) + "\\" + m + "a_vc00" + ext, T::Video,
                             std::string("filme da música ") + m, 320, 240));
     n.push_back(Nec("ES\\ESA_vc00.avi", T::Video, "filme da tela de estórias", 320, 240));
-    Karaoke(n, musicas);
+    Karaoke(n);
     for (const char* f : {"AB\\ABA_vc00", "AB\\ABA_vc01"})
         for (const char* ext : {".avi", ".mpg"})
             n.push_back(Nec(std::string(f) + ext, T::Video, "filmes da abertura", 320, 240));
