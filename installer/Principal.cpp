@@ -50,8 +50,7 @@ void TfrmPrincipal::FormCreate() {
         registro->DefineRaiz(ChaveRaiz::HKEY_CURRENT_USER);
         Instalado = registro->ChaveExiste(registro::ChaveTiraluz);
     } catch (const ErroRegistro&) {
-        servicos_.Dialogos.Mensagem(instalador::TextoErroRegistro, "Fechar", "Erro");
-        servicos_.Encerra(1);
+        servicos_.FalhaRegistro();
         return;
     }
     Palco->AplicaPaleta();

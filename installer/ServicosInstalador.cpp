@@ -3,14 +3,24 @@
 #include <filesystem>
 
 #include "platform/CaminhoDisco.h"
+#include "platform/Dialogos.h"
 
 namespace tz {
 
 namespace fs = std::filesystem;
 
+std::string SemBarraFinal(std::string pasta) {
+    while (pasta.size() > 1 && pasta.back() == '/') pasta.pop_back();
+    return pasta;
+}
+
+void ServicosInstalador::FalhaRegistro() {
+    Dialogos.Mensagem(instalador::TextoErroRegistro, "Fechar", "Erro");
+    Encerra(1);
+}
+
 AtalhosMenu::Lugares ServicosInstalador::LugaresMenu(const std::string& programas) const {
-    std::string aplicacoes = programas;
-    while (aplicacoes.size() > 1 && aplicacoes.back() == '/') aplicacoes.pop_back();
+    const std::string aplicacoes = SemBarraFinal(programas);
     AtalhosMenu::Lugares l;
     l.Aplicacoes = aplicacoes;
     l.Diretorios = (fs::path(aplicacoes).parent_path() / "desktop-directories").string();

@@ -43,9 +43,15 @@ struct ServicosInstalador {
         if (AoEncerrar) AoEncerrar(codigo);
     }
 
+    // The settings store failed: the user is told and the installer ends with status 1.
+    void FalhaRegistro();
+
     // The menu group's places for the applications folder `programas` ("Programs").
     AtalhosMenu::Lugares LugaresMenu(const std::string& programas) const;
 };
+
+// A folder's path without its trailing slashes ("/" stays).
+std::string SemBarraFinal(std::string pasta);
 
 // The four entries of the menu group, in the order they are made and removed: the entry's
 // file in the group's folder, its target in the installer's folder, its description.

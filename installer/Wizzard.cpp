@@ -117,14 +117,7 @@ void TFWizzard::DefineItemVideo(int item) {
 }
 
 std::string TFWizzard::DiretorioPadrao() const {
-    std::string base = PastaProgramas;
-    while (base.size() > 1 && base.back() == '/') base.pop_back();
-    return base + "/Quorvane/Tiraluz 1";
-}
-
-void TFWizzard::FalhaRegistro() {
-    servicos_.Dialogos.Mensagem(instalador::TextoErroRegistro, "Fechar", "Erro");
-    servicos_.Encerra(1);
+    return SemBarraFinal(PastaProgramas) + "/Quorvane/Tiraluz 1";
 }
 
 int TFWizzard::Executa() {
@@ -148,7 +141,7 @@ void TFWizzard::FormShow() {
         Registro_ = servicos_.CriaRegistro();
         Registro_->DefineRaiz(ChaveRaiz::HKEY_LOCAL_MACHINE);
         if (!Registro_->AbreChave(registro::ChaveVersaoAtual, true)) {
-            FalhaRegistro();
+            servicos_.FalhaRegistro();
             return;
         }
         PastaProgramas = Registro_->LeTexto(registro::ValorProgramFilesDir);
@@ -175,7 +168,7 @@ void TFWizzard::FormShow() {
                 QString::fromStdString(Registro_->LeTexto(registro::ValorDiretorio)));
         }
     } catch (const ErroRegistro&) {
-        FalhaRegistro();
+        servicos_.FalhaRegistro();
         return;
     }
     VideoLido = ItemVideo();
@@ -251,7 +244,7 @@ void TFWizzard::BInstalarClick() {
         programas = r.LeTexto(registro::ValorPrograms);
     } catch (const ErroRegistro&) {
         para();
-        FalhaRegistro();
+        servicos_.FalhaRegistro();
         done(2);
         return;
     }

@@ -78,7 +78,6 @@ class TFWizzard : public QDialog {
 
   private:
     // The registry's message; the program ends.
-    void FalhaRegistro();
     std::string DiretorioPadrao() const;
 
     ServicosInstalador& servicos_;
