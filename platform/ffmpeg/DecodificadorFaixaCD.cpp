@@ -17,6 +17,7 @@ extern "C" {
 #include <mutex>
 #include <vector>
 
+#include "platform/ffmpeg/LeitorFilme.h"
 #include "platform/ffmpeg/Reamostrador.h"
 #include "platform/sound/LeitorRiff.h"
 
@@ -186,9 +187,8 @@ const char* DemuxerDaExtensao(const std::string& caminho) {
 class FaixaFFmpeg : public DecodificadorFaixa {
   public:
     static std::unique_ptr<FaixaFFmpeg> Abre(const std::string& caminho, int taxa) {
-        // A damaged track is reported by the device; FFmpeg's own remarks have no reader.
-        static std::once_flag calado;
-        std::call_once(calado, [] { av_log_set_level(AV_LOG_QUIET); });
+        // A damaged track is reported by the device.
+        CalaFFmpeg();
         const char* demuxer = DemuxerDaExtensao(caminho);
         if (!demuxer) return nullptr;
         std::unique_ptr<FaixaFFmpeg> f(new FaixaFFmpeg);

@@ -10,6 +10,7 @@ extern "C" {
 #include <memory>
 #include <mutex>
 
+#include "platform/ffmpeg/LeitorFilme.h"
 #include "platform/ffmpeg/Reamostrador.h"
 #include "platform/sound/LeitorRiff.h"
 
@@ -108,10 +109,8 @@ struct LiberaQuadro {
 };
 
 std::optional<SomDecodificado> DecodificaComprimido(std::span<const uint8_t> arquivo, int taxa) {
-    // A sound that does not decode simply plays nothing; FFmpeg's own remarks about it have
-    // no reader.
-    static std::once_flag calado;
-    std::call_once(calado, [] { av_log_set_level(AV_LOG_QUIET); });
+    // A sound that does not decode simply plays nothing.
+    CalaFFmpeg();
     Memoria memoria{arquivo};
     constexpr int TamanhoBuffer = 16384;
     auto* buffer = static_cast<uint8_t*>(av_malloc(TamanhoBuffer));

@@ -97,7 +97,6 @@ struct DriverVideo::Estado {
     std::atomic<int64_t> posicao{0};
     std::atomic<int64_t> comprimento{0};
     std::atomic<bool> tocando{false};
-    std::atomic<double> relogio{0};
     std::atomic<bool> peloSom{false};
 
     LeitorFilme leitor;  // the worker's once it runs
@@ -327,7 +326,6 @@ class Trabalhador {
         pendente_.insert(pendente_.end(), somLido_.begin(), somLido_.end());
         EmpurraSom();
         relogio_.Zera(double(quadro) / e_.fps);
-        e_.relogio = relogio_.Ultimo();
         if (!ok) {
             // The film ends before: it stands at its (corrected) end.
             fimLeitura_ = true;
@@ -359,7 +357,6 @@ class Trabalhador {
         MarcaFinalSom();
         const auto agoraReal = std::chrono::steady_clock::now();
         const double t = relogio_.Agora(e_, AgoraNs());
-        e_.relogio = t;
         e_.peloSom = relogio_.PeloSom();
         const double fps = e_.fps;
 
@@ -582,10 +579,6 @@ int64_t DriverVideo::Comprimento() const {
 
 bool DriverVideo::Tocando() const {
     return e_->tocando.load();
-}
-
-double DriverVideo::RelogioAtual() const {
-    return e_->relogio.load();
 }
 
 double DriverVideo::RelogioSom() const {

@@ -38,10 +38,8 @@ class DriverVideo : public DriverMidia {
     int64_t Comprimento() const override;
     bool Tocando() const override;
 
-    // For measurements: the film's clock now (seconds from its first picture) and whether it
-    // runs on the sound.
-    double RelogioAtual() const;
-    // The sound's own clock now: the film time of the sample the mixer takes (seconds).
+    // For measurements: whether the film's clock runs on the sound, and the sound's own clock
+    // now: the film time of the sample the mixer takes (seconds).
     double RelogioSom() const;
     bool PeloSom() const;
     double QuadrosPorSegundo() const;

@@ -215,7 +215,7 @@ bool LeitorFilme::Posiciona(int64_t quadro) {
     if (r < 0) return false;
     avcodec_flush_buffers(vdec_);
     if (adec_) avcodec_flush_buffers(adec_);
-    if (reamostradorPronto_) reamostradorPronto_ = false;
+    reamostradorPronto_ = false;
     fim_ = drenando_ = false;
     proximo_ = 0;
     return true;

@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <type_traits>
