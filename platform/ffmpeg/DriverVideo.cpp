@@ -266,7 +266,7 @@ class Trabalhador {
     bool PrecisaLer(bool tocando) {
         if (fimLeitura_) return false;
         if (fila_.size() >= QuadrosMaximo) return false;
-        if (pendente_.size() / 2 > size_t(SomPendente * e_.taxa)) return false;
+        if ((pendente_.size() - lidoPendente_) / 2 > size_t(SomPendente * e_.taxa)) return false;
         const bool poucoSom =
             e_.temSom && pendente_.empty() && SomNoAnel() < size_t(SomAdiante * e_.taxa);
         return fila_.size() < (tocando ? QuadrosAdiante : QuadrosParado) || poucoSom;
@@ -277,18 +277,29 @@ class Trabalhador {
         if (pendente_.empty()) return;
         std::lock_guard t(e_.som.trava);
         if (e_.som.geracao != geracao_) {
-            pendente_.clear();
+            LimpaPendente();
             return;
         }
-        const size_t n = e_.som.Escreve(pendente_.data(), pendente_.size() / 2);
-        pendente_.erase(pendente_.begin(), pendente_.begin() + std::ptrdiff_t(2 * n));
+        const size_t n = e_.som.Escreve(pendente_.data() + lidoPendente_,
+                                        (pendente_.size() - lidoPendente_) / 2);
+        lidoPendente_ += 2 * n;
+        // What the ring took is dropped from the front only once it is most of the buffer, so
+        // the samples still waiting are not moved again at every push.
+        if (lidoPendente_ == pendente_.size()) {
+            LimpaPendente();
+        } else if (lidoPendente_ > pendente_.size() / 2) {
+            pendente_.erase(pendente_.begin(), pendente_.begin() + std::ptrdiff_t(lidoPendente_));
+            lidoPendente_ = 0;
+        }
+    }
+    void LimpaPendente() {
+        pendente_.clear();
+        lidoPendente_ = 0;
     }
 
     void LeUm() {
         QuadroFilme q = Livre();
-        somLido_.clear();
-        const bool ok = e_.leitor.Proximo(q, somLido_);
-        pendente_.insert(pendente_.end(), somLido_.begin(), somLido_.end());
+        const bool ok = e_.leitor.Proximo(q, pendente_);
         EmpurraSom();
         if (ok) {
             fila_.push_back(std::move(q));
@@ -311,7 +322,7 @@ class Trabalhador {
             Devolve(std::move(fila_.front()));
             fila_.pop_front();
         }
-        pendente_.clear();
+        LimpaPendente();
         fimLeitura_ = false;
         const int64_t quadro = std::min(alvo, std::max<int64_t>(0, e_.comprimento - 1));
         {
@@ -321,9 +332,7 @@ class Trabalhador {
             e_.som.tempoInicio = double(quadro) / e_.fps;
         }
         QuadroFilme q = Livre();
-        somLido_.clear();
-        const bool ok = e_.leitor.Busca(quadro, q, somLido_);
-        pendente_.insert(pendente_.end(), somLido_.begin(), somLido_.end());
+        const bool ok = e_.leitor.Busca(quadro, q, pendente_);
         EmpurraSom();
         relogio_.Zera(double(quadro) / e_.fps);
         if (!ok) {
@@ -411,7 +420,9 @@ class Trabalhador {
     DriverVideo::Estado& e_;
     std::deque<QuadroFilme> fila_;
     std::vector<QuadroFilme> livres_;
-    std::vector<float> pendente_, somLido_;
+    // The film's sound read ahead of the ring; the ring has taken it up to lidoPendente_.
+    std::vector<float> pendente_;
+    size_t lidoPendente_ = 0;
     uint64_t geracao_ = 0;
     bool fimLeitura_ = false;
     bool reproduzindo_ = false;
