@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
+#include "base/ArquivoInteiro.h"
 #include "platform/sound/ErroArquivo.h"
 
 namespace tz {
@@ -55,23 +55,13 @@ bool LeArquivo(const std::string& caminho, std::vector<uint8_t>& bytes, std::str
         return false;
     }
     errno = 0;
-    std::FILE* f = std::fopen(caminho.c_str(), "rb");
-    if (!f) {
-        erro = "O arquivo \"" + caminho + "\" não pôde ser lido: " + MotivoErroArquivo(errno) + ".";
+    std::optional<std::vector<uint8_t>> lidos = LeArquivoInteiro(caminho);
+    if (!lidos) {
+        erro = "O arquivo \"" + caminho +
+               "\" não pôde ser lido: " + MotivoErroArquivo(errno ? errno : EIO) + ".";
         return false;
     }
-    bytes.clear();
-    uint8_t bloco[65536];
-    size_t n = 0;
-    while ((n = std::fread(bloco, 1, sizeof bloco, f)) > 0)
-        bytes.insert(bytes.end(), bloco, bloco + n);
-    const int codigo = std::ferror(f) ? (errno ? errno : EIO) : 0;
-    std::fclose(f);
-    if (codigo != 0) {
-        erro =
-            "O arquivo \"" + caminho + "\" não pôde ser lido: " + MotivoErroArquivo(codigo) + ".";
-        return false;
-    }
+    bytes = std::move(*lidos);
     return true;
 }
 
