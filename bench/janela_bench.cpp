@@ -2,7 +2,8 @@
 // to the window's picture and the repaint) at 1:1, x2 and x3 is set beside a plain copy of the
 // bytes the window's picture holds at that size; a game-like frame (sprites moving,
 // AtualizaTodos and CopiaParaTela) through the window beside the same frame with a host that
-// takes nothing, the engine alone. One game tick is 67 ms. Qt's own way to an enlarged indexed
+// takes nothing, the engine alone, and the least any host must add at x2: writing the frame's
+// window pixels once. One game tick is 67 ms. Qt's own way to an enlarged indexed
 // picture is there for information. At the end a table gives each pair's ratio of medians (or of
 // single runs) and whether it keeps within its goal. Qt runs threads of its own: measure it
 // unpinned as well as pinned to one core.
@@ -218,7 +219,46 @@ void QuadroJanela(benchmark::State& estado) {
     Cena cena(janela, static_cast<int>(estado.range(0)));
     for (auto _ : estado) cena.Quadro();
 }
+// The least any host at x2 must do after the engine: write each window pixel of the frame's
+// region once. The regions of 64 frames of the same scene are gathered first (untimed), then
+// filled in turn, four bytes a pixel, in a 1280 x 960 picture.
+class HostGravador : public HostVazio {
+  public:
+    QRegion regiao;
+    void Transfere(const tz::ImagemIndexada&, int32_t, int32_t, int32_t w, int32_t h, int32_t destX,
+                   int32_t destY) override {
+        regiao += QRect(2 * destX, 2 * destY, 2 * w, 2 * h) & QRect(0, 0, 1280, 960);
+    }
+};
+void EscritaQuadro(benchmark::State& estado) {
+    HostGravador host;
+    Cena cena(host, static_cast<int>(estado.range(0)));
+    std::vector<QRegion> regioes;
+    double pixels = 0;
+    for (int i = 0; i < 64; ++i) {
+        host.regiao = QRegion();
+        cena.Quadro();
+        regioes.push_back(host.regiao);
+        for (const QRect& r : host.regiao) pixels += double(r.width()) * r.height();
+    }
+    std::vector<uint32_t> destino(1280 * 960);
+    size_t k = 0;
+    for (auto _ : estado) {
+        for (const QRect& r : regioes[k++ % regioes.size()])
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::fill_n(destino.data() + static_cast<size_t>(y) * 1280 + r.x(), r.width(),
+                            static_cast<uint32_t>(y));
+        benchmark::ClobberMemory();
+    }
+    estado.counters["pixels"] = pixels / 64;
+}
+
 BENCHMARK(QuadroMotor)->Name("BM_QuadroMotor")->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EscritaQuadro)
+    ->Name("BM_EscritaQuadro")
+    ->Arg(64)
+    ->Arg(256)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(QuadroJanela)->Name("BM_QuadroJanela")->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
 
 // For information: Qt's own way to the same pixels, an indexed QImage with the colour table
@@ -247,6 +287,8 @@ constexpr tz::bench::Par Pares[] = {
     {"BM_Apresenta_Ampliada_1920x1440", "BM_CopiaSaida_1920x1440", 3.0},
     {"BM_QuadroJanela/64", "BM_QuadroMotor/64", 3.0},
     {"BM_QuadroJanela/256", "BM_QuadroMotor/256", 3.0},
+    {"BM_EscritaQuadro/64", "BM_QuadroMotor/64", 0},
+    {"BM_EscritaQuadro/256", "BM_QuadroMotor/256", 0},
     {"BM_Qt_DrawImageIndexada_1280x960", "BM_CopiaSaida_1280x960", 0},
 };
 

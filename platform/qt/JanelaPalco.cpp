@@ -19,6 +19,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define TZ_AVX2 1
+#endif
 
 #include "CursoresQt.h"
 #include "JanelaDica.h"
@@ -62,6 +66,46 @@ void ConverteLinha(QRgb* __restrict d, const uint8_t* __restrict s, int32_t n,
         for (int32_t b = 0; b < 8; ++b) d[i + b] = cores[(v >> (8 * b)) & 0xFF];
     }
     for (; i < n; ++i) d[i] = cores[s[i]];
+}
+
+#if defined(TZ_AVX2)
+// The same with wider registers: the colours of eight indices are inserted into one register
+// (on the baseline instruction set building a vector from scalars costs a shuffle each) and
+// stored at once.
+__attribute__((target("avx2"))) void ConverteLinhaAvx2(QRgb* __restrict d,
+                                                       const uint8_t* __restrict s, int32_t n,
+                                                       const QRgb* __restrict cores) {
+    int32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t v;
+        std::memcpy(&v, s + i, sizeof v);
+        const auto cor = [&](int b) { return static_cast<int>(cores[(v >> (8 * b)) & 0xFF]); };
+        __m128i x = _mm_cvtsi32_si128(cor(0));
+        x = _mm_insert_epi32(x, cor(1), 1);
+        x = _mm_insert_epi32(x, cor(2), 2);
+        x = _mm_insert_epi32(x, cor(3), 3);
+        __m128i y = _mm_cvtsi32_si128(cor(4));
+        y = _mm_insert_epi32(y, cor(5), 1);
+        y = _mm_insert_epi32(y, cor(6), 2);
+        y = _mm_insert_epi32(y, cor(7), 3);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                            _mm256_inserti128_si256(_mm256_castsi128_si256(x), y, 1));
+    }
+    for (; i < n; ++i) d[i] = cores[s[i]];
+}
+#endif
+
+// Rows from indices to colours at 1:1 in the widest form the processor takes, chosen once.
+// (At x2 the baseline's pairs of stores measured as fast as wider ones.)
+using ConversorLinha = void (*)(QRgb*, const uint8_t*, int32_t, const QRgb*);
+ConversorLinha Conversor() {
+    static const ConversorLinha c = [] {
+#if defined(TZ_AVX2)
+        if (__builtin_cpu_supports("avx2")) return ConversorLinha{ConverteLinhaAvx2};
+#endif
+        return ConversorLinha{ConverteLinha};
+    }();
+    return c;
 }
 
 // What a kept pixel shows: a colour already, or an index in the region's table.
@@ -108,7 +152,7 @@ void LinhaAmpliada(QRgb* __restrict d, QRgb* __restrict d2, const T* __restrict 
         switch (k) {
             case 1:
                 if constexpr (std::is_same_v<T, uint8_t>)
-                    ConverteLinha(q, f, blocos, mostra.cores);
+                    Conversor()(q, f, blocos, mostra.cores);
                 else
                     CopiaPixels(q, f, static_cast<size_t>(blocos));
                 break;
@@ -287,9 +331,9 @@ void JanelaPalco::Assenta() {
     emIndices_ = false;
     const int32_t w = regiao_.width();
     for (int32_t y = 0; y < regiao_.height(); ++y)
-        ConverteLinha(reinterpret_cast<QRgb*>(tela_.bits() +
-                                              static_cast<qsizetype>(y) * tela_.bytesPerLine()),
-                      indices_.data() + static_cast<size_t>(y) * w, w, coresIndices_.data());
+        Conversor()(reinterpret_cast<QRgb*>(tela_.bits() +
+                                            static_cast<qsizetype>(y) * tela_.bytesPerLine()),
+                    indices_.data() + static_cast<size_t>(y) * w, w, coresIndices_.data());
 }
 
 QRgb JanelaPalco::PixelGuardado(int32_t x, int32_t y) const {
@@ -337,7 +381,7 @@ void JanelaPalco::Guarda(const ImagemIndexada& imagem, const QRgb* cores, QRect 
         QRgb* d = reinterpret_cast<QRgb*>(destino.bits() +
                                           static_cast<qsizetype>(dy) * destino.bytesPerLine()) +
                   dx;
-        ConverteLinha(d, s, n, cores);
+        Conversor()(d, s, n, cores);
     };
     const QRect dentro = logico & regiao_;
     if (!dentro.isEmpty()) {
