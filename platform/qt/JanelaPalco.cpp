@@ -499,7 +499,16 @@ void JanelaPalco::Transfere(const ImagemIndexada& imagem, int32_t x, int32_t y, 
 
 void JanelaPalco::Apresenta() {
     if (pendente_.empty()) return;
-    const QRegion r = UneRetangulos(pendente_);
+    // Rectangles whose areas add up to their bounding box or more (a crowd of sprites) leave
+    // little of it out: the box is painted whole, cheaper than the union's many bands.
+    QRect caixa;
+    int64_t soma = 0;
+    for (const QRect& p : pendente_) {
+        caixa |= p;
+        soma += int64_t{p.width()} * p.height();
+    }
+    const QRegion r =
+        soma >= int64_t{caixa.width()} * caixa.height() ? QRegion(caixa) : UneRetangulos(pendente_);
     pendente_.clear();
     // One repaint of the frame's whole region, and repaint, not update: the picture must reach
     // the screen now, also inside a busy wait.

@@ -203,6 +203,12 @@ TEST(JanelaPalco, ApresentacaoIgualAEscalaDeReferenciaPixelAPixel) {
         transfere(outra, W / 3 + 1, H / 3 + 2, W / 4 + 1, H / 5 + 3);
         j.Apresenta();
         EXPECT_EQ(ComparaComReferencia(j, logica), 0);
+        // Rectangles adding up to more than their bounding box, which is painted whole: the
+        // corners no transfer covered show what they showed.
+        for (int k = 0; k < 3; ++k) transfere(tabela, 3, 4, 60, 60);
+        transfere(tabela, 53, 54, 60, 60);
+        j.Apresenta();
+        EXPECT_EQ(ComparaComReferencia(j, logica), 0) << "a bounding box painted whole";
         EXPECT_EQ(j.ImagemLogica(), logica);
         // Another size shows the same picture again, from what the window kept.
         j.resize(c.wDepois, c.hDepois);
