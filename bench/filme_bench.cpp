@@ -72,6 +72,14 @@ void BM_DecodificaTelaInteira(benchmark::State& estado) {
 }
 BENCHMARK(BM_DecodificaTelaInteira)->Unit(benchmark::kMicrosecond);
 
+// For information: the same decode on the plain path, which processors without AVX2 take.
+void BM_DecodificaTelaInteiraSemAvx2(benchmark::State& estado) {
+    tz::UsaVetoresLargosNosFilmes(false);
+    BM_DecodificaTelaInteira(estado);
+    tz::UsaVetoresLargosNosFilmes(true);
+}
+BENCHMARK(BM_DecodificaTelaInteiraSemAvx2)->Unit(benchmark::kMicrosecond);
+
 // For information: the library's memcpy of the same bytes. glibc takes its `rep movsb` path at
 // this size, which on this machine is slow for some pairs of addresses (setting
 // GLIBC_TUNABLES=glibc.cpu.x86_rep_movsb_threshold=100000000 makes it as fast as the loop below).

@@ -63,8 +63,8 @@ class TzFile {
     bool Falha();
     bool LeRegistro();
     void Decodifica();
-    bool DecodificaLinha(const uint8_t*& p, const uint8_t* fim, int32_t left, int32_t right,
-                         int32_t linha);
+    bool DecodificaArea(const uint8_t*& p, const uint8_t* fim, int32_t left, int32_t top,
+                        int32_t right, int32_t bottom);
 
     std::unique_ptr<Fluxo> fluxo_;
     uint32_t numQuadros_ = 0;
@@ -78,6 +78,10 @@ class TzFile {
     // False when the last record read failed: no record is due before the next Reinicia.
     bool temPendente_ = false;
 };
+
+// The movie decoder uses the processor's 32-byte vectors where it has them; false makes it take
+// its plain path on any processor (the tests compare the two).
+void UsaVetoresLargosNosFilmes(bool sim);
 
 // Encodes a sequence of 8-bit frames (all of one size) into a .zmv movie.
 struct OpcoesZmv {

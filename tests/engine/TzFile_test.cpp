@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <random>
 
 #include "base/Erros.h"
 #include "platform/null/HostNulo.h"
@@ -266,6 +269,211 @@ TEST(TzFile, AreasForaDoQuadroEDadosQueAcabam) {
     EXPECT_EQ(host.Transferencias,
               (std::vector<HostNulo::Transferencia>{
                   {0, 0, 6, 2, 0, 0}, {4, 1, 2, 1, 4, 1}, {0, 0, 4, 1, 0, 0}, {0, 0, 6, 2, 0, 0}}));
+}
+
+// A plain decoder of one record, group by group as the format reads, over a copy of the whole
+// frame buffer (padding and spare bytes included): the reader must agree with it byte for byte.
+std::vector<uint8_t> DecodificaReferencia(std::vector<uint8_t> quadro, int32_t w, int32_t h,
+                                          uint8_t chave, uint8_t marca, uint32_t numAreas,
+                                          const std::vector<uint8_t>& d) {
+    const size_t linha = static_cast<size_t>(TzBMP::BytesPorLinha(w));
+    size_t p = 0;
+    for (uint32_t a = 0; a < numAreas; ++a) {
+        if (d.size() - p < 10) break;
+        const int32_t l = d[p] | d[p + 1] << 8, t = d[p + 2] | d[p + 3] << 8;
+        const int32_t r = d[p + 4] | d[p + 5] << 8, b = d[p + 6] | d[p + 7] << 8;
+        const bool pixels = d[p + 9] != 0;
+        p += 10;
+        if (!pixels) continue;
+        for (int32_t y = t; y <= b; ++y) {
+            for (int32_t x = l; x <= r;) {
+                if (d.size() - p < 4) return quadro;
+                size_t g = p;
+                int32_t n = 1;
+                p += 4;
+                if (d[g + 1] == marca) {
+                    if (d.size() - p < 4) return quadro;
+                    n = d[g];
+                    g = p;
+                    p += 4;
+                }
+                for (int32_t i = 0; i < n; ++i, x += 4)
+                    if (d[g] != chave && y < h && x < std::min(w, r + 1))
+                        for (int k = 0; k < 4; ++k) quadro.at(y * linha + x + k) = d[g + k];
+            }
+        }
+    }
+    return quadro;
+}
+
+// Token streams written by hand for one record: literal stretches, runs and skips of the
+// lengths around the decoder's 8-group steps.
+struct Fluxos {
+    Fluxos(uint8_t k, uint8_t m) : chave(k), marca(m) {}
+    uint8_t chave, marca;
+    Bytes b;
+    uint32_t areas = 0;
+    uint8_t semente = 1;
+    int grupos = 0;  // the groups the tokens so far move over
+    Fluxos& Area(uint32_t l, uint32_t t, uint32_t r, uint32_t bottom) {
+        ++areas;
+        b.U16(l).U16(t).U16(r).U16(bottom).U8(0).U8(1);
+        return *this;
+    }
+    // n literal groups, none of them read as a token.
+    Fluxos& Literais(int n) {
+        grupos += n;
+        for (int i = 0; i < n; ++i) {
+            uint8_t g[4];
+            for (uint8_t& v : g) v = semente += 37;
+            if (g[0] == chave) g[0] ^= 1;
+            if (g[1] == marca) g[1] ^= 1;
+            b.Grupo(g[0], g[1], g[2], g[3]);
+        }
+        return *this;
+    }
+    Fluxos& Repete(int n, uint8_t v) {
+        grupos += n;
+        b.U8(n).U8(marca).U16(0).Grupo(v, static_cast<uint8_t>(v + 1), marca, chave);
+        return *this;
+    }
+    Fluxos& Salta(int n) {
+        grupos += n;
+        if (n == 1) return b.Grupo(chave, 0, 0, 0), *this;
+        b.U8(n).U8(marca).U16(0).Grupo(chave, 5, 5, 5);
+        return *this;
+    }
+};
+
+// Opens a one-frame movie of the record, fills the frame buffer with a pattern and decodes the
+// record over it, with and without the processor's wide vectors.
+void ConfereComReferencia(int32_t w, int32_t h, const Fluxos& r, size_t corte = SIZE_MAX) {
+    std::vector<uint8_t> dados = r.b.b;
+    if (corte < dados.size()) dados.resize(corte);
+    Bytes filme = Cabecalho(w, h, 1, 0).Junta(Registro(0, r.chave, r.marca, r.areas, Bytes{dados}));
+    filme.b.shrink_to_fit();  // a read past the record is a read past the block
+    const size_t tamanho = static_cast<size_t>(TzBMP::BytesPorLinha(w)) * h + TzBMP::Folga;
+    std::vector<uint8_t> inicial(tamanho);
+    for (size_t i = 0; i < tamanho; ++i) inicial[i] = static_cast<uint8_t>(i * 7 + 3);
+    const std::vector<uint8_t> esperado =
+        DecodificaReferencia(inicial, w, h, r.chave, r.marca, r.areas, dados);
+    for (const bool largos : {true, false}) {
+        UsaVetoresLargosNosFilmes(largos);
+        TzFile f;
+        ASSERT_TRUE(AbreBytes(f, filme.b));
+        std::copy(inicial.begin(), inicial.end(), f.Quadro.Bits());
+        ASSERT_TRUE(f.ProximoQuadro());
+        const std::vector<uint8_t> obtido(f.Quadro.Bits(), f.Quadro.Bits() + tamanho);
+        for (size_t i = 0; i < tamanho; ++i)
+            ASSERT_EQ(obtido[i], esperado[i])
+                << (largos ? "vetores largos, " : "simples, ") << "byte " << i << " (linha "
+                << i / (tamanho / h) << ")";
+    }
+    UsaVetoresLargosNosFilmes(true);
+}
+
+TEST(TzFile, DecodificaComoAReferencia) {
+    constexpr uint8_t k = 0x3C, m = 0xC3;
+    // Stretches, runs and skips of the lengths around the 8-group steps, behind stretches that
+    // move them to every place of a step; each row closes with a run that ends exactly at the
+    // row's end or runs past it.
+    for (int n : {1, 2, 3, 7, 8, 9, 15, 16, 17, 31, 32, 33, 40}) {
+        SCOPED_TRACE(n);
+        Fluxos r(k, m);
+        r.Area(0, 0, 639, 15);
+        for (int y = 0; y < 16; ++y) {
+            r.grupos = 0;
+            r.Literais(y % 9).Repete(n, static_cast<uint8_t>(y)).Literais(n).Salta(1);
+            r.Literais(n % 5).Salta(n).Literais(3).Repete(160 - r.grupos + y % 3, 9);
+        }
+        ConfereComReferencia(640, 16, r);
+    }
+    struct Caso {
+        const char* nome;
+        int32_t w, h;
+        Fluxos r;
+    };
+    std::vector<Caso> casos;
+    {
+        // A literal stretch ending each row exactly at its last group; the width leaves two
+        // pixels of the last group in the padding.
+        Fluxos r(k, m);
+        r.Area(0, 0, 253, 3);
+        for (int y = 0; y < 4; ++y) r.Literais(y * 3).Repete(2, 1).Literais(64 - y * 3 - 2);
+        casos.push_back({"linhas que acabam num literal", 254, 4, r});
+    }
+    {
+        // The last row ends in a run that reaches the frame's last byte, then one that would
+        // run past the frame: only its groups that start inside are written.
+        Fluxos r(k, m);
+        r.Area(4, 0, 259, 1).Literais(64).Repete(64, 8);
+        r.Area(100, 1, 259, 1).Literais(2).Repete(38, 40);
+        r.Area(200, 1, 400, 1).Literais(3).Repete(60, 50);
+        casos.push_back({"corridas até o fim do quadro e além", 260, 2, r});
+    }
+    {
+        // Areas starting off the group grid, past the right edge, below the frame and out of it.
+        Fluxos r(k, m);
+        r.Area(3, 1, 120, 2).Literais(30).Literais(30);
+        r.Area(150, 0, 400, 1).Literais(63).Repete(1, 3).Literais(63).Salta(1);
+        r.Area(0, 2, 199, 5);
+        for (int y = 0; y < 4; ++y) r.Literais(20).Salta(10).Repete(20, 7);
+        r.Area(60000, 0, 60031, 0).Literais(8);
+        casos.push_back({"áreas fora do quadro", 200, 4, r});
+    }
+    {
+        // A run as the last group of an 8-group step, its value cut short by the cuts below.
+        Fluxos r(k, m);
+        r.Area(0, 0, 299, 0).Literais(75);
+        r.Area(0, 1, 299, 1).Literais(15).Repete(4, 9);
+        casos.push_back({"corrida no fim de um passo", 300, 2, r});
+    }
+    for (Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ConfereComReferencia(c.w, c.h, c.r);
+        // Cut at every place of the record's last 80 bytes: the decode stops where the data
+        // ends, a token cut short (a run missing its value's last byte) writing nothing.
+        const size_t n = c.r.b.b.size();
+        for (size_t corte = n > 80 ? n - 80 : 0; corte < n; ++corte) {
+            SCOPED_TRACE(corte);
+            ConfereComReferencia(c.w, c.h, c.r, corte);
+        }
+    }
+}
+
+// Records of random tokens over random frames, cut at random places.
+TEST(TzFile, DecodificaComoAReferenciaTokensAleatorios) {
+    std::mt19937 gerador(20261224);
+    const auto sorteia = [&](int a, int b) {
+        return std::uniform_int_distribution<int>(a, b)(gerador);
+    };
+    for (int caso = 0; caso < 300; ++caso) {
+        SCOPED_TRACE(caso);
+        const int32_t w = sorteia(1, 330), h = sorteia(1, 6);
+        Fluxos r(static_cast<uint8_t>(sorteia(0, 255)), static_cast<uint8_t>(sorteia(0, 255)));
+        r.semente = static_cast<uint8_t>(caso);
+        for (int a = sorteia(1, 4); a > 0; --a) {
+            const int32_t l = sorteia(0, w + 8), t = sorteia(0, h);
+            const int32_t right = l + sorteia(0, 360), bottom = t + sorteia(0, 3);
+            r.Area(l, t, right, bottom);
+            for (int32_t y = t; y <= bottom; ++y) {
+                for (int32_t x = l; x <= right;) {
+                    const int tipo = sorteia(0, 9);
+                    const int n = sorteia(0, 3) == 0 ? sorteia(0, 255) : sorteia(1, 40);
+                    if (tipo < 5) {
+                        r.Literais(n);
+                    } else if (tipo < 8) {
+                        r.Repete(n, static_cast<uint8_t>(sorteia(0, 255)));
+                    } else {
+                        r.Salta(n);
+                    }
+                    x += 4 * n;
+                }
+            }
+        }
+        const size_t n = r.b.b.size();
+        ConfereComReferencia(w, h, r, sorteia(0, 3) == 0 ? static_cast<size_t>(sorteia(0, n)) : n);
+    }
 }
 
 }  // namespace
