@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Fluxo.h"
+#include "MemoriaAlinhada.h"
 #include "TzPAL.h"
 
 namespace tz {
@@ -66,7 +67,7 @@ class TzBMP {
 
     int32_t width_ = 0;
     int32_t height_ = 0;
-    std::vector<uint8_t> memoria_;
+    BytesAlinhados memoria_;
 };
 
 // Writes an 8-bit bottom-up bitmap file with the given colour table (1..256 entries).
