@@ -19,6 +19,7 @@ constexpr int TamanhoCabecalhoInfo = 40;
 void TzBMP::DefineTamanho(int32_t largura, int32_t altura) {
     if (largura < 0 || altura < 0 || largura > MaxLargura)
         throw ErroUso("TzBMP.DefineTamanho - tamanho inválido");
+    AlteraPixels();
     width_ = largura;
     height_ = altura;
     memoria_.resize(static_cast<size_t>(BytesPorLinha()) * static_cast<size_t>(altura) + Folga);
@@ -74,7 +75,32 @@ void TzBMP::InverteLinhas() {
 }
 
 void TzBMP::Preenche(uint8_t indice) {
+    AlteraPixels();
     std::fill(memoria_.begin(), memoria_.end() - Folga, indice);
+}
+
+const PedacosOpacos* TzBMP::Pedacos(uint32_t linhaDestino) const {
+    const uint8_t chave = CorTransparente();
+    const bool mesmos = pedacos_.Chave == chave && pedacos_.LinhaDestino == linhaDestino;
+    switch (mesmos ? estadoPedacos_ : EstadoPedacos::Alterado) {
+        case EstadoPedacos::Pronto:
+            return &pedacos_;
+        case EstadoPedacos::NaoSeAplica:
+            return nullptr;
+        case EstadoPedacos::PedidoUmaVez:
+            estadoPedacos_ = pedacos_.Monta(memoria_.data(), static_cast<size_t>(BytesPorLinha()),
+                                            width_, height_)
+                                 ? EstadoPedacos::Pronto
+                                 : EstadoPedacos::NaoSeAplica;
+            return estadoPedacos_ == EstadoPedacos::Pronto ? &pedacos_ : nullptr;
+        case EstadoPedacos::Alterado:
+            break;
+    }
+    pedacos_ = PedacosOpacos{};
+    pedacos_.Chave = chave;
+    pedacos_.LinhaDestino = linhaDestino;
+    estadoPedacos_ = EstadoPedacos::PedidoUmaVez;
+    return nullptr;
 }
 
 void TzBMP::CopiaBloco(int32_t x, int32_t y, int32_t w, int32_t h, const uint8_t* origem,

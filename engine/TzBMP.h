@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Fluxo.h"
+#include "MemoriaAlinhada.h"
+#include "PedacosOpacos.h"
 #include "TzPAL.h"
 
 namespace tz {
@@ -40,13 +42,19 @@ class TzBMP {
 
     void InverteLinhas();
 
-    uint8_t* Bits() { return memoria_.data(); }
+    // The writing accessors drop the keyed drawing's copy (Pedacos): a pointer or reference
+    // they give is good for writing until the picture's next keyed draw, no longer.
+    uint8_t* Bits() {
+        AlteraPixels();
+        return memoria_.data();
+    }
     const uint8_t* Bits() const { return memoria_.data(); }
     uint8_t Pixel(int32_t x, int32_t y) const {
         return memoria_[static_cast<size_t>(y) * static_cast<size_t>(BytesPorLinha()) +
                         static_cast<size_t>(x)];
     }
     uint8_t& Pixel(int32_t x, int32_t y) {
+        AlteraPixels();
         return memoria_[static_cast<size_t>(y) * static_cast<size_t>(BytesPorLinha()) +
                         static_cast<size_t>(x)];
     }
@@ -54,19 +62,34 @@ class TzBMP {
     // Every pixel of the picture (padding included) set to one index.
     void Preenche(uint8_t indice);
 
+    // The keyed drawing's copy of this picture for destinations whose rows are
+    // `linhaDestino` bytes apart (see PedacosOpacos). Null where there is none: pictures
+    // narrower than a piece, pictures whose places in such a destination pass 32 bits,
+    // pictures whose pieces with something to draw are more than three quarters of all (the
+    // plain keyed loop is as fast there, and the copy would cost nearly the picture's size
+    // again), and the first call since the pixels, the key colour or the destination's row
+    // length last changed (a picture drawn once per change, as a film frame is, would pay
+    // for building it at every draw). Built on the second such call, kept until a writing
+    // member runs. Not for two threads at once.
+    const PedacosOpacos* Pedacos(uint32_t linhaDestino) const;
+
     void CopiaDe(int32_t x, int32_t y, int32_t w, int32_t h, const TzBMP& origem, int32_t origemX,
                  int32_t origemY);
     void CopiaDaSuperficie(int32_t x, int32_t y, int32_t w, int32_t h, const TzSection& superficie,
                            int32_t origemX, int32_t origemY);
 
   private:
+    enum class EstadoPedacos : uint8_t { Alterado, PedidoUmaVez, Pronto, NaoSeAplica };
+    void AlteraPixels() { estadoPedacos_ = EstadoPedacos::Alterado; }
     void CopiaBloco(int32_t x, int32_t y, int32_t w, int32_t h, const uint8_t* origem,
                     int32_t linhaOrigem, int32_t larguraOrigem, int32_t alturaOrigem,
                     int32_t origemX, int32_t origemY);
 
     int32_t width_ = 0;
     int32_t height_ = 0;
-    std::vector<uint8_t> memoria_;
+    BytesAlinhados memoria_;
+    mutable PedacosOpacos pedacos_;
+    mutable EstadoPedacos estadoPedacos_ = EstadoPedacos::Alterado;
 };
 
 // Writes an 8-bit bottom-up bitmap file with the given colour table (1..256 entries).

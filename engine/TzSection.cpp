@@ -73,6 +73,57 @@ TZ_CLONES void BlocoTransparente(uint8_t* d, size_t linhaDestino, const uint8_t*
         LinhaTransparente(d, s, w, chave);
 }
 
+// The pieces [p, fim) of a picture's keyed layout, with their pixels from s on; d is where
+// the layout's offset `deslocamento` lands. Each piece is the same fixed-size keyed copy, so
+// the loop has no branch but its own.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+// The piece in vectors of type Vetor, the select spelt with and/xor (the baseline has no byte
+// blend). GCC splits wider generic vectors badly where the instruction set lacks them, so
+// each instruction set gets the width it has: a function built for AVX2 and the baseline's,
+// chosen once.
+using Vetor16 = uint8_t __attribute__((vector_size(16)));
+using Vetor32 = uint8_t __attribute__((vector_size(32)));
+
+template <typename Vetor>
+inline void PedacosComVetor(uint8_t* d, size_t deslocamento, const uint32_t* p, const uint32_t* fim,
+                            const uint8_t* s, uint8_t chave) {
+    constexpr size_t Largura = sizeof(Vetor);
+    const Vetor k = Vetor{} + chave;
+    for (; p != fim; ++p, s += PedacosOpacos::Largura) {
+        uint8_t* alvo = d + (*p - deslocamento);
+        for (size_t i = 0; i < PedacosOpacos::Largura; i += Largura) {
+            Vetor origem, destino;
+            std::memcpy(&origem, s + i, Largura);
+            std::memcpy(&destino, alvo + i, Largura);
+            const auto chaveada = reinterpret_cast<Vetor>(origem == k);
+            const Vetor r = ((destino ^ origem) & chaveada) ^ origem;
+            std::memcpy(alvo + i, &r, Largura);
+        }
+    }
+}
+
+__attribute__((target("avx2"))) void PedacosAvx2(uint8_t* d, size_t deslocamento, const uint32_t* p,
+                                                 const uint32_t* fim, const uint8_t* s,
+                                                 uint8_t chave) {
+    PedacosComVetor<Vetor32>(d, deslocamento, p, fim, s, chave);
+}
+
+void PedacosTransparentes(uint8_t* d, size_t deslocamento, const uint32_t* p, const uint32_t* fim,
+                          const uint8_t* s, uint8_t chave) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        PedacosAvx2(d, deslocamento, p, fim, s, chave);
+    else
+        PedacosComVetor<Vetor16>(d, deslocamento, p, fim, s, chave);
+}
+#else
+void PedacosTransparentes(uint8_t* d, size_t deslocamento, const uint32_t* p, const uint32_t* fim,
+                          const uint8_t* s, uint8_t chave) {
+    for (; p != fim; ++p, s += PedacosOpacos::Largura)
+        LinhaTransparente(d + (*p - deslocamento), s, PedacosOpacos::Largura, chave);
+}
+#endif
+
 inline uint64_t InverteBytes(uint64_t v) {
 #if defined(__GNUC__) || defined(__clang__)
     return __builtin_bswap64(v);
@@ -122,6 +173,18 @@ void TzSection::DesenhaTransparente(int32_t x, int32_t y, int32_t w, int32_t h, 
                                            bmp.Width(), bmp.Height());
         if (r.Vazio()) return;
         uint8_t* d = bits_.data() + static_cast<size_t>(r.Y) * width_ + r.X;
+        // Whole rows go through the picture's keyed layout, where it has one.
+        const PedacosOpacos* pedacos =
+            r.OrigemX == 0 && r.W == bmp.Width() ? bmp.Pedacos(width_) : nullptr;
+        if (pedacos != nullptr) {
+            const uint32_t primeiro = pedacos->InicioLinha[static_cast<size_t>(r.OrigemY)];
+            const uint32_t fim = pedacos->InicioLinha[static_cast<size_t>(r.OrigemY + r.H)];
+            PedacosTransparentes(
+                d, static_cast<size_t>(r.OrigemY) * width_, pedacos->Destinos.data() + primeiro,
+                pedacos->Destinos.data() + fim,
+                pedacos->Pixels.data() + size_t{primeiro} * PedacosOpacos::Largura, chave);
+            return;
+        }
         const uint8_t* s = bmp.Bits() + static_cast<size_t>(r.OrigemY) * linhaOrigem + r.OrigemX;
         BlocoTransparente(d, width_, s, linhaOrigem, r.W, r.H, chave);
         return;

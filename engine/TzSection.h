@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "MemoriaAlinhada.h"
 #include "TzBMP.h"
 #include "TzPAL.h"
 #include "base/HostPalco.h"
@@ -47,7 +48,7 @@ class TzSection {
     uint32_t height_ = 32;
     uint32_t numCores_ = 256;
     std::array<CorTabela, 256> tabela_{};
-    std::vector<uint8_t> bits_;
+    BytesAlinhados bits_;
 };
 
 }  // namespace tz

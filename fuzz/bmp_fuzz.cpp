@@ -16,6 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
         superficie.DefineTabelaCores(paleta);
         superficie.Desenha(-3, -3, bmp.Width(), bmp.Height(), bmp, 0, 0);
         superficie.DesenhaTransparente(10, 5, bmp.Width(), bmp.Height(), bmp, 1, 1, true);
+        // Twice unmirrored and clipped at the top only: the second lays the picture out for the
+        // keyed copy and draws through that.
+        for (int vez = 0; vez < 2; ++vez)
+            superficie.DesenhaTransparente(0, -1, bmp.Width(), bmp.Height(), bmp, 0, 0, false);
         tz::TzBMP copia(16, 16);
         copia.CopiaDe(-2, 3, bmp.Width(), bmp.Height(), bmp, 0, 0);
     }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace tz {
 namespace {
 
@@ -117,6 +121,176 @@ TEST(TzSection, TransparenteRecortadoPorCimaEPelaOrigem) {
     EXPECT_EQ(s.Pixel(8, 8), 0);  // block column 3 lies outside the bitmap
     EXPECT_EQ(s.Pixel(10, 8), 12);
     EXPECT_EQ(s.Pixel(11, 8), 11);
+}
+
+// --- the keyed copy against a plain per-pixel reference ------------------------------------
+
+constexpr uint8_t ChaveTeste = 7;
+
+// A picture mostly of the key, with opaque pixels where the keyed copy's pieces begin, end
+// and overlap: per row, by y % 8, nothing, one pixel wandering along the row, the row's last
+// pixel, a short run in the middle, the first pixel and those either side of the first piece
+// boundary, the whole row, then two rows of nothing. Pixel (0, 0) is the key.
+TzBMP Esparsa(int32_t w, int32_t h) {
+    TzBMP b(w, h);
+    b.Preenche(ChaveTeste);
+    auto cor = [](int32_t x, int32_t y) {
+        const auto c = static_cast<uint8_t>((x * 13 + y * 7) % 250 + 8);
+        return c == ChaveTeste ? uint8_t{200} : c;
+    };
+    auto poe = [&](int32_t x, int32_t y) {
+        if (x >= 0 && x < w) b.Pixel(x, y) = cor(x, y);
+    };
+    for (int32_t y = 0; y < h; ++y) {
+        switch (y % 8) {
+            case 1:
+                poe((y * 7) % w, y);
+                break;
+            case 2:
+                poe(w - 1, y);
+                break;
+            case 3:
+                for (int32_t x = w / 3; x < w / 3 + 5; ++x) poe(x, y);
+                break;
+            case 4:
+                poe(0, y);
+                poe(31, y);
+                poe(32, y);
+                break;
+            case 5:
+                for (int32_t x = 0; x < w; ++x) poe(x, y);
+                break;
+            default:
+                break;
+        }
+    }
+    return b;
+}
+
+// What a keyed draw must leave: every block pixel that lies inside both pictures and is not
+// the key, mirrored within the block when asked.
+std::vector<uint8_t> Referencia(const TzSection& s, int32_t x, int32_t y, int32_t w, int32_t h,
+                                const TzBMP& b, int32_t origemX, int32_t origemY, bool espelhado) {
+    std::vector<uint8_t> r(s.Bits(), s.Bits() + size_t{s.Width()} * s.Height());
+    for (int32_t j = 0; j < h; ++j)
+        for (int32_t i = 0; i < w; ++i) {
+            const int64_t dx = int64_t{x} + i, dy = int64_t{y} + j;
+            const int64_t sx = int64_t{origemX} + (espelhado ? w - 1 - i : i);
+            const int64_t sy = int64_t{origemY} + j;
+            if (dx < 0 || dy < 0 || dx >= s.Width() || dy >= s.Height()) continue;
+            if (sx < 0 || sy < 0 || sx >= b.Width() || sy >= b.Height()) continue;
+            const uint8_t p = b.Pixel(static_cast<int32_t>(sx), static_cast<int32_t>(sy));
+            if (p != b.CorTransparente()) r[static_cast<size_t>(dy * s.Width() + dx)] = p;
+        }
+    return r;
+}
+
+// A stage picture with a different value at every pixel of a row.
+void PintaPalco(TzSection& s) {
+    for (size_t i = 0; i < size_t{s.Width()} * s.Height(); ++i)
+        s.Bits()[i] = static_cast<uint8_t>(100 + i % 97);
+}
+
+// Draws three times (the first draw of an unchanged picture, the one that lays it out for the
+// keyed copy, one that uses the layout) and compares each with the reference; the result must
+// not change either, as drawing the same picture again over itself changes nothing.
+void ConfereDesenho(TzSection& s, int32_t x, int32_t y, int32_t w, int32_t h, const TzBMP& b,
+                    int32_t origemX, int32_t origemY, bool espelhado) {
+    const std::vector<uint8_t> esperado = Referencia(s, x, y, w, h, b, origemX, origemY, espelhado);
+    for (int vez = 0; vez < 3; ++vez) {
+        s.DesenhaTransparente(x, y, w, h, b, origemX, origemY, espelhado);
+        const std::vector<uint8_t> obtido(s.Bits(), s.Bits() + esperado.size());
+        ASSERT_EQ(obtido, esperado) << "draw " << vez + 1;
+    }
+}
+
+TEST(TzSection, TransparenteIgualAReferencia) {
+    TzSection palco;
+    palco.DefineTamanho(700, 40);
+    const int32_t W = 700, H = 40;
+    for (const int32_t w : {1, 15, 16, 31, 32, 33, 63, 64, 65, 640}) {
+        const int32_t h = 21;
+        const TzBMP b = Esparsa(w, h);
+        const std::pair<const char*, std::vector<int32_t>> casos[] = {
+            // x, y, origemX, origemY, block w, block h
+            {"inside, odd offsets", {1, 3, 0, 0, w, h}},
+            {"inside, odd column", {37, 0, 0, 0, w, h}},
+            {"clipped on the left", {-5, 2, 0, 0, w, h}},
+            {"clipped on the right", {W - w / 2 - 1, 1, 0, 0, w, h}},
+            {"clipped at the top", {3, -4, 0, 0, w, h}},
+            {"clipped at the bottom", {5, H - 7, 0, 0, w, h}},
+            {"clipped at top and bottom", {9, -3, 0, 0, w, H + 10}},
+            {"block from inside the picture", {11, 5, w / 2, 2, w, h - 4}},
+            {"block of the lower rows", {13, 1, 0, 6, w, 9}},
+        };
+        for (const auto& [nome, c] : casos)
+            for (const bool espelhado : {false, true}) {
+                SCOPED_TRACE(std::to_string(w) + " wide, " + nome +
+                             (espelhado ? ", mirrored" : ""));
+                PintaPalco(palco);
+                ConfereDesenho(palco, c[0], c[1], c[4], c[5], b, c[2], c[3], espelhado);
+                if (::testing::Test::HasFatalFailure()) return;
+            }
+        // Pictures a piece wide or wider are laid out for the keyed copy once drawn twice;
+        // the comparisons above went through that path.
+        EXPECT_EQ(b.Pedacos(palco.Width()) != nullptr, w >= PedacosOpacos::Largura) << w;
+    }
+}
+
+TEST(TzSection, TransparenteDepoisDeMudarAFigura) {
+    TzSection palco;
+    palco.DefineTamanho(660, 24);
+    TzBMP b = Esparsa(100, 20);
+    auto confere = [&](const char* passo) {
+        SCOPED_TRACE(passo);
+        PintaPalco(palco);
+        ConfereDesenho(palco, 3, 1, b.Width(), b.Height(), b, 0, 0, false);
+    };
+    confere("first draws");
+    ASSERT_NE(b.Pedacos(palco.Width()), nullptr);
+
+    b.Pixel(50, 0) = 90;  // into a piece that held only the key
+    confere("a pixel written");
+    b.Bits()[static_cast<size_t>(7 * b.BytesPorLinha() + 99)] = 91;  // the tail piece of row 7
+    confere("a pixel written through Bits");
+    b.Pixel(0, 0) = 90;  // the key colour is now 90; 7 draws
+    confere("key colour changed");
+    b.Pixel(0, 0) = ChaveTeste;
+    confere("key colour changed back");
+
+    TzBMP copia = b;  // carries the layout with it
+    copia.Pixel(60, 6) = 92;
+    {
+        SCOPED_TRACE("the copy, changed");
+        PintaPalco(palco);
+        ConfereDesenho(palco, 0, 0, copia.Width(), copia.Height(), copia, 0, 0, false);
+    }
+    confere("the original, after its copy changed");
+    TzBMP movida = std::move(copia);
+    {
+        SCOPED_TRACE("moved");
+        PintaPalco(palco);
+        ConfereDesenho(palco, 0, 0, movida.Width(), movida.Height(), movida, 0, 0, false);
+    }
+
+    // Another stage row length: the layout holds places in the destination.
+    TzSection outro;
+    outro.DefineTamanho(132, 30);
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE("stages of two widths in turn");
+        PintaPalco(outro);
+        ConfereDesenho(outro, 2, 2, b.Width(), b.Height(), b, 0, 0, false);
+        confere("back on the first stage");
+    }
+    palco.DefineTamanho(208, 24);
+    confere("the stage resized");
+
+    b.DefineTamanho(70, 20);  // the bytes stay, read with the shorter rows
+    confere("resized");
+    b.Preenche(ChaveTeste);
+    confere("filled with the key");
+    b.Preenche(33);
+    confere("filled with a colour");  // its key is 33 now: draws nothing
 }
 
 }  // namespace
