@@ -93,10 +93,49 @@ __attribute__((target("avx2"))) void ConverteLinhaAvx2(QRgb* __restrict d,
     }
     for (; i < n; ++i) d[i] = cores[s[i]];
 }
+
+// At x2 (into d and, unless null, the row below it, d2), eight indices become sixteen window
+// pixels in two permutes and two 32-byte stores a row. Only for long rows: in a sprite's box,
+// which starts anywhere in a row, stores that wide cross cache lines twice as often, and the
+// baseline's 16-byte ones are faster.
+__attribute__((target("avx2"))) void DuplicaLinhaAvx2(QRgb* __restrict d, QRgb* __restrict d2,
+                                                      const uint8_t* __restrict s, int32_t n,
+                                                      const QRgb* __restrict cores) {
+    const __m256i primeiros = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
+    const __m256i ultimos = _mm256_setr_epi32(4, 4, 5, 5, 6, 6, 7, 7);
+    int32_t t = 0;
+    for (; t + 8 <= n; t += 8) {
+        uint64_t v;
+        std::memcpy(&v, s + t, sizeof v);
+        const auto cor = [&](int b) { return static_cast<int>(cores[(v >> (8 * b)) & 0xFF]); };
+        __m128i x = _mm_cvtsi32_si128(cor(0));
+        x = _mm_insert_epi32(x, cor(1), 1);
+        x = _mm_insert_epi32(x, cor(2), 2);
+        x = _mm_insert_epi32(x, cor(3), 3);
+        __m128i y = _mm_cvtsi32_si128(cor(4));
+        y = _mm_insert_epi32(y, cor(5), 1);
+        y = _mm_insert_epi32(y, cor(6), 2);
+        y = _mm_insert_epi32(y, cor(7), 3);
+        const __m256i oito = _mm256_inserti128_si256(_mm256_castsi128_si256(x), y, 1);
+        const __m256i a = _mm256_permutevar8x32_epi32(oito, primeiros);
+        const __m256i b = _mm256_permutevar8x32_epi32(oito, ultimos);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 2 * t), a);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 2 * t + 8), b);
+        if (d2 != nullptr) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d2 + 2 * t), a);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d2 + 2 * t + 8), b);
+        }
+    }
+    for (; t < n; ++t) {
+        const uint64_t c = cores[s[t]];
+        const uint64_t par = c | (c << 32);
+        std::memcpy(d + 2 * t, &par, sizeof par);
+        if (d2 != nullptr) std::memcpy(d2 + 2 * t, &par, sizeof par);
+    }
+}
 #endif
 
-// Rows from indices to colours at 1:1 in the widest form the processor takes, chosen once.
-// (At x2 the baseline's pairs of stores measured as fast as wider ones.)
+// Rows from indices to colours in the widest form the processor takes, chosen once.
 using ConversorLinha = void (*)(QRgb*, const uint8_t*, int32_t, const QRgb*);
 ConversorLinha Conversor() {
     static const ConversorLinha c = [] {
@@ -107,6 +146,17 @@ ConversorLinha Conversor() {
     }();
     return c;
 }
+using DuplicadorLinha = void (*)(QRgb*, QRgb*, const uint8_t*, int32_t, const QRgb*);
+DuplicadorLinha DuplicadorLongo() {
+    static const DuplicadorLinha c = [] {
+#if defined(TZ_AVX2)
+        if (__builtin_cpu_supports("avx2")) return DuplicadorLinha{DuplicaLinhaAvx2};
+#endif
+        return DuplicadorLinha{nullptr};
+    }();
+    return c;
+}
+constexpr int32_t LinhaLonga = 256;  // stage pixels
 
 // What a kept pixel shows: a colour already, or an index in the region's table.
 struct Cor {
@@ -157,6 +207,12 @@ void LinhaAmpliada(QRgb* __restrict d, QRgb* __restrict d2, const T* __restrict 
                     CopiaPixels(q, f, static_cast<size_t>(blocos));
                 break;
             case 2:
+                if constexpr (std::is_same_v<T, uint8_t>) {
+                    if (blocos >= LinhaLonga && DuplicadorLongo() != nullptr) {
+                        DuplicadorLongo()(q, q2, f, blocos, mostra.cores);
+                        break;
+                    }
+                }
 #if defined(__SSE2__)
                 for (; t + 4 <= blocos; t += 4) {
                     __m128i v;
