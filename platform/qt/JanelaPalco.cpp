@@ -69,28 +69,31 @@ void ConverteLinha(QRgb* __restrict d, const uint8_t* __restrict s, int32_t n,
 }
 
 #if defined(TZ_AVX2)
-// The same with wider registers: the colours of eight indices are inserted into one register
-// (on the baseline instruction set building a vector from scalars costs a shuffle each) and
-// stored at once.
+// The colours of the eight indices at s, inserted into one register (on the baseline
+// instruction set building a vector from scalars costs a shuffle each).
+__attribute__((target("avx2"))) inline __m256i OitoCores(const uint8_t* s,
+                                                         const QRgb* __restrict cores) {
+    uint64_t v;
+    std::memcpy(&v, s, sizeof v);
+    const auto cor = [&](int b) { return static_cast<int>(cores[(v >> (8 * b)) & 0xFF]); };
+    __m128i x = _mm_cvtsi32_si128(cor(0));
+    x = _mm_insert_epi32(x, cor(1), 1);
+    x = _mm_insert_epi32(x, cor(2), 2);
+    x = _mm_insert_epi32(x, cor(3), 3);
+    __m128i y = _mm_cvtsi32_si128(cor(4));
+    y = _mm_insert_epi32(y, cor(5), 1);
+    y = _mm_insert_epi32(y, cor(6), 2);
+    y = _mm_insert_epi32(y, cor(7), 3);
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(x), y, 1);
+}
+
+// The same as ConverteLinha with wider registers: eight pixels a store.
 __attribute__((target("avx2"))) void ConverteLinhaAvx2(QRgb* __restrict d,
                                                        const uint8_t* __restrict s, int32_t n,
                                                        const QRgb* __restrict cores) {
     int32_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t v;
-        std::memcpy(&v, s + i, sizeof v);
-        const auto cor = [&](int b) { return static_cast<int>(cores[(v >> (8 * b)) & 0xFF]); };
-        __m128i x = _mm_cvtsi32_si128(cor(0));
-        x = _mm_insert_epi32(x, cor(1), 1);
-        x = _mm_insert_epi32(x, cor(2), 2);
-        x = _mm_insert_epi32(x, cor(3), 3);
-        __m128i y = _mm_cvtsi32_si128(cor(4));
-        y = _mm_insert_epi32(y, cor(5), 1);
-        y = _mm_insert_epi32(y, cor(6), 2);
-        y = _mm_insert_epi32(y, cor(7), 3);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
-                            _mm256_inserti128_si256(_mm256_castsi128_si256(x), y, 1));
-    }
+    for (; i + 8 <= n; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), OitoCores(s + i, cores));
     for (; i < n; ++i) d[i] = cores[s[i]];
 }
 
@@ -105,18 +108,7 @@ __attribute__((target("avx2"))) void DuplicaLinhaAvx2(QRgb* __restrict d, QRgb* 
     const __m256i ultimos = _mm256_setr_epi32(4, 4, 5, 5, 6, 6, 7, 7);
     int32_t t = 0;
     for (; t + 8 <= n; t += 8) {
-        uint64_t v;
-        std::memcpy(&v, s + t, sizeof v);
-        const auto cor = [&](int b) { return static_cast<int>(cores[(v >> (8 * b)) & 0xFF]); };
-        __m128i x = _mm_cvtsi32_si128(cor(0));
-        x = _mm_insert_epi32(x, cor(1), 1);
-        x = _mm_insert_epi32(x, cor(2), 2);
-        x = _mm_insert_epi32(x, cor(3), 3);
-        __m128i y = _mm_cvtsi32_si128(cor(4));
-        y = _mm_insert_epi32(y, cor(5), 1);
-        y = _mm_insert_epi32(y, cor(6), 2);
-        y = _mm_insert_epi32(y, cor(7), 3);
-        const __m256i oito = _mm256_inserti128_si256(_mm256_castsi128_si256(x), y, 1);
+        const __m256i oito = OitoCores(s + t, cores);
         const __m256i a = _mm256_permutevar8x32_epi32(oito, primeiros);
         const __m256i b = _mm256_permutevar8x32_epi32(oito, ultimos);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 2 * t), a);
@@ -135,26 +127,24 @@ __attribute__((target("avx2"))) void DuplicaLinhaAvx2(QRgb* __restrict d, QRgb* 
 }
 #endif
 
-// Rows from indices to colours in the widest form the processor takes, chosen once.
-using ConversorLinha = void (*)(QRgb*, const uint8_t*, int32_t, const QRgb*);
-ConversorLinha Conversor() {
-    static const ConversorLinha c = [] {
+// Rows from indices to colours in the widest form the processor takes, chosen once; at x2
+// only for long rows (`duplicaLonga`, null without AVX2).
+struct Vetoriais {
+    void (*converte)(QRgb*, const uint8_t*, int32_t, const QRgb*) = ConverteLinha;
+    void (*duplicaLonga)(QRgb*, QRgb*, const uint8_t*, int32_t, const QRgb*) = nullptr;
+};
+const Vetoriais& Conversao() {
+    static const Vetoriais v = [] {
+        Vetoriais r;
 #if defined(TZ_AVX2)
-        if (__builtin_cpu_supports("avx2")) return ConversorLinha{ConverteLinhaAvx2};
+        if (__builtin_cpu_supports("avx2")) {
+            r.converte = ConverteLinhaAvx2;
+            r.duplicaLonga = DuplicaLinhaAvx2;
+        }
 #endif
-        return ConversorLinha{ConverteLinha};
+        return r;
     }();
-    return c;
-}
-using DuplicadorLinha = void (*)(QRgb*, QRgb*, const uint8_t*, int32_t, const QRgb*);
-DuplicadorLinha DuplicadorLongo() {
-    static const DuplicadorLinha c = [] {
-#if defined(TZ_AVX2)
-        if (__builtin_cpu_supports("avx2")) return DuplicadorLinha{DuplicaLinhaAvx2};
-#endif
-        return DuplicadorLinha{nullptr};
-    }();
-    return c;
+    return v;
 }
 constexpr int32_t LinhaLonga = 256;  // stage pixels
 
@@ -202,14 +192,14 @@ void LinhaAmpliada(QRgb* __restrict d, QRgb* __restrict d2, const T* __restrict 
         switch (k) {
             case 1:
                 if constexpr (std::is_same_v<T, uint8_t>)
-                    Conversor()(q, f, blocos, mostra.cores);
+                    Conversao().converte(q, f, blocos, mostra.cores);
                 else
                     CopiaPixels(q, f, static_cast<size_t>(blocos));
                 break;
             case 2:
                 if constexpr (std::is_same_v<T, uint8_t>) {
-                    if (blocos >= LinhaLonga && DuplicadorLongo() != nullptr) {
-                        DuplicadorLongo()(q, q2, f, blocos, mostra.cores);
+                    if (blocos >= LinhaLonga && Conversao().duplicaLonga != nullptr) {
+                        Conversao().duplicaLonga(q, q2, f, blocos, mostra.cores);
                         break;
                     }
                 }
@@ -387,9 +377,9 @@ void JanelaPalco::Assenta() {
     emIndices_ = false;
     const int32_t w = regiao_.width();
     for (int32_t y = 0; y < regiao_.height(); ++y)
-        Conversor()(reinterpret_cast<QRgb*>(tela_.bits() +
-                                            static_cast<qsizetype>(y) * tela_.bytesPerLine()),
-                    indices_.data() + static_cast<size_t>(y) * w, w, coresIndices_.data());
+        Conversao().converte(reinterpret_cast<QRgb*>(tela_.bits() + static_cast<qsizetype>(y) *
+                                                                        tela_.bytesPerLine()),
+                             indices_.data() + static_cast<size_t>(y) * w, w, coresIndices_.data());
 }
 
 QRgb JanelaPalco::PixelGuardado(int32_t x, int32_t y) const {
@@ -437,7 +427,7 @@ void JanelaPalco::Guarda(const ImagemIndexada& imagem, const QRgb* cores, QRect 
         QRgb* d = reinterpret_cast<QRgb*>(destino.bits() +
                                           static_cast<qsizetype>(dy) * destino.bytesPerLine()) +
                   dx;
-        Conversor()(d, s, n, cores);
+        Conversao().converte(d, s, n, cores);
     };
     const QRect dentro = logico & regiao_;
     if (!dentro.isEmpty()) {
