@@ -18,6 +18,7 @@
 #include "game/Garoto.h"
 #include "platform/TabelaTimersMultimidia.h"
 #include "platform/null/CursorNulo.h"
+#include "platform/null/DriverMidiaMudo.h"
 #include "platform/null/FilaMensagensNula.h"
 #include "platform/null/HostNulo.h"
 #include "platform/null/RelogioManual.h"
@@ -41,22 +42,9 @@ class Relogio : public RelogioManual {
     void Dorme(uint32_t ms) override { Avanca(ms); }
 };
 
-class Sequenciador : public DriverMidia {
-  public:
-    int Abre(const std::string&) override { return 0; }
-    void Fecha() override {}
-    int Toca(std::function<void()>) override { return 0; }
-    int Pausa() override { return 0; }
-    int Para() override { return 0; }
-    int Posiciona(int64_t) override { return 0; }
-    int Passo(int64_t) override { return erros_midia::FuncaoNaoSuportada; }
-    int64_t Posicao() const override { return 0; }
-    int64_t Comprimento() const override { return 60000; }
-    bool Tocando() const override { return false; }
-};
 struct Provedor : ProvedorDriversMidia {
     std::unique_ptr<DriverMidia> CriaDriver(TMPDeviceTypes) override {
-        return std::make_unique<Sequenciador>();
+        return std::make_unique<DriverMidiaMudo>(60000);
     }
 };
 struct Dialogos : DialogosJogo {

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include "engine/TzBMP.h"
+#include "platform/null/DriverMidiaMudo.h"
 #include "platform/qt/RegistroQt.h"
 
 namespace tz::teste {
@@ -35,28 +36,9 @@ bool RoteiroPreferencias::Executa(Preferencias& p) {
     return false;
 }
 
-namespace {
-
-// A device that opens every file and plays nothing.
-class DriverMudo : public DriverMidia {
-  public:
-    int Abre(const std::string&) override { return 0; }
-    void Fecha() override {}
-    int Toca(std::function<void()>) override { return 0; }
-    int Pausa() override { return 0; }
-    int Para() override { return 0; }
-    int Posiciona(int64_t) override { return 0; }
-    int Passo(int64_t) override { return 0; }
-    int64_t Posicao() const override { return 0; }
-    int64_t Comprimento() const override { return 1; }
-    bool Tocando() const override { return false; }
-};
-
-}  // namespace
-
 std::unique_ptr<DriverMidia> ProvedorMpeg::CriaDriver(TMPDeviceTypes tipo) {
     if (Mpeg && tipo != TMPDeviceTypes::dtSequencer && tipo != TMPDeviceTypes::dtWaveAudio)
-        return std::make_unique<DriverMudo>();
+        return std::make_unique<DriverMidiaMudo>();
     return nullptr;
 }
 
