@@ -12,36 +12,6 @@ namespace tz::teste {
 
 namespace fs = std::filesystem;
 
-int SequenciadorFalso::Abre(const std::string& arquivo) {
-    return fs::exists(arquivo) ? 0 : erros_midia::ArquivoNaoEncontrado;
-}
-
-int SequenciadorFalso::Toca(std::function<void()> aoTerminar) {
-    aoTerminar_ = std::move(aoTerminar);
-    tocando_ = true;
-    ++Plays;
-    return 0;
-}
-
-int SequenciadorFalso::Para() {
-    aoTerminar_ = nullptr;
-    tocando_ = false;
-    return 0;
-}
-
-void SequenciadorFalso::Termina() {
-    tocando_ = false;
-    posicao_ = Comprimento();
-    if (aoTerminar_) avisos_.Posta(std::exchange(aoTerminar_, nullptr));
-}
-
-std::unique_ptr<DriverMidia> ProvedorFalso::CriaDriver(TMPDeviceTypes tipo) {
-    if (tipo != TMPDeviceTypes::dtSequencer) return nullptr;
-    auto d = std::make_unique<SequenciadorFalso>(avisos);
-    ultimo = d.get();
-    return d;
-}
-
 namespace {
 
 std::vector<EntradaPaleta> Paleta() {

@@ -5,6 +5,7 @@
 // running, as the game's waits do), a fixed seed source, recorded dialogs and sounds, a
 // sequencer that ends its play when the test says, and keys held as a script says.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "platform/null/TimerMultimidiaManual.h"
 #include "platform/sound/DriverMidia.h"
 #include "platform/sound/FilaAvisos.h"
+#include "util/SequenciadorFalso.h"
 #include "util/Temporario.h"
 
 namespace tz::teste {
@@ -35,40 +37,6 @@ namespace tz::teste {
 class RelogioJogo : public RelogioManual {
   public:
     void Dorme(uint32_t ms) override { Avanca(ms); }
-};
-
-// The sequencer: plays until the test ends the play (Termina) or it is stopped.
-class SequenciadorFalso : public DriverMidia {
-  public:
-    explicit SequenciadorFalso(FilaAvisos& avisos) : avisos_(avisos) {}
-    int Abre(const std::string& arquivo) override;
-    void Fecha() override { aoTerminar_ = nullptr; }
-    int Toca(std::function<void()> aoTerminar) override;
-    int Pausa() override { return Para(); }
-    int Para() override;
-    int Posiciona(int64_t p) override {
-        posicao_ = p;
-        return 0;
-    }
-    int Passo(int64_t) override { return erros_midia::FuncaoNaoSuportada; }
-    int64_t Posicao() const override { return posicao_; }
-    int64_t Comprimento() const override { return 60000; }
-    bool Tocando() const override { return tocando_; }
-    void Termina();
-    int Plays = 0;
-
-  private:
-    FilaAvisos& avisos_;
-    std::function<void()> aoTerminar_;
-    bool tocando_ = false;
-    int64_t posicao_ = 0;
-};
-
-struct ProvedorFalso : ProvedorDriversMidia {
-    explicit ProvedorFalso(FilaAvisos& a) : avisos(a) {}
-    std::unique_ptr<DriverMidia> CriaDriver(TMPDeviceTypes tipo) override;
-    FilaAvisos& avisos;
-    SequenciadorFalso* ultimo = nullptr;
 };
 
 // The forms, answered by the test.
@@ -145,7 +113,11 @@ class AmbienteJogo {
     SomNulo Som;
     CursorNulo Cursor{Host};
     FilaAvisos Avisos;
-    ProvedorFalso Drivers{Avisos};
+    // The sequencer opens the files that exist.
+    ProvedorSequenciadorFalso Drivers{
+        Avisos, 60000, [](const std::string& arquivo) {
+            return std::filesystem::exists(arquivo) ? 0 : erros_midia::ArquivoNaoEncontrado;
+        }};
     TimerMultimidiaManual ServicoTimer{Relogio};
     TabelaTimersMultimidia Timers{ServicoTimer, Fila};
     TecladoNulo Teclado;

@@ -350,7 +350,7 @@ TEST(Musica, VoltaMeioSegundoDepoisDoFimEMADesliga) {
     SequenciadorFalso& s = *a.Drivers.ultimo;
     ASSERT_EQ(s.Plays, 1);
     const uint32_t t0 = a.Relogio.Tique();
-    s.Termina();
+    s.ChegaAoFim();
     a.Esvazia();
     EXPECT_EQ(s.Plays, 2);
     EXPECT_GE(a.Relogio.Tique() - t0, 500u);

@@ -5,68 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "util/SequenciadorFalso.h"
+
 namespace tz {
 namespace {
 
-// A device whose play ends when the test says so, posting its end as the real drivers do.
-class DriverFalso : public DriverMidia {
-  public:
-    explicit DriverFalso(FilaAvisos& avisos) : avisos_(avisos) {}
-    int Abre(const std::string& arquivo) override {
-        if (arquivo == "ausente.mid") return erros_midia::ArquivoNaoEncontrado;
-        if (arquivo == "ruim.mid") return erros_midia::ArquivoInvalido;
-        return 0;
-    }
-    void Fecha() override { aoTerminar_ = nullptr; }
-    int Toca(std::function<void()> aoTerminar) override {
-        aoTerminar_ = std::move(aoTerminar);
-        tocando_ = true;
-        ++Plays;
-        return 0;
-    }
-    int Pausa() override { return Para(); }
-    int Para() override {
-        aoTerminar_ = nullptr;
-        tocando_ = false;
-        return 0;
-    }
-    int Posiciona(int64_t p) override {
-        posicao_ = p;
-        return 0;
-    }
-    int Passo(int64_t) override { return erros_midia::FuncaoNaoSuportada; }
-    int64_t Posicao() const override { return posicao_; }
-    int64_t Comprimento() const override { return 1000; }
-    bool Tocando() const override { return tocando_; }
-
-    void ChegaAoFim() {
-        tocando_ = false;
-        posicao_ = 1000;
-        if (aoTerminar_) avisos_.Posta(std::exchange(aoTerminar_, nullptr));
-    }
-    int Plays = 0;
-
-  private:
-    FilaAvisos& avisos_;
-    std::function<void()> aoTerminar_;
-    bool tocando_ = false;
-    int64_t posicao_ = 0;
-};
-
-struct Provedor : ProvedorDriversMidia {
-    explicit Provedor(FilaAvisos& a) : avisos(a) {}
-    std::unique_ptr<DriverMidia> CriaDriver(TMPDeviceTypes tipo) override {
-        if (tipo != TMPDeviceTypes::dtSequencer) return nullptr;
-        auto d = std::make_unique<DriverFalso>(avisos);
-        ultimo = d.get();
-        return d;
-    }
-    FilaAvisos& avisos;
-    DriverFalso* ultimo = nullptr;
-};
-
 struct Tocador : ::testing::Test {
-    Tocador() : provedor(avisos), mp(provedor, avisos) {
+    Tocador() : mp(provedor, avisos) {
         mp.FileName = "trilha.mid";
         mp.OnNotify = [this](TMediaPlayer& s) {
             EXPECT_EQ(&s, &mp);
@@ -74,7 +19,14 @@ struct Tocador : ::testing::Test {
         };
     }
     FilaAvisos avisos;
-    Provedor provedor;
+    // Two files the sequencer cannot open; it opens every other.
+    teste::ProvedorSequenciadorFalso provedor{avisos, 1000, [](const std::string& arquivo) {
+                                                  if (arquivo == "ausente.mid")
+                                                      return erros_midia::ArquivoNaoEncontrado;
+                                                  if (arquivo == "ruim.mid")
+                                                      return erros_midia::ArquivoInvalido;
+                                                  return 0;
+                                              }};
     TMediaPlayer mp;
     std::vector<TMPNotifyValues> recebidas;
 };
