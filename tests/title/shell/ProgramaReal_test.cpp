@@ -6,52 +6,17 @@
 #include <QCoreApplication>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "platform/Registro.h"
-#include "platform/qt/RegistroQt.h"
 #include "util/DiscoCompartilhado.h"
+#include "util/ExecucaoReal.h"
 
 namespace tz {
 namespace {
 
 namespace fs = std::filesystem;
+using teste::Aspas;
 using teste::DiscoDeDemonstracao;
-
-bool NoCaminho(const std::string& programa) {
-    const char* path = std::getenv("PATH");
-    if (path == nullptr) return false;
-    std::string s = path;
-    size_t i = 0;
-    while (i <= s.size()) {
-        const size_t j = s.find(':', i);
-        const std::string pasta = s.substr(i, j == std::string::npos ? std::string::npos : j - i);
-        std::error_code e;
-        if (!pasta.empty() && fs::exists(fs::path(pasta) / programa, e)) return true;
-        if (j == std::string::npos) break;
-        i = j + 1;
-    }
-    return false;
-}
-
-std::string Aspas(const std::string& s) {
-    std::string r = "'";
-    for (char c : s) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return r + "'";
-}
-
-struct Pasta {
-    fs::path Caminho;
-    Pasta() {
-        char modelo[] = "/tmp/tiraluz-real-XXXXXX";
-        Caminho = ::mkdtemp(modelo);
-    }
-    ~Pasta() {
-        std::error_code e;
-        fs::remove_all(Caminho, e);
-    }
-};
 
 // Each run keeps its settings, runtime and data folders to itself, with the three settings
 // already given; the program finds its display by itself (the suite's offscreen platform goes)
@@ -59,47 +24,21 @@ struct Pasta {
 class ProgramaReal : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!NoCaminho("xvfb-run"))
+        if (!teste::TemXvfb())
             GTEST_SKIP() << "xvfb-run não está instalado (pacotes xvfb e xauth): o programa real "
                             "não pode ser executado numa tela virtual nesta máquina.";
         ASSERT_EQ(fs::path(TZ_TIRALUZ1).parent_path(), DiscoDeDemonstracao());
-        saida = tmp.Caminho / "saida";
-        const fs::path config = tmp.Caminho / "config", runtime = tmp.Caminho / "runtime",
-                       dados = tmp.Caminho / "dados", gravacoes = tmp.Caminho / "gravacoes";
-        for (const auto& p : {saida, config, runtime, dados, gravacoes}) fs::create_directories(p);
-        fs::permissions(runtime, fs::perms::owner_all);
-        qputenv("XDG_CONFIG_HOME", config.c_str());
-        {
-            RegistroQt r;
-            ASSERT_TRUE(r.AbreChave(registro::ChaveTiraluz, true));
-            r.EscreveInteiro(registro::ValorFormatoVideo, 0);
-            r.EscreveBooleano(registro::ValorInverterCanais, false);
-            r.EscreveTexto(registro::ValorDiretorio, gravacoes.string());
-        }
-        ambiente = "env -u QT_QPA_PLATFORM XDG_CONFIG_HOME=" + Aspas(config.string()) +
-                   " XDG_RUNTIME_DIR=" + Aspas(runtime.string()) +
-                   " XDG_DATA_HOME=" + Aspas(dados.string()) + " SDL_AUDIODRIVER=dummy ";
+        ASSERT_TRUE(execucao.DaPreferenciasDoTitulo());
+        saida = execucao.Saida();
     }
-    // A script on a virtual screen of the given size, driving the program with its arguments.
     std::string Comando(const std::string& tela, const std::string& roteiro,
                         const std::string& argumentos) const {
-        return ambiente + "xvfb-run -a -s '-screen 0 " + tela + "x24 -nolisten tcp' " +
-               Aspas(roteiro) + " " + argumentos + " 2>&1";
+        return execucao.Comando(tela, roteiro, argumentos);
     }
-    // The screenshots of the run, kept for a person to look at when asked for.
-    void GuardaCapturas() const {
-        const char* capturas = std::getenv("TZ_CAPTURAS");
-        if (capturas == nullptr) return;
-        std::error_code e;
-        fs::create_directories(capturas, e);
-        for (const auto& f : fs::directory_iterator(saida, e))
-            fs::copy_file(f.path(), fs::path(capturas) / f.path().filename(),
-                          fs::copy_options::overwrite_existing, e);
-    }
+    void GuardaCapturas() const { execucao.GuardaCapturas(); }
 
-    Pasta tmp;
+    teste::ExecucaoReal execucao;
     fs::path saida;
-    std::string ambiente;
 };
 
 // "@" as the games pass it: no opening, a room view at once; a click on an edge strip.
