@@ -23,19 +23,6 @@ const char* NomeDaVista(char letra) {
                         : (letra == 'F' ? "vista do centro" : "vista da direita");
 }
 
-Necessidade Nec(std::string arquivo, T tipo, std::string usadoPor, int w = 0, int h = 0,
-                std::vector<std::string> frames = {}, bool pontoZero = false) {
-    Necessidade n;
-    n.Arquivo = std::move(arquivo);
-    n.tipo = tipo;
-    n.UsadoPor = std::move(usadoPor);
-    n.Largura = w;
-    n.Altura = h;
-    n.Frames = std::move(frames);
-    n.PontoZero = pontoZero;
-    return n;
-}
-
 std::vector<std::string> BotoesDePagina() {
     return {"Volt_C", "Volt_N", "Prev_C", "Prev_N", "Next_C", "Next_N"};
 }

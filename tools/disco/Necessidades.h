@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tz::disco {
@@ -35,6 +36,20 @@ struct Necessidade {
     // rectangles and its point "0" lie inside the frame.
     bool Retangulos = false;
 };
+
+// One row of such a table.
+inline Necessidade Nec(std::string arquivo, Necessidade::Tipo tipo, std::string usadoPor, int w = 0,
+                       int h = 0, std::vector<std::string> frames = {}, bool pontoZero = false) {
+    Necessidade n;
+    n.Arquivo = std::move(arquivo);
+    n.tipo = tipo;
+    n.UsadoPor = std::move(usadoPor);
+    n.Largura = w;
+    n.Altura = h;
+    n.Frames = std::move(frames);
+    n.PontoZero = pontoZero;
+    return n;
+}
 
 const std::vector<Necessidade>& NecessidadesDoDisco();
 

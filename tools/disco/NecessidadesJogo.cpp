@@ -26,30 +26,16 @@ std::vector<std::string> Junta(std::initializer_list<std::vector<std::string>> p
 }
 
 Necessidade Sprite(std::string arquivo, std::string quem, std::vector<std::string> frames) {
-    Necessidade n;
-    n.Arquivo = std::move(arquivo);
-    n.tipo = T::Sprite;
-    n.UsadoPor = std::move(quem);
-    n.Frames = std::move(frames);
-    n.PontoZero = true;
+    Necessidade n =
+        Nec(std::move(arquivo), T::Sprite, std::move(quem), 0, 0, std::move(frames), true);
     n.Retangulos = true;
-    return n;
-}
-
-Necessidade Outro(std::string arquivo, T tipo, std::string quem, int w = 0, int h = 0) {
-    Necessidade n;
-    n.Arquivo = std::move(arquivo);
-    n.tipo = tipo;
-    n.UsadoPor = std::move(quem);
-    n.Largura = w;
-    n.Altura = h;
     return n;
 }
 
 }  // namespace
 
 void AcrescentaJogo(std::vector<Necessidade>& n) {
-    n.push_back(Outro("Jogo1\\arte\\cenario.bmp", T::Fundo, "cenário do jogo", 640, 480));
+    n.push_back(Nec("Jogo1\\arte\\cenario.bmp", T::Fundo, "cenário do jogo", 640, 480));
     n.push_back(Sprite("Jogo1\\arte\\arvore.spr", "árvores do jogo",
                        Junta({Serie("NOR_", 0, 4), Serie("QUE_", 0, 1), Serie("QUE_", 3, 10),
                               Serie("QUE_", 13, 22)})));
@@ -75,15 +61,15 @@ void AcrescentaJogo(std::vector<Necessidade>& n) {
                               Serie("SEM_", 1, 4),
                               Serie("MOR_", 1, 9),
                               Serie("ENC_", 1, 5)})));
-    n.push_back(Outro("Jogo1\\arte\\ajuda.bmp", T::Fundo, "tela de ajuda do jogo", 640, 480));
-    n.push_back(Outro("Jogo1\\arte\\icone.bmp", T::Fundo, "ícone das mensagens do jogo", 32, 32));
+    n.push_back(Nec("Jogo1\\arte\\ajuda.bmp", T::Fundo, "tela de ajuda do jogo", 640, 480));
+    n.push_back(Nec("Jogo1\\arte\\icone.bmp", T::Fundo, "ícone das mensagens do jogo", 32, 32));
     for (const char* som : {"22arvcre.wav", "22fogarv.wav"})
-        n.push_back(Outro(std::string("Jogo1\\som\\") + som, T::Som, "sons das árvores do jogo"));
+        n.push_back(Nec(std::string("Jogo1\\som\\") + som, T::Som, "sons das árvores do jogo"));
     for (const char* som :
          {"22solreg.wav", "22pegreg.wav", "22rega.wav", "22pegsem.wav", "22jogsem.wav",
           "22Enche.wav", "22Morte.wav", "22Pulo.wav", "22sopro.wav"})
-        n.push_back(Outro(std::string("Jogo1\\som\\") + som, T::Som, "sons do menino do jogo"));
-    n.push_back(Outro("Jogo1\\som\\trilha.mid", T::Midi, "música do jogo"));
+        n.push_back(Nec(std::string("Jogo1\\som\\") + som, T::Som, "sons do menino do jogo"));
+    n.push_back(Nec("Jogo1\\som\\trilha.mid", T::Midi, "música do jogo"));
 }
 
 }  // namespace tz::disco
