@@ -7,6 +7,7 @@ pacotes=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev fonts-de
   xvfb xauth x11-apps imagemagick libxcb-xfixes0-dev libxcb-xtest0-dev poppler-utils
   desktop-file-utils)
 pacotes+=(qt6-translations-l10n)  # Qt's own dialogs and menus in Portuguese
+pacotes+=(openbox)  # the window manager the tests run the real programs under
 faltam=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltam+=("$p")
