@@ -554,14 +554,22 @@ void JanelaPalco::focusOutEvent(QFocusEvent*) {
 void JanelaPalco::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() != QEvent::ActivationChange) return;
-    if (!isActiveWindow()) abaixadas_.clear();
-    if (receptor_ == nullptr) return;
-    Protegido([&] {
-        if (isActiveWindow())
-            receptor_->Ativada();
-        else
-            receptor_->Desativada();
-    });
+    const bool ativa = isActiveWindow();
+    if (!ativa) abaixadas_.clear();
+    // Qt is still going through the windows it tells of the change: what the program does on it
+    // (closing a window, a modal message, a wait that handles events) comes once Qt has done.
+    QMetaObject::invokeMethod(
+        this,
+        [this, ativa] {
+            if (receptor_ == nullptr) return;
+            Protegido([&] {
+                if (ativa)
+                    receptor_->Ativada();
+                else
+                    receptor_->Desativada();
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 void JanelaPalco::closeEvent(QCloseEvent* e) {
