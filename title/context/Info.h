@@ -107,6 +107,17 @@ class TInfo {
 
     static constexpr std::array<const char*, 10> CodigosMusica = {"tr", "ca", "sa", "cr", "pe",
                                                                   "so", "ba", "se", "pi", "bo"};
+    // The songs' names by the same index, as the room views name them.
+    static constexpr std::array<const char*, 10> NomesMusica = {"O trem de ferro",
+                                                                "Carneirinho, carneirão",
+                                                                "Samba-Lelê",
+                                                                "O cravo brigou com a rosa",
+                                                                "Peixe vivo",
+                                                                "Marcha soldado",
+                                                                "Balunzé, balunzé",
+                                                                "Sereno",
+                                                                "Meu pintinho amarelinho",
+                                                                "Boi da cara preta"};
     static constexpr std::array<const char*, 2> ExtensoesVideo = {".avi", ".mpg"};
     // The extension of the chosen video format.
     std::string ExtensaoVideo() const;
