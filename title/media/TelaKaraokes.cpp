@@ -199,7 +199,7 @@ void tTelaKaraokes::Liga(TzSprite* Sprite, std::function<void()> Acao) {
 }
 
 void tTelaKaraokes::Trata(void (tTelaKaraokes::*Tique)()) {
-    Relogio->SetOnTimer([this, Tique](TTimer&) { (this->*Tique)(); });
+    Relogio->SetOnTimer(NoTique([this, Tique] { (this->*Tique)(); }));
 }
 
 void tTelaKaraokes::MudaEstado(uint8_t estado) {
@@ -541,8 +541,12 @@ void tTelaKaraokes::PararMic() {
         MicParar->Habilita(false);
     }
     // A second during which the window goes on handling its messages: the recorder's and the
-    // player's last events arrive in it.
-    AguardaMensagens(Info.Servicos.Relogio, Info.Servicos.Host, 1000);
+    // player's last events arrive in it; the stage is in use meanwhile, so no screen message
+    // handled in it frees this screen.
+    {
+        const TzBox::Uso uso(*Info.Palco);
+        AguardaMensagens(Info.Servicos.Relogio, Info.Servicos.Host, 1000);
+    }
     ModoMic = Ocioso;
     MicAtivo = false;
 }
