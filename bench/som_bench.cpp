@@ -8,9 +8,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "platform/ffmpeg/DecodificadorFaixaCD.h"
 #include "platform/ffmpeg/DecodificadorWave.h"
 #include "platform/sdl/SistemaSomSDL.h"
+#include "platform/sound/AnelQuadros.h"
 #include "platform/sound/EscritorWave.h"
 #include "platform/sound/FonteWave.h"
 #include "platform/sound/MixerSoftware.h"
@@ -251,6 +254,93 @@ BENCHMARK(BM_PeerReprodutorArquivoInteiro)
     ->Arg(1800)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+
+// The peer of the frame ring: the ring the film's sound had before, a start and a count under
+// a lock that each side takes for every call.
+struct AnelComTrava {
+    explicit AnelComTrava(size_t quadros) : dados(2 * quadros), capacidade(quadros) {}
+    std::mutex trava;
+    std::vector<float> dados;
+    size_t capacidade, inicio = 0, cheio = 0;
+    size_t Escreve(const float* s, size_t quadros) {
+        std::lock_guard t(trava);
+        const size_t n = std::min(quadros, capacidade - cheio);
+        size_t fim = (inicio + cheio) % capacidade;
+        for (size_t feito = 0; feito < n;) {
+            const size_t trecho = std::min(n - feito, capacidade - fim);
+            std::memcpy(&dados[2 * fim], s + 2 * feito, trecho * 2 * sizeof(float));
+            feito += trecho;
+            fim = (fim + trecho) % capacidade;
+        }
+        cheio += n;
+        return n;
+    }
+    size_t Le(float* d, size_t quadros) {
+        std::lock_guard t(trava);
+        const size_t n = std::min(quadros, cheio);
+        for (size_t feito = 0; feito < n;) {
+            const size_t trecho = std::min(n - feito, capacidade - inicio);
+            std::memcpy(d + 2 * feito, &dados[2 * inicio], trecho * 2 * sizeof(float));
+            feito += trecho;
+            inicio = (inicio + trecho) % capacidade;
+        }
+        cheio -= n;
+        return n;
+    }
+};
+struct AnelSemTrava : tz::AnelQuadros<float> {
+    explicit AnelSemTrava(size_t quadros) : tz::AnelQuadros<float>(quadros, 2) {}
+};
+
+// One period of the output through a ring: the decoder's side writes 1024 stereo frames, the
+// audio thread's side takes them (one thread here: the cost of the calls).
+template <typename Anel>
+void AnelPeriodo(benchmark::State& state) {
+    Anel anel(65536);
+    std::vector<float> entrada(2 * Periodo, 0.25f), saida(2 * Periodo);
+    for (auto _ : state) {
+        anel.Escreve(entrada.data(), Periodo);
+        anel.Le(saida.data(), Periodo);
+        benchmark::DoNotOptimize(saida.data());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations() * Periodo));
+}
+BENCHMARK(AnelPeriodo<AnelSemTrava>)->Name("BM_AnelPeriodo");
+BENCHMARK(AnelPeriodo<AnelComTrava>)->Name("BM_PeerAnelComTravaPeriodo");
+
+// Ten seconds of stereo frames from one thread to another through a ring, in pieces of 4096
+// (a decoder's) and 512 (a mixer's block): the frames a second it carries.
+template <typename Anel>
+void AnelDuasThreads(benchmark::State& state) {
+    constexpr size_t Total = 10 * Taxa;
+    Anel anel(65536);
+    for (auto _ : state) {
+        std::thread escritor([&] {
+            std::vector<float> pedaco(2 * 4096, 0.25f);
+            for (size_t feito = 0; feito < Total;) {
+                const size_t n = anel.Escreve(pedaco.data(), std::min<size_t>(4096, Total - feito));
+                feito += n;
+                if (n == 0) std::this_thread::yield();
+            }
+        });
+        std::vector<float> bloco(2 * 512);
+        for (size_t lidos = 0; lidos < Total;) {
+            const size_t n = anel.Le(bloco.data(), 512);
+            lidos += n;
+            if (n == 0) std::this_thread::yield();
+        }
+        escritor.join();
+    }
+    state.SetItemsProcessed(int64_t(state.iterations() * Total));
+}
+BENCHMARK(AnelDuasThreads<AnelSemTrava>)
+    ->Name("BM_AnelDuasThreads")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(AnelDuasThreads<AnelComTrava>)
+    ->Name("BM_PeerAnelComTravaDuasThreads")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 
