@@ -6,6 +6,7 @@
 #include "platform/qt/FilaMensagensQt.h"
 #include "platform/qt/JanelaPalco.h"
 #include "platform/qt/RelogioQt.h"
+#include "platform/qt/TraducoesQt.h"
 #include "platform/sdl/CapturaSDL.h"
 #include "platform/sdl/SistemaSomSDL.h"
 #include "platform/servicos/ProvedorDriversPlataforma.h"
@@ -27,6 +28,8 @@ class ServicosPlataforma {
     ServicosPlataforma(const ServicosPlataforma&) = delete;
     ServicosPlataforma& operator=(const ServicosPlataforma&) = delete;
 
+    // Qt's own texts in Portuguese, for every form and dialog of the program.
+    TraducoesQt Traducoes;
     FilaMensagensQt Fila;
     RelogioQt Relogio;
     SistemaSomSDL Som;

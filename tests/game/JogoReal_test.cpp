@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 using teste::Aspas;
 
 TEST(JogoReal, Fase1OGarotoAndaEFecharTrazOTitulo) {
-    if (!teste::TemXvfb()) GTEST_SKIP() << "xvfb-run não está instalado (pacotes xvfb e xauth).";
+    if (const std::string falta = teste::FaltaParaExecucaoReal(); !falta.empty())
+        GTEST_SKIP() << falta;
     ASSERT_EQ(fs::path(TZ_BALUNZE).parent_path().parent_path(), teste::DiscoDeDemonstracao());
     teste::ExecucaoReal execucao;
     // The title program comes back with its settings given.
