@@ -10,7 +10,7 @@
 #include "platform/sdl/CapturaSDL.h"
 #include "platform/sdl/SistemaSomSDL.h"
 #include "platform/servicos/ProvedorDriversPlataforma.h"
-#include "platform/sound/SomDecodificado.h"
+#include "platform/sound/DecodificadorFaixa.h"
 
 namespace tz {
 
@@ -37,8 +37,8 @@ class ServicosPlataforma {
     // The recorder's microphone, on the sound system above (and closed before it).
     CapturaSDL Captura;
 
-    // The decoder of wave files the sound system plays them with (the recordings too).
-    static DecodificadorSom DecodificadorWave();
+    // The decoder the voice player reads the recordings with, a piece at a time.
+    static AbreFaixa AbreGravacao();
 
     // The stage window over a logical area of the screen's size, titled; enlarged unless the
     // user asked for the `original` 1:1 presentation.

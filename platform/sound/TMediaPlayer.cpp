@@ -22,7 +22,7 @@ TMPDeviceTypes TipoPelaExtensao(const std::string& arquivo) {
 }  // namespace
 
 TMediaPlayer::TMediaPlayer(ProvedorDriversMidia& provedor, FilaAvisos& avisos)
-    : provedor_(provedor), avisos_(avisos), vivo_(std::make_shared<char>(0)) {}
+    : provedor_(provedor), avisos_(avisos) {}
 
 TMediaPlayer::~TMediaPlayer() {
     if (driver_) driver_->Fecha();
@@ -79,16 +79,14 @@ void TMediaPlayer::ExigeAberto() {
 }
 
 void TMediaPlayer::PostaNotificacao(TMPNotifyValues valor) {
-    std::weak_ptr<char> vivo = vivo_;
-    avisos_.Posta([this, vivo, valor] {
-        if (vivo.expired()) return;
+    avisos_.Posta(guarda_.SeVivo([this, valor] {
         notifyValue_ = valor;
         if (OnNotify) OnNotify(*this);
-    });
+    }));
 }
 
 void TMediaPlayer::EncerraPendente(TMPNotifyValues valor) {
-    ++sessao_;
+    guarda_.EncerraSessao();
     if (!pendente_) return;
     pendente_ = false;
     PostaNotificacao(valor);
@@ -120,7 +118,7 @@ void TMediaPlayer::Open() {
 void TMediaPlayer::Close() {
     if (!driver_) return;
     // The device goes away with its pending notification: nothing is left to report on.
-    ++sessao_;
+    guarda_.EncerraSessao();
     pendente_ = false;
     driver_->Fecha();
     driver_.reset();
@@ -129,12 +127,10 @@ void TMediaPlayer::Close() {
 }
 
 void TMediaPlayer::Inicia() {
-    const uint64_t sessao = ++sessao_;
-    std::weak_ptr<char> vivo = vivo_;
     // The driver posts this when the play reaches its end; it runs with the other
     // notifications on the program's thread.
-    auto aoTerminar = [this, vivo, sessao] {
-        if (vivo.expired() || sessao != sessao_) return;
+    auto aoTerminar = [this, marca = guarda_.NovaSessao()] {
+        if (!marca.Vale()) return;
         pausado_ = false;
         if (!pendente_) return;
         pendente_ = false;

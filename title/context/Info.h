@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/Mensagens.h"
-#include "platform/sound/SomDecodificado.h"
+#include "platform/sound/DecodificadorFaixa.h"
 #include "title/context/TamanhoPalco.h"
 
 namespace tz {
@@ -34,7 +34,7 @@ class TzBox;
 struct ServicosKaraoke {
     ::tz::Mixer& Mixer;
     CapturaAudio& Captura;
-    DecodificadorSom Decodifica;
+    AbreFaixa AbreGravacao;
     DialogosGravacao& Gravacao;
 };
 

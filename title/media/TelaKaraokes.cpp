@@ -66,7 +66,8 @@ tTelaKaraokes::tTelaKaraokes(TInfo& info) : tTelaBase(info) {
     Gravador->Taxa = 22050;
     Gravador->TamanhoBuffer = 4096;
     Gravador->NumBuffers = 20;
-    Reprodutor = std::make_unique<::tz::Reprodutor>(sk.Mixer, Info.Servicos.Avisos, sk.Decodifica);
+    Reprodutor =
+        std::make_unique<::tz::Reprodutor>(sk.Mixer, Info.Servicos.Avisos, sk.AbreGravacao);
     const auto linhaCD = [this](bool parar, bool pausa, bool tocar) {
         CDParar->Habilita(parar);
         CDPausa->Habilita(pausa);

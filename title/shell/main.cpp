@@ -59,8 +59,8 @@ int Executa(QApplication& app) {
                             preferencias,
                             impressao};
     DialogosGravacaoQt gravacao(som.Mixer(), &janela);
-    ServicosKaraoke karaoke{som.Mixer(), plataforma.Captura,
-                            ServicosPlataforma::DecodificadorWave(), gravacao};
+    ServicosKaraoke karaoke{som.Mixer(), plataforma.Captura, ServicosPlataforma::AbreGravacao(),
+                            gravacao};
     servicos.Karaoke = &karaoke;
     ConfiguracaoPrincipal config;
     config.CaminhoPrograma = sistema.CaminhoPrograma();
