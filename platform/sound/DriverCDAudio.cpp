@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "base/DiscoArquivos.h"
 #include "platform/sound/DiscoCD.h"
 
 namespace tz {
@@ -200,9 +201,7 @@ DriverCDAudio::~DriverCDAudio() {
 
 int DriverCDAudio::Abre(const std::string& pastaDisco) {
     Fecha();
-    std::error_code erro;
-    if (pastaDisco.empty() || !std::filesystem::is_directory(pastaDisco, erro))
-        return erros_midia::DispositivoNaoPronto;
+    if (pastaDisco.empty() || !EhPastaDisco(pastaDisco)) return erros_midia::DispositivoNaoPronto;
     const auto achadas = ProcuraFaixas(pastaDisco);
     faixas_.assign(achadas.empty() ? 0 : size_t(achadas.rbegin()->first), Faixa{});
     int64_t inicio = 0;
@@ -216,7 +215,7 @@ int DriverCDAudio::Abre(const std::string& pastaDisco) {
         }
         f.Caminho = a->second;
         f.Erro = erros_midia::ArquivoInvalido;
-        if (!std::filesystem::is_regular_file(f.Caminho, erro)) continue;
+        if (!EhArquivoDisco(f.Caminho)) continue;
         const auto d = abreFaixa_ ? abreFaixa_(f.Caminho, taxa_) : nullptr;
         if (!d || d->Quadros() <= 0 || d->Quadros() > MinutosMaximos * 60 * taxa_) continue;
         f.Quadros = d->Quadros();

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "SpriteBotao.h"
+#include "base/DiscoArquivos.h"
 #include "engine/TzBox.h"
 #include "title/context/Info.h"
 
@@ -20,8 +21,7 @@ tSetasPaginas::tSetasPaginas(TInfo& info, TzSprite& Modelo, const Frames& f) : i
 }
 
 bool tSetasPaginas::PaginaExiste(int32_t pagina) const {
-    std::error_code erro;
-    return std::filesystem::is_regular_file(info_.CaminhoArquivoTela("_bg", pagina, ".bmp"), erro);
+    return EhArquivoDisco(info_.CaminhoArquivoTela("_bg", pagina, ".bmp"));
 }
 
 void tSetasPaginas::MostraSetas() {
