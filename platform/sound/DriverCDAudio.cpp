@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "base/DiscoArquivos.h"
 #include "platform/sound/AnelQuadros.h"
 #include "platform/sound/DiscoCD.h"
 
@@ -183,9 +184,7 @@ DriverCDAudio::~DriverCDAudio() {
 
 int DriverCDAudio::Abre(const std::string& pastaDisco) {
     Fecha();
-    std::error_code erro;
-    if (pastaDisco.empty() || !std::filesystem::is_directory(pastaDisco, erro))
-        return erros_midia::DispositivoNaoPronto;
+    if (pastaDisco.empty() || !EhPastaDisco(pastaDisco)) return erros_midia::DispositivoNaoPronto;
     const auto achadas = ProcuraFaixas(pastaDisco);
     faixas_.assign(achadas.empty() ? 0 : size_t(achadas.rbegin()->first), Faixa{});
     int64_t inicio = 0;
@@ -200,7 +199,7 @@ int DriverCDAudio::Abre(const std::string& pastaDisco) {
         }
         f.Caminho = a->second;
         f.Erro = erros_midia::ArquivoInvalido;
-        if (!std::filesystem::is_regular_file(f.Caminho, erro)) continue;
+        if (!EhArquivoDisco(f.Caminho)) continue;
         const auto d = abreFaixa_ ? abreFaixa_(f.Caminho, taxa_) : nullptr;
         // A wave cut short keeps the length its header gives, the rest silence: the tracks
         // after it stay where the disc has them, and its song never runs into the next one.

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "base/DiscoArquivos.h"
+
 namespace tz {
 
 namespace {
@@ -252,8 +254,7 @@ TMPModes TMediaPlayer::Mode() const {
 }
 
 bool AbreSemErro(ProvedorDriversMidia& provedor, FilaAvisos& avisos, const std::string& arquivo) {
-    std::error_code erro;
-    if (!std::filesystem::is_regular_file(arquivo, erro)) return false;
+    if (!EhArquivoDisco(arquivo)) return false;
     try {
         TMediaPlayer player(provedor, avisos);
         player.AutoRewind = false;
