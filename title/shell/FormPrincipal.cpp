@@ -11,6 +11,7 @@
 #include "platform/Sistema.h"
 #include "platform/Teclado.h"
 #include "title/context/JanelaVolume.h"
+#include "title/context/Jogos.h"
 #include "title/context/MensagensTela.h"
 #include "title/screens/TelaBase.h"
 #include "title/shell/FabricaTelas.h"
@@ -299,27 +300,30 @@ void TfPrincipal::FormClose() {
                 0, larguraTela_, alturaTela_, 0, 0);
             servicos_.Host.Apresenta();
         }
-        IniciaJogo();
+        if (!IniciaJogo()) {
+            // The game did not open: the title program stays, on the room view it left.
+            fechando_ = false;
+            Info->Jogo = 0;
+            servicos_.Cursor.DefineCursorAplicacao(cursores::crDefault);
+            servicos_.Dialogos.Mensagem(TextoJogoNaoAbriu, "Ok", "Aviso");
+            servicos_.Fila.Posta(id_, Mensagem{WM_QUARTO, Info->Quarto, 0, 0});
+            return;
+        }
     }
     Termina(SaidaNormal);
 }
 
-void TfPrincipal::IniciaJogo() {
-    std::string programa, titulo;
-    if (Info->Jogo == 1) {
-        programa = Info->DiretorioPrograma + "Jogo1\\balunze.exe";
-        titulo = "Balunzé, balunzé";
-    } else if (Info->Jogo == 2) {
-        programa = Info->DiretorioPrograma + "Jogo2\\trolero.exe";
-        titulo = "Trolerô";
-    } else {
-        return;
-    }
+bool TfPrincipal::IniciaJogo() {
+    const JogoDoDisco jogo = JogoNumero(Info->Jogo);
+    if (jogo.Programa.empty()) return true;
     // The game gets this program's path and "@" as two arguments, so that it can start the
     // title again with a room view when it ends.
-    const ResultadoExecucao r = servicos_.Sistema.Executa(programa, {config_.CaminhoPrograma, "@"});
-    if (!r.Sucesso()) return;
-    EsperaJanela(servicos_.Sistema, servicos_.Fila, servicos_.Relogio, titulo, r.Processo);
+    const ResultadoExecucao r = servicos_.Sistema.Executa(Info->DiretorioPrograma + jogo.Programa,
+                                                          {config_.CaminhoPrograma, "@"});
+    if (!r.Sucesso()) return false;
+    // A game whose process ends before its window shows has not opened either.
+    return EsperaJanela(servicos_.Sistema, servicos_.Fila, servicos_.Relogio, jogo.Titulo,
+                        r.Processo) != FimEspera::ProcessoTerminou;
 }
 
 }  // namespace tz
