@@ -12,36 +12,16 @@
 
 namespace tz {
 
-namespace {
-
-// The path in lower case as the message shows it: ASCII letters and the accented capitals
-// of Latin-1 (two bytes in UTF-8, 0xC3 0x80..0x9E but the multiplication sign).
-std::string Minusculas(const std::string& s) {
-    std::string r = s;
-    for (size_t i = 0; i < r.size(); ++i) {
-        const auto c = static_cast<unsigned char>(r[i]);
-        if (c >= 'A' && c <= 'Z') {
-            r[i] = static_cast<char>(c - 'A' + 'a');
-        } else if (c == 0xC3 && i + 1 < r.size()) {
-            const auto d = static_cast<unsigned char>(r[i + 1]);
-            if (d >= 0x80 && d <= 0x9E && d != 0x97) r[i + 1] = static_cast<char>(d + 0x20);
-            ++i;
-        }
-    }
-    return r;
-}
-
-}  // namespace
-
 tTelaBase::tTelaBase(TInfo& info) : Info(info) {
     TzBox& palco = *Info.Palco;
     palco.AtivaDicas(true);
+    // The message names the file as it was looked for, so that a parent finds it on a disc
+    // that tells capitals from small letters.
+    const std::string fundo = Info.CaminhoArquivoTela("_bg", 0, ".bmp");
     try {
-        palco.Fundo.CarregaArquivo(Info.CaminhoArquivoTela("_bg", 0, ".bmp"), &palco.Paleta);
+        palco.Fundo.CarregaArquivo(fundo, &palco.Paleta);
     } catch (const ErroAberturaArquivo&) {
-        EncerraComMensagem("Erro na leitura do arquivo " +
-                               Minusculas(Info.NomeArquivoTela("_bg", 0, ".bmp")) + ".",
-                           "Erro");
+        EncerraComMensagem("Erro na leitura do arquivo " + fundo + ".", "Erro");
     }
     palco.AplicaPaleta();
     palco.Redesenha();

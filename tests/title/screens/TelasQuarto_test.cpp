@@ -284,7 +284,8 @@ TEST(QuartosFilme, CabecalhoQueMenteSobreOsQuadrosNaoPrendeOPrograma) {
     EXPECT_TRUE(b.Dialogos.Mensagens.empty());
 }
 
-// A missing background ends the program with the path in lower case; no screen is built.
+// A missing background ends the program with the path as it was looked for (the disc's
+// folder "TzDisco_..." and "GE" with their capitals); no screen is built.
 TEST_F(Quartos, FundoQueFaltaEncerraOPrograma) {
     AmbienteTelas b;
     std::filesystem::remove(b.ParaAlterar("GE/GEF_bg00.bmp"));
@@ -292,14 +293,12 @@ TEST_F(Quartos, FundoQueFaltaEncerraOPrograma) {
     b.Posta(WM_QUARTO, 0);
     EXPECT_EQ(b.Tela, nullptr);
     EXPECT_TRUE(b.Encerrado);
-    std::string esperado = b.Disco.string() + "/ge/gef_bg00.bmp";
-    for (char& ch : esperado) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const std::string esperado = b.Disco.string() + "/GE/GEF_bg00.bmp";
     ASSERT_EQ(b.Dialogos.Mensagens.size(), 1u);
     EXPECT_EQ(b.Dialogos.Mensagens[0],
               (DialogosNulos::ChamadaMensagem{"Erro na leitura do arquivo " + esperado + ".",
                                               "Encerrar", "Erro"}));
-    // The disc's folder is named with capitals ("TzDisco_..."): the text shows them lowered.
-    EXPECT_NE(esperado.find("/tzdisco_"), std::string::npos);
+    EXPECT_NE(esperado.find("/TzDisco_"), std::string::npos);
 }
 
 }  // namespace
