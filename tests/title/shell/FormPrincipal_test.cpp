@@ -205,7 +205,7 @@ TEST_F(Principal, MensagensDeTela) {
     Posta(WM_CREDITOS);
     EXPECT_EQ(Tela(), "");
     ASSERT_EQ(a.Dialogos.Mensagens.size(), 1u);
-    EXPECT_NE(a.Dialogos.Mensagens[0].Texto.find("cec_bg00.bmp"), std::string::npos);
+    EXPECT_NE(a.Dialogos.Mensagens[0].Texto.find("CE/CEC_bg00.bmp."), std::string::npos);
     EXPECT_TRUE(f->Terminado());
     EXPECT_EQ(log.back(), "FimAplicacao");
     Posta(WM_QUARTO, 0);
