@@ -28,6 +28,8 @@ class TFWizzard : public QDialog {
   public:
     static constexpr const char* TextoConcluida = "Instalação concluída com êxito!";
     static constexpr const char* TextoErroGrupo = "Erro ao tentar criar o grupo de programas";
+    // The recordings' folder that cannot be made.
+    static std::string TextoErroPasta(const std::string& pasta);
 
     TFWizzard(ServicosInstalador& servicos, TFVerificarCanais& canais,
               TFProcurarDiretorio& procurar, TFAguarde& aguarde, QWidget* dono = nullptr);
