@@ -51,12 +51,14 @@ class DialogosJogoFalsos : public DialogosJogo {
     }
     int Senha(std::string& texto) override {
         Chamadas.push_back("senha");
+        if (NoModal) NoModal();
         SenhaMostrada = texto;
         if (!TextoSenha.empty()) texto = TextoSenha;
         return ResultadoSenha;
     }
     int Sair() override {
         Chamadas.push_back("sair");
+        if (NoModal) NoModal();
         return ResultadoSair;
     }
     void Ajuda() override {
@@ -68,6 +70,8 @@ class DialogosJogoFalsos : public DialogosJogo {
     std::string SenhaMostrada, TextoSenha;
     int ResultadoSenha = 2, ResultadoSair = 2;
     std::function<void()> AoAjudar;
+    // What happens while the password or the close question is open (a modal loop).
+    std::function<void()> NoModal;
 };
 
 struct OpcoesArte {

@@ -10,6 +10,7 @@
 //   TZ_CAMINHADA_MOSTRA=1     print each event as it is done (a seed that crashes the process)
 //
 // Each seed is printed as its walk begins, so that a crash names it too.
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -92,5 +93,27 @@ class Caminhada {
     bool mostra_;
     std::vector<std::string> eventos_;
 };
+
+// Walks one part of the seeds with walkers of type W (built from a seed; Anda(events) returns
+// the report of a failure, empty when every check held) and returns the reports of the seeds
+// that failed; prints the pace.
+template <class W>
+std::vector<std::string> AndaSementes(uint64_t sementes, uint64_t eventos, int parte, int partes) {
+    eventos = NumeroDoAmbiente("TZ_CAMINHADA_EVENTOS", eventos);
+    const auto inicio = std::chrono::steady_clock::now();
+    uint64_t feitos = 0;
+    std::vector<std::string> falhas;
+    for (uint64_t semente : SementesDaParte(sementes, parte, partes)) {
+        W w(semente);
+        if (std::string f = w.Anda(eventos); !f.empty()) falhas.push_back(std::move(f));
+        feitos += eventos;
+    }
+    const double s =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    if (feitos > 0 && s > 0)
+        std::printf("%llu eventos em %.1f s: %.0f eventos/s\n",
+                    static_cast<unsigned long long>(feitos), s, static_cast<double>(feitos) / s);
+    return falhas;
+}
 
 }  // namespace tz::teste

@@ -6,8 +6,6 @@
 // cursor is the one of the object under the mouse or the stage's own.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <exception>
 #include <typeinfo>
 
@@ -191,21 +189,8 @@ constexpr int Partes = 5;
 class CaminhanteTitulo : public ::testing::TestWithParam<int> {};
 
 TEST_P(CaminhanteTitulo, SementesSemFalha) {
-    const uint64_t eventos = NumeroDoAmbiente("TZ_CAMINHADA_EVENTOS", EventosCI);
-    const auto inicio = std::chrono::steady_clock::now();
-    uint64_t feitos = 0;
-    for (uint64_t semente : SementesDaParte(SementesCI, GetParam(), Partes)) {
-        Caminhante w(semente);
-        const std::string falha = w.Anda(eventos);
-        // Every failing seed is told, not only the first.
-        if (!falha.empty()) ADD_FAILURE() << falha;
-        feitos += eventos;
-    }
-    const double s =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-    if (feitos > 0 && s > 0)
-        std::printf("%llu eventos em %.1f s: %.0f eventos/s\n",
-                    static_cast<unsigned long long>(feitos), s, feitos / s);
+    for (const std::string& f : AndaSementes<Caminhante>(SementesCI, EventosCI, GetParam(), Partes))
+        ADD_FAILURE() << f;
 }
 
 INSTANTIATE_TEST_SUITE_P(Partes, CaminhanteTitulo, ::testing::Range(0, Partes));
