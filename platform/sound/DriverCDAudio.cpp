@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "base/DiscoArquivos.h"
 #include "platform/sound/AnelQuadros.h"
 #include "platform/sound/DiscoCD.h"
 
@@ -183,9 +184,7 @@ DriverCDAudio::~DriverCDAudio() {
 
 int DriverCDAudio::Abre(const std::string& pastaDisco) {
     Fecha();
-    std::error_code erro;
-    if (pastaDisco.empty() || !std::filesystem::is_directory(pastaDisco, erro))
-        return erros_midia::DispositivoNaoPronto;
+    if (pastaDisco.empty() || !EhPastaDisco(pastaDisco)) return erros_midia::DispositivoNaoPronto;
     const auto achadas = ProcuraFaixas(pastaDisco);
     faixas_.assign(achadas.empty() ? 0 : size_t(achadas.rbegin()->first), Faixa{});
     int64_t inicio = 0;
@@ -194,19 +193,26 @@ int DriverCDAudio::Abre(const std::string& pastaDisco) {
         f.Inicio = inicio;
         const auto a = achadas.find(int(i) + 1);
         if (a == achadas.end()) {
-            f.Erro = erros_midia::ForaDoIntervalo;
+            f.Caminho = NomeFaixaAusente(pastaDisco, int(i) + 1);
+            f.Erro = erros_midia::ArquivoNaoEncontrado;
             continue;
         }
         f.Caminho = a->second;
         f.Erro = erros_midia::ArquivoInvalido;
-        if (!std::filesystem::is_regular_file(f.Caminho, erro)) continue;
+        if (!EhArquivoDisco(f.Caminho)) continue;
         const auto d = abreFaixa_ ? abreFaixa_(f.Caminho, taxa_) : nullptr;
-        if (!d || d->Quadros() <= 0 || d->Quadros() > MinutosMaximos * 60 * taxa_) continue;
-        f.Quadros = d->Quadros();
+        // A wave cut short keeps the length its header gives, the rest silence: the tracks
+        // after it stay where the disc has them, and its song never runs into the next one.
+        const int64_t quadros =
+            d ? std::max(d->Quadros(), QuadrosDeclaradosWave(f.Caminho, taxa_)) : 0;
+        if (quadros <= 0 || quadros > MinutosMaximos * 60 * taxa_) continue;
+        f.Quadros = quadros;
         f.Erro = erros_midia::Nenhum;
         inicio += f.Quadros;
     }
     total_ = inicio;
+    pasta_ = pastaDisco;
+    arquivoErro_.clear();
     estado_->faixas = faixas_;
     estado_->total = total_;
     estado_->Recomeca(0);
@@ -290,7 +296,11 @@ int DriverCDAudio::Para() {
 
 int DriverCDAudio::Posiciona(int64_t posicao) {
     int64_t amostra = 0;
-    if (const int erro = Converte(posicao, amostra)) return erro;
+    if (const int erro = Converte(posicao, amostra)) {
+        arquivoErro_ = ArquivoDaPosicao(posicao, erro);
+        return erro;
+    }
+    arquivoErro_.clear();
     Para();
     if (amostra != posicao_) estado_->Recomeca(amostra);
     posicao_ = amostra;
@@ -380,8 +390,9 @@ int DriverCDAudio::Converte(int64_t posicao, int64_t& amostra) const {
         default: {
             const int faixa = tmsf::Faixa(posicao);
             const tmsf::Tempo t = tmsf::TempoTMSF(posicao);
-            if (faixa < 1 || faixa > int(faixas_.size()) || !tmsf::Valido(t))
-                return erros_midia::ForaDoIntervalo;
+            if (faixa < 1 || !tmsf::Valido(t)) return erros_midia::ForaDoIntervalo;
+            // A track past the last file is missing as one between two files is.
+            if (faixa > int(faixas_.size())) return erros_midia::ArquivoNaoEncontrado;
             const Faixa& f = faixas_[size_t(faixa) - 1];
             if (f.Quadros == 0) return f.Erro;
             const int64_t dentro = tmsf::Amostras(t, taxa_);
@@ -392,9 +403,20 @@ int DriverCDAudio::Converte(int64_t posicao, int64_t& amostra) const {
     }
 }
 
+std::string DriverCDAudio::ArquivoDaPosicao(int64_t posicao, int erro) const {
+    if (formato_ != TMPTimeFormats::tfTMSF ||
+        (erro != erros_midia::ArquivoNaoEncontrado && erro != erros_midia::ArquivoInvalido))
+        return {};
+    const int faixa = tmsf::Faixa(posicao);
+    if (faixa >= 1 && faixa <= int(faixas_.size())) return faixas_[size_t(faixa) - 1].Caminho;
+    return NomeFaixaAusente(pasta_, faixa);
+}
+
 int DriverCDAudio::ConferePosicao(int64_t posicao) const {
     int64_t amostra = 0;
-    return Converte(posicao, amostra);
+    const int erro = Converte(posicao, amostra);
+    arquivoErro_ = erro ? ArquivoDaPosicao(posicao, erro) : std::string();
+    return erro;
 }
 
 int64_t DriverCDAudio::InicioFaixa(int faixa) const {

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "base/DiscoArquivos.h"
+
 namespace tz {
 
 namespace {
@@ -60,13 +62,23 @@ std::string TMediaPlayer::TextoErro(int codigo) {
     }
 }
 
-std::string TMediaPlayer::ErrorMessage() const {
-    // A file the device refuses is named, so that the user knows which one is damaged.
-    if (erro_ == erros_midia::ArquivoInvalido && !FileName.empty())
-        return "O arquivo " + FileName +
+std::string TMediaPlayer::TextoErroArquivo(int codigo, const std::string& arquivo) {
+    if (arquivo.empty()) return TextoErro(codigo);
+    if (codigo == erros_midia::ArquivoInvalido)
+        return "O arquivo " + arquivo +
                " não pode ser tocado pelo dispositivo de mídia. O arquivo pode estar danificado "
                "ou em formato incorreto.";
-    return TextoErro(erro_);
+    if (codigo == erros_midia::ArquivoNaoEncontrado)
+        return "Não foi possível encontrar o arquivo " + arquivo +
+               ". Verifique se o caminho e o nome do arquivo estão corretos.";
+    return TextoErro(codigo);
+}
+
+std::string TMediaPlayer::ErrorMessage() const {
+    // A file the device refuses or cannot find is named, so that the user knows which one is
+    // damaged: the one the device names (a track of the disc), else the one opened.
+    const std::string doDriver = driver_ ? driver_->ArquivoErro() : std::string();
+    return TextoErroArquivo(erro_, doDriver.empty() ? FileName : doDriver);
 }
 
 void TMediaPlayer::Confere(int codigo) {
@@ -242,8 +254,7 @@ TMPModes TMediaPlayer::Mode() const {
 }
 
 bool AbreSemErro(ProvedorDriversMidia& provedor, FilaAvisos& avisos, const std::string& arquivo) {
-    std::error_code erro;
-    if (!std::filesystem::is_regular_file(arquivo, erro)) return false;
+    if (!EhArquivoDisco(arquivo)) return false;
     try {
         TMediaPlayer player(provedor, avisos);
         player.AutoRewind = false;

@@ -85,6 +85,8 @@ class TMediaPlayer {
     bool Aberto() const { return driver_ != nullptr; }
 
     static std::string TextoErro(int codigo);
+    // The same naming the file it is about, for the codes that concern a file (275, 296).
+    static std::string TextoErroArquivo(int codigo, const std::string& arquivo);
 
   protected:
     // For the players built on this one that give several commands for one of their own and
