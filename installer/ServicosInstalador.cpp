@@ -4,6 +4,7 @@
 
 #include "platform/CaminhoDisco.h"
 #include "platform/Dialogos.h"
+#include "platform/OpcoesPrograma.h"
 
 namespace tz {
 
@@ -20,6 +21,11 @@ void ServicosInstalador::FalhaRegistro(const ErroRegistro* erro) {
         texto += std::string("\n") + registro::TextoDiscoCheio;
     Dialogos.Mensagem(texto, "Fechar", "Erro");
     Encerra(1);
+}
+
+std::vector<std::string> ServicosInstalador::ArgumentosDisco() const {
+    if (Programas() == PastaInstalador) return {};
+    return OpcoesPrograma::ComDisco(PastaInstalador, {});
 }
 
 AtalhosMenu::Lugares ServicosInstalador::LugaresMenu(const std::string& programas) const {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <tuple>
 
+#include "base/DiscoArquivos.h"
 #include "platform/CaminhoDisco.h"
 
 namespace tz {
@@ -100,19 +101,25 @@ int NumeroFaixa(const std::string& nomeArquivo) {
 
 std::map<int, std::string> ProcuraFaixas(const std::string& pastaDisco) {
     std::map<int, std::string> faixas;
-    std::error_code erro;
+    // A disc image's or a drive's own audio tracks are the disc's tracks, counted from its
+    // first audio track (on a mixed disc track 1 is the data).
+    if (auto m = MontagensDisco::Acha(pastaDisco); m && m->Relativo.empty()) {
+        int n = 0;
+        for (const FaixaAudio& f : m->Disco->Faixas())
+            faixas[++n] = m->Raiz + "/" + NomeFaixaAudio(f.Numero);
+        if (!faixas.empty()) return faixas;
+    }
     const std::string pasta = CaminhoDisco::Resolve(pastaDisco + "/cdaudio");
-    if (!std::filesystem::is_directory(pasta, erro)) return faixas;
+    if (!EhPastaDisco(pasta)) return faixas;
     // The best candidate for each number: the lowest (spelling, extension, name).
     std::map<int, std::tuple<int, int, std::string>> melhor;
-    for (std::filesystem::directory_iterator it(pasta, erro), fim; !erro && it != fim;
-         it.increment(erro)) {
-        const std::filesystem::path& p = it->path();
+    for (const EntradaDisco& e : ListaPastaDisco(pasta)) {
+        const std::filesystem::path p(e.Nome);
         const int ext = PosicaoExtensao(p.extension().string());
         if (ext < 0) continue;
         const auto [n, usual] = NumeroRadical(p.stem().string());
         if (n == 0) continue;
-        std::tuple<int, int, std::string> chave{usual ? 0 : 1, ext, p.filename().string()};
+        std::tuple<int, int, std::string> chave{usual ? 0 : 1, ext, e.Nome};
         auto m = melhor.find(n);
         if (m == melhor.end() || chave < m->second) melhor[n] = chave;
     }

@@ -11,7 +11,9 @@ namespace tz {
 // "track1", "01"), all without regard to case. By track number, full paths. When two files
 // give the same number, "trackNN" wins over the other spellings, then .wav, .flac, .ogg, .mp3
 // in that order. Entries that are no files (a folder with a track's name) are listed too: the
-// track is there but cannot be read.
+// track is there but cannot be read. On a mounted disc image or drive with audio tracks, its
+// tracks instead, counted from the first audio track ("IMAGE/Track02.cda" is track 1 when
+// track 1 is data).
 std::map<int, std::string> ProcuraFaixas(const std::string& pastaDisco);
 
 // The track number a file name gives, 0 for a name that is no track.

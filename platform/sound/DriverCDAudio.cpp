@@ -4,11 +4,12 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <thread>
 
+#include "base/DiscoArquivos.h"
+#include "platform/sound/AnelQuadros.h"
 #include "platform/sound/DiscoCD.h"
 
 namespace tz {
@@ -36,7 +37,7 @@ bool DecodificadorFaixa::Salta(int64_t quadros) {
 }
 
 struct DriverCDAudio::Estado {
-    Estado(int t, AbreFaixa a) : taxa(t), abre(std::move(a)), anel(2 * Capacidade) {}
+    Estado(int t, AbreFaixa a) : taxa(t), abre(std::move(a)) {}
 
     const int taxa;
     const AbreFaixa abre;
@@ -46,9 +47,7 @@ struct DriverCDAudio::Estado {
 
     // Decoded frames, written by the decoding thread and read by the audio thread. `base` is
     // the disc frame of the first frame written since the last seek.
-    std::vector<float> anel;
-    std::atomic<uint64_t> escritos{0};
-    std::atomic<uint64_t> lidos{0};
+    AnelQuadros<float> anel{Capacidade, 2};
     std::atomic<bool> fimEscrito{false};
     int64_t base = 0;
 
@@ -67,8 +66,7 @@ struct DriverCDAudio::Estado {
     std::atomic<bool> tocando{false};
 
     void Recomeca(int64_t inicio) {
-        escritos = 0;
-        lidos = 0;
+        anel.Esvazia();
         fimEscrito = false;
         base = inicio;
         decodificador.reset();
@@ -92,15 +90,13 @@ struct DriverCDAudio::Estado {
     void Decodifica() {
         std::vector<float> pedaco(2 * Pedaco);
         while (!Parando()) {
-            const uint64_t w = escritos.load(std::memory_order_relaxed);
-            const int64_t quadro = base + int64_t(w);
+            const int64_t quadro = base + int64_t(anel.TotalEscritos());
             const int k = quadro < total ? IndiceFaixa(quadro) : -1;
             if (k < 0) {
                 fimEscrito.store(true, std::memory_order_release);
                 return;
             }
-            const size_t livre = Capacidade - size_t(w - lidos.load(std::memory_order_acquire));
-            if (livre < Pedaco) {
+            if (anel.Livres() < Pedaco) {
                 std::unique_lock t(travaFio);
                 acorda.wait_for(t, std::chrono::milliseconds(5), [&] { return parar; });
                 continue;
@@ -129,12 +125,7 @@ struct DriverCDAudio::Estado {
                 std::fill(pedaco.begin() + std::ptrdiff_t(2 * feitos),
                           pedaco.begin() + std::ptrdiff_t(2 * n), 0.0f);
             }
-            const size_t i = size_t(w % Capacidade);
-            const size_t primeiro = std::min(n, Capacidade - i);
-            std::memcpy(anel.data() + 2 * i, pedaco.data(), 2 * primeiro * sizeof(float));
-            std::memcpy(anel.data(), pedaco.data() + 2 * primeiro,
-                        2 * (n - primeiro) * sizeof(float));
-            escritos.store(w + n, std::memory_order_release);
+            anel.Escreve(pedaco.data(), n);
         }
     }
 };
@@ -151,15 +142,8 @@ class FonteCD : public FonteSom {
         DriverCDAudio::Estado& e = *e_;
         if (e.fonteAtual.load(std::memory_order_acquire) != this) return 0;
         const bool fim = e.fimEscrito.load(std::memory_order_acquire);
-        const uint64_t w = e.escritos.load(std::memory_order_acquire);
-        const uint64_t r = e.lidos.load(std::memory_order_relaxed);
-        const size_t n = size_t(std::min<uint64_t>(quadros, w - r));
-        const size_t i = size_t(r % Capacidade);
-        const size_t primeiro = std::min(n, Capacidade - i);
-        std::memcpy(saida, e.anel.data() + 2 * i, 2 * primeiro * sizeof(float));
-        std::memcpy(saida + 2 * primeiro, e.anel.data(), 2 * (n - primeiro) * sizeof(float));
-        e.lidos.store(r + n, std::memory_order_release);
-        if (fim && r + n == w) e.tocando.store(false);
+        const size_t n = e.anel.Le(saida, quadros);
+        if (fim && e.anel.Usados() == 0) e.tocando.store(false);
         if (n == quadros) return n;
         if (fim) return n;
         // The decoder is behind: silence that the position does not count.
@@ -200,9 +184,7 @@ DriverCDAudio::~DriverCDAudio() {
 
 int DriverCDAudio::Abre(const std::string& pastaDisco) {
     Fecha();
-    std::error_code erro;
-    if (pastaDisco.empty() || !std::filesystem::is_directory(pastaDisco, erro))
-        return erros_midia::DispositivoNaoPronto;
+    if (pastaDisco.empty() || !EhPastaDisco(pastaDisco)) return erros_midia::DispositivoNaoPronto;
     const auto achadas = ProcuraFaixas(pastaDisco);
     faixas_.assign(achadas.empty() ? 0 : size_t(achadas.rbegin()->first), Faixa{});
     int64_t inicio = 0;
@@ -217,7 +199,7 @@ int DriverCDAudio::Abre(const std::string& pastaDisco) {
         }
         f.Caminho = a->second;
         f.Erro = erros_midia::ArquivoInvalido;
-        if (!std::filesystem::is_regular_file(f.Caminho, erro)) continue;
+        if (!EhArquivoDisco(f.Caminho)) continue;
         const auto d = abreFaixa_ ? abreFaixa_(f.Caminho, taxa_) : nullptr;
         // A wave cut short keeps the length its header gives, the rest silence: the tracks
         // after it stay where the disc has them, and its song never runs into the next one.
@@ -307,7 +289,7 @@ int DriverCDAudio::Para() {
     // After this the mixer no longer reads the ring: the position is what it took.
     if (fonte) mixer_.Desconecta(fonte);
     ParaDecodificacao();
-    posicao_ = e.base + int64_t(e.lidos.load());
+    posicao_ = e.base + int64_t(e.anel.TotalLidos());
     emCurso_ = false;
     return erros_midia::Nenhum;
 }
@@ -326,7 +308,7 @@ int DriverCDAudio::Posiciona(int64_t posicao) {
 }
 
 int64_t DriverCDAudio::PosicaoAmostras() const {
-    return emCurso_ ? estado_->base + int64_t(estado_->lidos.load()) : posicao_;
+    return emCurso_ ? estado_->base + int64_t(estado_->anel.TotalLidos()) : posicao_;
 }
 
 int64_t DriverCDAudio::Posicao() const {
@@ -346,7 +328,7 @@ bool DriverCDAudio::NoFim() const {
 }
 
 int64_t DriverCDAudio::QuadrosAdiantados() const {
-    return int64_t(estado_->escritos.load() - estado_->lidos.load());
+    return int64_t(estado_->anel.Usados());
 }
 
 bool DriverCDAudio::DecodificacaoNoFim() const {

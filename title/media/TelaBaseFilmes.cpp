@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/DiscoArquivos.h"
 #include "engine/TzBox.h"
 #include "platform/Dialogos.h"
 #include "platform/sound/TMediaPlayer.h"
@@ -12,8 +13,7 @@ namespace tz {
 namespace {
 
 bool Existe(const std::string& arquivo) {
-    std::error_code erro;
-    return std::filesystem::is_regular_file(arquivo, erro);
+    return EhArquivoDisco(arquivo);
 }
 
 struct RetanguloPainel {

@@ -76,7 +76,8 @@ tTelaKaraokes::tTelaKaraokes(TInfo& info) : tTelaBase(info) {
     Gravador->Taxa = 22050;
     Gravador->TamanhoBuffer = 4096;
     Gravador->NumBuffers = 20;
-    Reprodutor = std::make_unique<::tz::Reprodutor>(sk.Mixer, Info.Servicos.Avisos, sk.Decodifica);
+    Reprodutor =
+        std::make_unique<::tz::Reprodutor>(sk.Mixer, Info.Servicos.Avisos, sk.AbreGravacao);
     const auto linhaCD = [this](bool parar, bool pausa, bool tocar) {
         CDParar->Habilita(parar);
         CDPausa->Habilita(pausa);
@@ -209,7 +210,7 @@ void tTelaKaraokes::Liga(TzSprite* Sprite, std::function<void()> Acao) {
 }
 
 void tTelaKaraokes::Trata(void (tTelaKaraokes::*Tique)()) {
-    Relogio->SetOnTimer([this, Tique](TTimer&) { (this->*Tique)(); });
+    Relogio->SetOnTimer(NoTique([this, Tique] { (this->*Tique)(); }));
 }
 
 void tTelaKaraokes::MudaEstado(uint8_t estado) {
@@ -593,8 +594,12 @@ void tTelaKaraokes::PararMic() {
         MicParar->Habilita(false);
     }
     // A second during which the window goes on handling its messages: the recorder's and the
-    // player's last events arrive in it.
-    AguardaMensagens(Info.Servicos.Relogio, Info.Servicos.Host, 1000);
+    // player's last events arrive in it; the stage is in use meanwhile, so no screen message
+    // handled in it frees this screen.
+    {
+        const TzBox::Uso uso(*Info.Palco);
+        AguardaMensagens(Info.Servicos.Relogio, Info.Servicos.Host, 1000);
+    }
     ModoMic = Ocioso;
     MicAtivo = false;
 }

@@ -4,6 +4,7 @@
 
 #include "SpriteBotao.h"
 #include "TelaBase.h"
+#include "base/DiscoArquivos.h"
 #include "base/Erros.h"
 #include "engine/TzBox.h"
 #include "platform/Dialogos.h"
@@ -23,8 +24,7 @@ tSetasPaginas::tSetasPaginas(TInfo& info, TzSprite& Modelo, const Frames& f) : i
 }
 
 bool tSetasPaginas::PaginaExiste(int32_t pagina) const {
-    std::error_code erro;
-    return std::filesystem::is_regular_file(info_.CaminhoArquivoTela("_bg", pagina, ".bmp"), erro);
+    return EhArquivoDisco(info_.CaminhoArquivoTela("_bg", pagina, ".bmp"));
 }
 
 void tSetasPaginas::MostraSetas() {

@@ -57,7 +57,7 @@ tTelaBase::tTelaBase(TInfo& info) : Info(info) {
 tTelaBase::~tTelaBase() {
     TzBox& palco = *Info.Palco;
     palco.AtivaDicas(false);
-    palco.LimpaObjetos();
+    palco.RetiraObjetos();
 }
 
 void tTelaBase::CriaSpriteVazio(tSpriteVazio*& Spot, int32_t X, int32_t Y, int32_t Largura,
@@ -74,6 +74,13 @@ void tTelaBase::CriaSpriteVazio(tSpriteVazio*& Spot, int32_t X, int32_t Y, int32
     spot->Hint = Dica;
     spot->PosDica = Ponto{DicaX, DicaY};
     Spot = Info.Palco->Adiciona(std::move(spot));
+}
+
+std::function<void(TTimer&)> tTelaBase::NoTique(std::function<void()> Tique) {
+    return [this, tique = std::move(Tique)](TTimer&) {
+        const TzBox::Uso uso(*Info.Palco);
+        tique();
+    };
 }
 
 void tTelaBase::TocaSom(const std::string& Arquivo) {

@@ -400,8 +400,10 @@ TEST(PesquisasImpressao, ImprimeOTextoDaMusicaEmPdf) {
     impressao.Impressora().setOutputFormat(QPrinter::PdfFormat);
     impressao.Impressora().setOutputFileName(QString::fromStdString(pdf));
     int dialogos = 0;
-    impressao.Dialogo = [&](QPrinter&, QWidget*) {
+    impressao.Dialogo = [&](QPrinter& p, QWidget*) {
         ++dialogos;
+        // The dialog offers the job's own file; the user types this one.
+        p.setOutputFileName(QString::fromStdString(pdf));
         return true;
     };
     const ServicosTitulo& s = *a.Servicos;
