@@ -64,7 +64,9 @@ janela() { # TITLE PROGRAM: waits for the window, checks it, ends the program
     sleep 0.2
   done
   [ -n "${w:-}" ] || { echo "a janela \"$1\" não apareceu"; kill $p; return 1; }
-  sleep 1
+  # Still there a few seconds on, under the window manager's activations.
+  sleep 4
+  grep -q '^State:[[:space:]]*[RSD]' "/proc/$p/status" || { echo "\"$1\" terminou"; return 1; }
   xprop -id "$w" WM_CLASS | tee -a "$SAIDA/janelas.txt"
   xprop -id "$w" _NET_WM_ICON | head -c 120 | tee -a "$SAIDA/janelas.txt"; echo
   import -window root "$SAIDA/$(basename "$2").png"

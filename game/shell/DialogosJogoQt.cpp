@@ -27,7 +27,9 @@ void DialogosJogoQt::MostraCapa() {
 void DialogosJogoQt::FechaCapa() {
     if (!capa_) return;
     capa_->close();
-    capa_.reset();
+    // Deleted once the window system has done with it: an activation of the cover that the
+    // window manager sent is still in the queue, and Qt delivers it to the cover itself.
+    capa_.release()->deleteLater();
 }
 
 void DialogosJogoQt::MostraMensagem(const std::string& texto, const std::string& titulo,
