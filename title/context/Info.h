@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/Mensagens.h"
-#include "platform/sound/SomDecodificado.h"
+#include "platform/sound/DecodificadorFaixa.h"
 #include "title/context/TamanhoPalco.h"
 
 namespace tz {
@@ -34,7 +34,7 @@ class TzBox;
 struct ServicosKaraoke {
     ::tz::Mixer& Mixer;
     CapturaAudio& Captura;
-    DecodificadorSom Decodifica;
+    AbreFaixa AbreGravacao;
     DialogosGravacao& Gravacao;
 };
 
@@ -109,6 +109,17 @@ class TInfo {
 
     static constexpr std::array<const char*, 10> CodigosMusica = {"tr", "ca", "sa", "cr", "pe",
                                                                   "so", "ba", "se", "pi", "bo"};
+    // The songs' names by the same index, as the room views name them.
+    static constexpr std::array<const char*, 10> NomesMusica = {"O trem de ferro",
+                                                                "Carneirinho, carneirão",
+                                                                "Samba-Lelê",
+                                                                "O cravo brigou com a rosa",
+                                                                "Peixe vivo",
+                                                                "Marcha soldado",
+                                                                "Balunzé, balunzé",
+                                                                "Sereno",
+                                                                "Meu pintinho amarelinho",
+                                                                "Boi da cara preta"};
     static constexpr std::array<const char*, 2> ExtensoesVideo = {".avi", ".mpg"};
     // The extension of the chosen video format.
     std::string ExtensaoVideo() const;

@@ -13,8 +13,7 @@
 namespace tz {
 
 tTelaComandosFilme::tTelaComandosFilme(TInfo& info, const LinhaEstado (&estados)[4],
-                                       TPainelVideo::Retangulo retangulo, int32_t cornetaX,
-                                       int32_t cornetaY)
+                                       Retangulo retangulo, int32_t cornetaX, int32_t cornetaY)
     : tTelaBaseFilmes(info),
       estados_(estados),
       retangulo_(retangulo),
@@ -83,7 +82,7 @@ void tTelaComandosFilme::LigaComandos() {
     AreaPainel->ShowHint = false;
     AreaPainel->DefineVisivel(false);
     AreaPainel->OnDblClick = [this](TzObjetoGrafico&) { DuploCliquePainel(); };
-    Relogio->SetOnTimer([this](TTimer&) { TiqueRelogio(); });
+    Relogio->SetOnTimer(NoTique([this] { TiqueRelogio(); }));
 }
 
 void tTelaComandosFilme::EstadoInicial() {
@@ -97,7 +96,7 @@ void tTelaComandosFilme::MudaEstado(uint8_t estado) {
     TzBox& palco = *Info.Palco;
     palco.Redesenha();
     palco.CopiaParaTela();
-    if (palco.Host() != nullptr) palco.Host()->ProcessaMensagens();
+    palco.ProcessaMensagens();
 }
 
 void tTelaComandosFilme::AplicaEstado(uint8_t estado) {

@@ -26,6 +26,14 @@ constexpr const char* TextoCores =
     "Esse programa não funciona com 256 cores (8 bits). Você deve alterar o modo de vídeo para "
     "High Color (16 bits) ou True Color (24 bits). Para visualização em tela cheia, o modo de "
     "vídeo deve estar configurado para 640 x 480 pixels.";
+// The reminder the window posts itself to handle the screen changes that waited.
+constexpr uint32_t WM_TELAS_ADIADAS = WM_USER + 200;
+
+// The messages that build, replace or free the screen.
+bool TrocaDeTela(uint32_t msg) {
+    return AchaTelaDaMensagem(msg) != nullptr || msg == WM_SORTEIA_QUARTO || msg == WM_CLOSE;
+}
+
 constexpr const char* TextoResolucao =
     "Esse programa foi concebido para uma resolução de 640 x 480 pixels. Para visualizá-lo em "
     "tela cheia, reconfigure o modo de vídeo de seu computador. ";
@@ -41,10 +49,34 @@ bool TfPrincipal::InstanciaUnica(Sistema& sistema) {
 template <class F>
 void TfPrincipal::Protegido(F&& f) {
     if (terminado_) return;
+    ++profundidade_;
     try {
         f();
     } catch (const std::exception& e) {
         EncerraPorErro(e);
+    }
+    --profundidade_;
+    AvisaAdiadas();
+}
+
+bool TfPrincipal::EmRepouso() const {
+    return profundidade_ == 0 && !(Info && Info->Palco->EmUso());
+}
+
+void TfPrincipal::AvisaAdiadas() {
+    if (adiadas_.empty() || avisoPostado_ || terminado_ || !EmRepouso()) return;
+    avisoPostado_ = true;
+    servicos_.Fila.Posta(id_, Mensagem{WM_TELAS_ADIADAS, 0, 0, 0});
+}
+
+void TfPrincipal::TrataAdiadas() {
+    while (!adiadas_.empty() && !terminado_ && EmRepouso()) {
+        const Mensagem m = adiadas_.front();
+        adiadas_.pop_front();
+        // Once closing has begun no screen is built again (the game wait goes on handling
+        // messages, and a screen may have posted one just before).
+        if (fechando_ && m.Msg != WM_CLOSE) continue;
+        Protegido([&] { TrocaTela(m); });
     }
 }
 
@@ -86,11 +118,15 @@ TfPrincipal::TfPrincipal(ServicosTitulo& servicos, ConfiguracaoPrincipal configu
     }
     // Asked by a screen that has shown an error ending the program.
     Info->AoEncerrar = [this] { Termina(SaidaErro); };
+    // The stage's objects are no longer in use: a screen change that waited may go on.
+    Info->Palco->AoLiberar = [this] { AvisaAdiadas(); };
 }
 
 TfPrincipal::~TfPrincipal() {
+    if (Info) Info->Palco->AoLiberar = nullptr;
     // The screen draws on the context's stage: it goes first.
     tela_.reset();
+    descartadas_.clear();
     frm_Mixer.reset();
     Info.reset();
     servicos_.Sistema.RetiraJanela(TituloAplicacao);
@@ -148,11 +184,17 @@ int64_t TfPrincipal::SorteiaQuarto() const {
 void TfPrincipal::RemoveTela() {
     if (Info) servicos_.Cursor.DefineCursorAplicacao(cursores::crHourGlass);
     tela_.reset();
+    // The stage is clear now: the screens set aside can no longer clear a live one's objects.
+    descartadas_.clear();
 }
 
 void TfPrincipal::ColocaTela(std::unique_ptr<tTelaBase> tela) {
-    if (tela && tela_)
+    if (tela && tela_) {
         servicos_.Dialogos.Mensagem("Tela não foi removida", "Encerrar", "Erro interno");
+        // Freeing it now would clear the stage under the new screen, whose objects lie on it
+        // beside its own: it is set aside until the stage is cleared.
+        descartadas_.push_back(std::move(tela_));
+    }
     tela_ = std::move(tela);
 }
 
@@ -166,26 +208,27 @@ void TfPrincipal::ConstroiTela(uint32_t msg, int64_t wParam) {
 
 void TfPrincipal::Trata(Mensagem& m) {
     if (terminado_) return;
+    if (m.Msg == WM_TELAS_ADIADAS) {
+        avisoPostado_ = false;
+        TrataAdiadas();
+        // Still busy (the reminder came inside a pump): the next rest posts it again.
+        AvisaAdiadas();
+        return;
+    }
     // Once closing has begun no screen is built again (the game wait goes on handling
     // messages, and a screen may have posted one just before).
     if (fechando_ && m.Msg != WM_CLOSE) return;
+    if (TrocaDeTela(m.Msg)) {
+        // Behind those that wait already, in the order they came.
+        adiadas_.push_back(m);
+        TrataAdiadas();
+        return;
+    }
     Protegido([&] {
         const int64_t w = m.WParam;
-        if (const TelaDaMensagem* t = AchaTelaDaMensagem(m.Msg)) {
-            RemoveTela();
-            if (t->DefineContexto(*Info, m)) ConstroiTela(m.Msg, w);
-            return;
-        }
         switch (m.Msg) {
-            case WM_SORTEIA_QUARTO:
-                RemoveTela();
-                servicos_.Fila.Posta(id_, Mensagem{WM_QUARTO, SorteiaQuarto(), 0, 0});
-                break;
             case WM_CANAL_KARAOKE:
                 CanalKaraoke();
-                break;
-            case WM_CLOSE:
-                if (!fechando_) FormClose();
                 break;
             case WM_CHAR:
                 FormKeyPress(std::string(1, static_cast<char>(w & 0xFF)));
@@ -197,6 +240,20 @@ void TfPrincipal::Trata(Mensagem& m) {
                 break;
         }
     });
+}
+
+void TfPrincipal::TrocaTela(const Mensagem& m) {
+    if (const TelaDaMensagem* t = AchaTelaDaMensagem(m.Msg)) {
+        RemoveTela();
+        if (t->DefineContexto(*Info, m)) ConstroiTela(m.Msg, m.WParam);
+        return;
+    }
+    if (m.Msg == WM_SORTEIA_QUARTO) {
+        RemoveTela();
+        servicos_.Fila.Posta(id_, Mensagem{WM_QUARTO, SorteiaQuarto(), 0, 0});
+    } else if (m.Msg == WM_CLOSE && !fechando_) {
+        FormClose();
+    }
 }
 
 void TfPrincipal::CanalKaraoke() {

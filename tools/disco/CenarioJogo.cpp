@@ -268,7 +268,13 @@ void DesenhaAjudaJogo(QPainter& p) {
                             {"M", "Música"},    {"F3 F4", "Brilho"}, {"Esc", "Voltar"}};
     for (int i = 0; i < 6; ++i) {
         const double cx = x1 + 10 + (i % 3) * 86, cy = 352 + (i / 3) * 48;
-        Tecla(p, QRectF(cx, cy, 58, 24), QString::fromUtf8(outras[i].Tecla), 13);
+        if (i == 0) {
+            // P does what Pause does, for the keyboards that have no Pause key.
+            Tecla(p, QRectF(cx - 6, cy, 24, 24), "P", 13);
+            Tecla(p, QRectF(cx + 22, cy, 46, 24), "Pause", 11);
+        } else {
+            Tecla(p, QRectF(cx, cy, 58, 24), QString::fromUtf8(outras[i].Tecla), 13);
+        }
         Escreve(p, QRectF(cx - 10, cy + 26, 78, 18), QString::fromUtf8(outras[i].Diz), 12,
                 Contorno);
     }
