@@ -28,7 +28,13 @@ std::string IndiceIso::Corta83(const std::string& nome) {
     return DobraNome(r);
 }
 
-bool IndiceIso::Le(const LeDiretorio& le) {
+bool IndiceIso::PastaCabe(uint32_t setor, uint32_t tamanho, uint32_t setores) {
+    const uint64_t fim = uint64_t(setor) + (uint64_t(tamanho) + 2047) / 2048;
+    return tamanho > 0 && tamanho <= TamanhoMaximoPasta && fim <= setores;
+}
+
+bool IndiceIso::Le(const LeDiretorio& le, uint32_t setores) {
+    setores_ = setores;
     entradas_.clear();
     porCortado_.clear();
     pastas_.clear();
@@ -62,7 +68,8 @@ void IndiceIso::LePasta(const LeDiretorio& le, const std::string& caminhoIso,
         lista.push_back({proprio, tipo});
         if (!r.Pasta) continue;
         // A directory that points back at one being read would loop for ever.
-        if (!visitadas_.insert(r.Setor).second) continue;
+        if (!PastaCabe(r.Setor, r.Tamanho, setores_) || !visitadas_.insert(r.Setor).second)
+            continue;
         LePasta(le, caminhoIso + r.Nome + "/", completo, profundidade + 1);
     }
 }

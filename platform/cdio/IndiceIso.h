@@ -39,9 +39,15 @@ class IndiceIso {
     // Bounds that keep a damaged or hostile image from taking the program with it.
     static constexpr size_t EntradasMaximas = 100000;
     static constexpr int ProfundidadeMaxima = 32;
+    static constexpr uint32_t TamanhoMaximoPasta = 4 << 20;
 
-    // Walks the tree from the root; false when not even the root can be read.
-    bool Le(const LeDiretorio& le);
+    // Whether a directory of `tamanho` bytes at `setor` lies inside a disc of `setores`
+    // sectors and is no larger than any real one: libiso9660 allocates what a record claims.
+    static bool PastaCabe(uint32_t setor, uint32_t tamanho, uint32_t setores);
+
+    // Walks the tree from the root on a disc of `setores` sectors; false when not even the
+    // root can be read. The root's record must have been checked (RaizesCabem).
+    bool Le(const LeDiretorio& le, uint32_t setores);
 
     // The entry of a name as the index spells it. With AceitaCortados, a name that is not
     // there is also looked for as a level-1 disc writes it (each component cut to 8.3, in
@@ -66,6 +72,7 @@ class IndiceIso {
     std::map<std::string, Entrada> entradas_;
     std::map<std::string, std::vector<EntradaDisco>> pastas_;
     std::set<uint32_t> visitadas_;
+    uint32_t setores_ = 0;
     std::map<std::string, std::string> porCortado_;  // cut and folded name -> name
     bool cortados_ = false;
     bool rockRidge_ = false;

@@ -1,10 +1,9 @@
 #include "title/shell/DialogosImpressaoQt.h"
 
 #include <QTextDocument>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
+#include "base/ArquivoInteiro.h"
 #include "base/Erros.h"
 #include "platform/Dialogos.h"
 #include "title/shell/DialogoImprimir.h"
@@ -14,12 +13,11 @@ namespace tz {
 
 namespace {
 
+// The text from the disc, wherever the disc is.
 std::optional<std::string> LeArquivo(const std::string& arquivo) {
-    std::ifstream f(arquivo, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::string conteudo{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    if (f.bad()) return std::nullopt;
-    return conteudo;
+    const auto bytes = LeArquivoInteiro(arquivo);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
 }
 
 }  // namespace
