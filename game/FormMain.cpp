@@ -82,7 +82,8 @@ TFMain::TFMain(ServicosJogo& servicos, ConfiguracaoJogo configuracao)
       Aleatorio(configuracao.Semente ? configuracao.Semente : &TAleatorio::MilissegundosDoDia),
       servicos_(servicos),
       config_(std::move(configuracao)) {
-    const std::string pasta = PastaDe(config_.CaminhoPrograma);
+    const std::string pasta =
+        config_.PastaJogo.empty() ? PastaDe(config_.CaminhoPrograma) : config_.PastaJogo;
     pastaArte_ = pasta + "arte\\";
     pastaSom_ = pasta + "som\\";
     Timer.SetInterval(67);
@@ -606,7 +607,9 @@ void TFMain::Brilho(int32_t valor) {
 
 void TFMain::FormKeyDown(uint16_t tecla, uint32_t shift) {
     switch (tecla) {
+        // Many keyboards have no Pause key: P does the same.
         case vk::VK_PAUSE:
+        case 'P':
             AlternaPausa();
             return;
         case vk::VK_F1:
@@ -690,9 +693,13 @@ void TFMain::Desativada() {
 }
 
 bool TFMain::FormCloseQuery() {
+    // The question takes the window's activation, and losing it pauses the game: after "Não"
+    // the game goes on as it was before the question.
+    const bool pausado = EmPausa;
     servicos_.Cursor.MostraPonteiro(true);
     const int r = servicos_.Dialogos.Sair();
     servicos_.Cursor.MostraPonteiro(false);
+    if (r != 1 && !pausado && EmPausa && !Fechando) AlternaPausa();
     return r == 1;
 }
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <tuple>
 
 #include "base/DiscoArquivos.h"
@@ -49,7 +52,46 @@ std::pair<int, bool> NumeroRadical(const std::string& radical) {
     return {n, comPrefixo && r.size() == 2};
 }
 
+uint32_t Le32(const unsigned char* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
 }  // namespace
+
+std::string NomeFaixaAusente(const std::string& pastaDisco, int faixa) {
+    char nome[16];
+    std::snprintf(nome, sizeof nome, "track%02d", faixa);
+    return (std::filesystem::path(CaminhoDisco::Resolve(pastaDisco + "/cdaudio")) / nome).string();
+}
+
+int64_t QuadrosDeclaradosWave(const std::string& caminho, int taxa) {
+    std::ifstream f(caminho, std::ios::binary);
+    unsigned char cab[12];
+    if (taxa <= 0 || !f.read(reinterpret_cast<char*>(cab), 12) ||
+        std::memcmp(cab, "RIFF", 4) != 0 || std::memcmp(cab + 8, "WAVE", 4) != 0)
+        return 0;
+    uint32_t taxaArquivo = 0, alinhamento = 0;
+    // A few chunks at most come before the samples; the walk stops at the data chunk.
+    for (int i = 0; i < 64; ++i) {
+        unsigned char pedaco[8];
+        if (!f.read(reinterpret_cast<char*>(pedaco), 8)) return 0;
+        const uint32_t tamanho = Le32(pedaco + 4);
+        if (std::memcmp(pedaco, "fmt ", 4) == 0) {
+            unsigned char fmt[16];
+            if (tamanho < 16 || !f.read(reinterpret_cast<char*>(fmt), 16)) return 0;
+            taxaArquivo = Le32(fmt + 4);
+            alinhamento = uint32_t(fmt[12] | fmt[13] << 8);
+            f.seekg(std::streamoff(tamanho - 16 + tamanho % 2), std::ios::cur);
+        } else if (std::memcmp(pedaco, "data", 4) == 0) {
+            if (taxaArquivo == 0 || alinhamento == 0) return 0;
+            return int64_t(tamanho / alinhamento) * taxa / int64_t(taxaArquivo);
+        } else {
+            f.seekg(std::streamoff(tamanho) + tamanho % 2, std::ios::cur);
+        }
+        if (!f) return 0;
+    }
+    return 0;
+}
 
 int NumeroFaixa(const std::string& nomeArquivo) {
     const std::filesystem::path p(nomeArquivo);

@@ -57,6 +57,7 @@ class DialogosJogoFalsos : public DialogosJogo {
     }
     int Sair() override {
         Chamadas.push_back("sair");
+        if (AoSair) AoSair();
         return ResultadoSair;
     }
     void Ajuda() override {
@@ -67,7 +68,7 @@ class DialogosJogoFalsos : public DialogosJogo {
     std::vector<std::string> Mensagens;
     std::string SenhaMostrada, TextoSenha;
     int ResultadoSenha = 2, ResultadoSair = 2;
-    std::function<void()> AoAjudar;
+    std::function<void()> AoAjudar, AoSair;
 };
 
 struct OpcoesArte {

@@ -87,7 +87,11 @@ bool tTelaBaseFilmes::ErroDispositivo(const std::string& texto) {
 bool tTelaBaseFilmes::AbreArquivo(const std::string& arquivo) {
     if (FilmeAberto) return false;
     Tocador->FileName = arquivo;
-    if (!Existe(Tocador->FileName)) return false;
+    // A film that is not there (or a folder in its place) is the device's "file not found",
+    // shown as a film it refuses is.
+    if (!Existe(Tocador->FileName))
+        return ErroDispositivo(
+            TMediaPlayer::TextoErroArquivo(erros_midia::ArquivoNaoEncontrado, arquivo));
     try {
         Tocador->Open();
     } catch (const ErroMidia&) {

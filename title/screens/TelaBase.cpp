@@ -33,16 +33,21 @@ std::string Minusculas(const std::string& s) {
 
 }  // namespace
 
+std::string TextoErroLeitura(const std::string& arquivo) {
+    return "Erro na leitura do arquivo " + Minusculas(arquivo) + ".";
+}
+
 tTelaBase::tTelaBase(TInfo& info) : Info(info) {
     TzBox& palco = *Info.Palco;
     palco.AtivaDicas(true);
+    // A picture that cannot be read is as missing as one that cannot be opened: the screen
+    // would show the last screen's picture under its own hot spots.
+    bool lido = false;
     try {
-        palco.Fundo.CarregaArquivo(Info.CaminhoArquivoTela("_bg", 0, ".bmp"), &palco.Paleta);
+        lido = palco.Fundo.CarregaArquivo(Info.CaminhoArquivoTela("_bg", 0, ".bmp"), &palco.Paleta);
     } catch (const ErroAberturaArquivo&) {
-        EncerraComMensagem("Erro na leitura do arquivo " +
-                               Minusculas(Info.NomeArquivoTela("_bg", 0, ".bmp")) + ".",
-                           "Erro");
     }
+    if (!lido) EncerraComMensagem(TextoErroLeitura(Info.NomeArquivoTela("_bg", 0, ".bmp")), "Erro");
     palco.AplicaPaleta();
     palco.Redesenha();
     palco.CopiaParaTela();
@@ -52,7 +57,7 @@ tTelaBase::tTelaBase(TInfo& info) : Info(info) {
 tTelaBase::~tTelaBase() {
     TzBox& palco = *Info.Palco;
     palco.AtivaDicas(false);
-    palco.LimpaObjetos();
+    palco.RetiraObjetos();
 }
 
 void tTelaBase::CriaSpriteVazio(tSpriteVazio*& Spot, int32_t X, int32_t Y, int32_t Largura,
@@ -69,6 +74,13 @@ void tTelaBase::CriaSpriteVazio(tSpriteVazio*& Spot, int32_t X, int32_t Y, int32
     spot->Hint = Dica;
     spot->PosDica = Ponto{DicaX, DicaY};
     Spot = Info.Palco->Adiciona(std::move(spot));
+}
+
+std::function<void(TTimer&)> tTelaBase::NoTique(std::function<void()> Tique) {
+    return [this, tique = std::move(Tique)](TTimer&) {
+        const TzBox::Uso uso(*Info.Palco);
+        tique();
+    };
 }
 
 void tTelaBase::TocaSom(const std::string& Arquivo) {

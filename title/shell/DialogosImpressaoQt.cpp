@@ -1,11 +1,13 @@
 #include "title/shell/DialogosImpressaoQt.h"
 
+#include <QFileInfo>
 #include <QTextDocument>
 #include <optional>
 
 #include "base/ArquivoInteiro.h"
 #include "base/Erros.h"
 #include "platform/Dialogos.h"
+#include "title/context/Info.h"
 #include "title/shell/DialogoImprimir.h"
 #include "title/shell/TipoTelaImpressaoPartitura.h"
 
@@ -18,6 +20,17 @@ std::optional<std::string> LeArquivo(const std::string& arquivo) {
     const auto bytes = LeArquivoInteiro(arquivo);
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
+}
+
+// A job's title with the song's name after it: the song whose code the file's name starts
+// with, as the disc names its files (peC_tx00.rtf, peB_im00.bmp).
+QString TituloComMusica(const char* titulo, const std::string& arquivo) {
+    QString t = QString::fromUtf8(titulo);
+    const QString nome = QFileInfo(QString::fromStdString(arquivo)).fileName().left(2).toLower();
+    for (size_t i = 0; i < TInfo::CodigosMusica.size(); ++i)
+        if (nome == QLatin1String(TInfo::CodigosMusica[i]))
+            return t + " - " + QString::fromUtf8(TInfo::NomesMusica[i]);
+    return t;
 }
 
 }  // namespace
@@ -42,6 +55,7 @@ bool DialogosImpressaoQt::ImprimeTexto(const std::string& arquivo) {
     leitor_(*conteudo, documento);
     TfImprime form(Impressora(), dono_);
     form.PrnDlg = Dialogo;
+    form.Titulo = TituloComMusica(TfImprime::TituloTrabalho, arquivo);
     form.Carrega(documento);
     try {
         form.Executa();
@@ -54,6 +68,7 @@ bool DialogosImpressaoQt::ImprimeTexto(const std::string& arquivo) {
 bool DialogosImpressaoQt::ImprimePartitura(const std::string& arquivo) {
     TfImprimePartitura form(Impressora(), dono_);
     form.PrintDialog = Dialogo;
+    form.Titulo = TituloComMusica(TfImprimePartitura::TituloTrabalho, arquivo);
     try {
         form.Carrega(arquivo);
     } catch (const ErroAberturaArquivo&) {

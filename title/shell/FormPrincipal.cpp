@@ -7,6 +7,7 @@
 #include "engine/TzBox.h"
 #include "platform/Dialogos.h"
 #include "platform/EsperaJanela.h"
+#include "platform/OpcoesPrograma.h"
 #include "platform/ServicoCursor.h"
 #include "platform/Sistema.h"
 #include "platform/Teclado.h"
@@ -25,6 +26,14 @@ constexpr const char* TextoCores =
     "Esse programa não funciona com 256 cores (8 bits). Você deve alterar o modo de vídeo para "
     "High Color (16 bits) ou True Color (24 bits). Para visualização em tela cheia, o modo de "
     "vídeo deve estar configurado para 640 x 480 pixels.";
+// The reminder the window posts itself to handle the screen changes that waited.
+constexpr uint32_t WM_TELAS_ADIADAS = WM_USER + 200;
+
+// The messages that build, replace or free the screen.
+bool TrocaDeTela(uint32_t msg) {
+    return AchaTelaDaMensagem(msg) != nullptr || msg == WM_SORTEIA_QUARTO || msg == WM_CLOSE;
+}
+
 constexpr const char* TextoResolucao =
     "Esse programa foi concebido para uma resolução de 640 x 480 pixels. Para visualizá-lo em "
     "tela cheia, reconfigure o modo de vídeo de seu computador. ";
@@ -40,10 +49,34 @@ bool TfPrincipal::InstanciaUnica(Sistema& sistema) {
 template <class F>
 void TfPrincipal::Protegido(F&& f) {
     if (terminado_) return;
+    ++profundidade_;
     try {
         f();
     } catch (const std::exception& e) {
         EncerraPorErro(e);
+    }
+    --profundidade_;
+    AvisaAdiadas();
+}
+
+bool TfPrincipal::EmRepouso() const {
+    return profundidade_ == 0 && !(Info && Info->Palco->EmUso());
+}
+
+void TfPrincipal::AvisaAdiadas() {
+    if (adiadas_.empty() || avisoPostado_ || terminado_ || !EmRepouso()) return;
+    avisoPostado_ = true;
+    servicos_.Fila.Posta(id_, Mensagem{WM_TELAS_ADIADAS, 0, 0, 0});
+}
+
+void TfPrincipal::TrataAdiadas() {
+    while (!adiadas_.empty() && !terminado_ && EmRepouso()) {
+        const Mensagem m = adiadas_.front();
+        adiadas_.pop_front();
+        // Once closing has begun no screen is built again (the game wait goes on handling
+        // messages, and a screen may have posted one just before).
+        if (fechando_ && m.Msg != WM_CLOSE) continue;
+        Protegido([&] { TrocaTela(m); });
     }
 }
 
@@ -75,7 +108,7 @@ TfPrincipal::TfPrincipal(ServicosTitulo& servicos, ConfiguracaoPrincipal configu
     if (config_.CriaJanelaVolume) frm_Mixer = config_.CriaJanelaVolume();
     try {
         Info = std::make_unique<TInfo>(config_.CaminhoPrograma, servicos_, id_, larguraTela_,
-                                       alturaTela_);
+                                       alturaTela_, config_.PastaDisco);
     } catch (const FimPeloUsuario&) {
         Termina(SaidaNormal);
         return;
@@ -85,11 +118,15 @@ TfPrincipal::TfPrincipal(ServicosTitulo& servicos, ConfiguracaoPrincipal configu
     }
     // Asked by a screen that has shown an error ending the program.
     Info->AoEncerrar = [this] { Termina(SaidaErro); };
+    // The stage's objects are no longer in use: a screen change that waited may go on.
+    Info->Palco->AoLiberar = [this] { AvisaAdiadas(); };
 }
 
 TfPrincipal::~TfPrincipal() {
+    if (Info) Info->Palco->AoLiberar = nullptr;
     // The screen draws on the context's stage: it goes first.
     tela_.reset();
+    descartadas_.clear();
     frm_Mixer.reset();
     Info.reset();
     servicos_.Sistema.RetiraJanela(TituloAplicacao);
@@ -147,11 +184,17 @@ int64_t TfPrincipal::SorteiaQuarto() const {
 void TfPrincipal::RemoveTela() {
     if (Info) servicos_.Cursor.DefineCursorAplicacao(cursores::crHourGlass);
     tela_.reset();
+    // The stage is clear now: the screens set aside can no longer clear a live one's objects.
+    descartadas_.clear();
 }
 
 void TfPrincipal::ColocaTela(std::unique_ptr<tTelaBase> tela) {
-    if (tela && tela_)
+    if (tela && tela_) {
         servicos_.Dialogos.Mensagem("Tela não foi removida", "Encerrar", "Erro interno");
+        // Freeing it now would clear the stage under the new screen, whose objects lie on it
+        // beside its own: it is set aside until the stage is cleared.
+        descartadas_.push_back(std::move(tela_));
+    }
     tela_ = std::move(tela);
 }
 
@@ -165,26 +208,27 @@ void TfPrincipal::ConstroiTela(uint32_t msg, int64_t wParam) {
 
 void TfPrincipal::Trata(Mensagem& m) {
     if (terminado_) return;
+    if (m.Msg == WM_TELAS_ADIADAS) {
+        avisoPostado_ = false;
+        TrataAdiadas();
+        // Still busy (the reminder came inside a pump): the next rest posts it again.
+        AvisaAdiadas();
+        return;
+    }
     // Once closing has begun no screen is built again (the game wait goes on handling
     // messages, and a screen may have posted one just before).
     if (fechando_ && m.Msg != WM_CLOSE) return;
+    if (TrocaDeTela(m.Msg)) {
+        // Behind those that wait already, in the order they came.
+        adiadas_.push_back(m);
+        TrataAdiadas();
+        return;
+    }
     Protegido([&] {
         const int64_t w = m.WParam;
-        if (const TelaDaMensagem* t = AchaTelaDaMensagem(m.Msg)) {
-            RemoveTela();
-            if (t->DefineContexto(*Info, m)) ConstroiTela(m.Msg, w);
-            return;
-        }
         switch (m.Msg) {
-            case WM_SORTEIA_QUARTO:
-                RemoveTela();
-                servicos_.Fila.Posta(id_, Mensagem{WM_QUARTO, SorteiaQuarto(), 0, 0});
-                break;
             case WM_CANAL_KARAOKE:
                 CanalKaraoke();
-                break;
-            case WM_CLOSE:
-                if (!fechando_) FormClose();
                 break;
             case WM_CHAR:
                 FormKeyPress(std::string(1, static_cast<char>(w & 0xFF)));
@@ -196,6 +240,20 @@ void TfPrincipal::Trata(Mensagem& m) {
                 break;
         }
     });
+}
+
+void TfPrincipal::TrocaTela(const Mensagem& m) {
+    if (const TelaDaMensagem* t = AchaTelaDaMensagem(m.Msg)) {
+        RemoveTela();
+        if (t->DefineContexto(*Info, m)) ConstroiTela(m.Msg, m.WParam);
+        return;
+    }
+    if (m.Msg == WM_SORTEIA_QUARTO) {
+        RemoveTela();
+        servicos_.Fila.Posta(id_, Mensagem{WM_QUARTO, SorteiaQuarto(), 0, 0});
+    } else if (m.Msg == WM_CLOSE && !fechando_) {
+        FormClose();
+    }
 }
 
 void TfPrincipal::CanalKaraoke() {
@@ -305,19 +363,27 @@ void TfPrincipal::FormClose() {
 }
 
 void TfPrincipal::IniciaJogo() {
+    // The games lie beside this program, which may read its disc elsewhere.
+    const size_t barra = config_.CaminhoPrograma.find_last_of("/\\");
+    const std::string pasta =
+        barra == std::string::npos ? std::string() : config_.CaminhoPrograma.substr(0, barra + 1);
     std::string programa, titulo;
     if (Info->Jogo == 1) {
-        programa = Info->DiretorioPrograma + "Jogo1\\balunze.exe";
+        programa = pasta + "Jogo1\\balunze.exe";
         titulo = "Balunzé, balunzé";
     } else if (Info->Jogo == 2) {
-        programa = Info->DiretorioPrograma + "Jogo2\\trolero.exe";
+        programa = pasta + "Jogo2\\trolero.exe";
         titulo = "Trolerô";
     } else {
         return;
     }
     // The game gets this program's path and "@" as two arguments, so that it can start the
-    // title again with a room view when it ends.
-    const ResultadoExecucao r = servicos_.Sistema.Executa(programa, {config_.CaminhoPrograma, "@"});
+    // title again with a room view when it ends; both read the same disc.
+    const std::string& disco = config_.PastaDisco;
+    std::vector<std::string> volta = OpcoesPrograma::ComDisco(disco, {"@"});
+    volta.insert(volta.begin(), config_.CaminhoPrograma);
+    const ResultadoExecucao r =
+        servicos_.Sistema.Executa(programa, OpcoesPrograma::ComDisco(disco, std::move(volta)));
     if (!r.Sucesso()) return;
     EsperaJanela(servicos_.Sistema, servicos_.Fila, servicos_.Relogio, titulo, r.Processo);
 }
