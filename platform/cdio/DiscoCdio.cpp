@@ -227,6 +227,14 @@ class DiscoIndexado : public DiscoArquivos, public std::enable_shared_from_this<
     std::vector<EntradaDisco> Lista(const std::string& pasta) const override {
         return indice_.Lista(pasta);
     }
+    // The index knows every name: one look, not one listing a component.
+    std::string Procura(const std::string& nome) const override {
+        const std::vector<std::string> partes = ComponentesNome(nome);
+        std::string junto;
+        for (const std::string& p : partes) junto += (junto.empty() ? "" : "/") + p;
+        if (const std::string* n = indice_.Grafia(junto)) return *n;
+        return DiscoArquivos::Procura(nome);
+    }
     std::unique_ptr<ArquivoDisco> Abre(const std::string& nome) const override {
         const IndiceIso::Entrada* e = indice_.Acha(nome);
         if (e != nullptr && e->Tipo == TipoEntrada::Arquivo && leitor_)

@@ -53,6 +53,9 @@ class IndiceIso {
     // there is also looked for as a level-1 disc writes it (each component cut to 8.3, in
     // any case), which is how a disc mastered with plain ISO names holds longer ones.
     const Entrada* Acha(const std::string& nome) const;
+    // The whole name as the index spells it, found without regard to case (and cut, as
+    // above); null when it is not there.
+    const std::string* Grafia(const std::string& nome) const;
     void AceitaCortados(bool sim) { cortados_ = sim; }
     std::vector<EntradaDisco> Lista(const std::string& pasta) const;
     size_t Total() const { return entradas_.size(); }
@@ -73,6 +76,7 @@ class IndiceIso {
     std::map<std::string, std::vector<EntradaDisco>> pastas_;
     std::set<uint32_t> visitadas_;
     uint32_t setores_ = 0;
+    std::map<std::string, std::string> porDobrado_;  // folded name -> name
     std::map<std::string, std::string> porCortado_;  // cut and folded name -> name
     bool cortados_ = false;
     bool rockRidge_ = false;

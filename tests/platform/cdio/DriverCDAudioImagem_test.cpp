@@ -101,11 +101,13 @@ TEST_P(CDNasDuasFontes, PosicoesEComprimentosNosTresFormatos) {
     cd.DefineFormatoTempo(TMPTimeFormats::tfTMSF);
     ASSERT_EQ(cd.Posiciona(TMSF(2, 0, 0, 10)), 0);
     const int64_t antes = cd.PosicaoAmostras();
-    for (int64_t p : {TMSF(0, 0, 1), TMSF(4), TMSF(1, 0, 60), TMSF(1, 0, 0, 75), TMSF(2, 0, 1, 1),
-                      int64_t(-1)}) {
+    for (int64_t p :
+         {TMSF(0, 0, 1), TMSF(1, 0, 60), TMSF(1, 0, 0, 75), TMSF(2, 0, 1, 1), int64_t(-1)}) {
         EXPECT_EQ(cd.Posiciona(p), erros_midia::ForaDoIntervalo) << std::hex << p;
         EXPECT_EQ(cd.PosicaoAmostras(), antes);
     }
+    EXPECT_EQ(cd.Posiciona(TMSF(4)), erros_midia::ArquivoNaoEncontrado);
+    EXPECT_EQ(cd.PosicaoAmostras(), antes);
     EXPECT_EQ(cd.Posiciona(TMSF(2, 0, 1, 0)), 0);  // the very end of a track
 }
 
@@ -137,7 +139,7 @@ TEST_P(CDNasDuasFontes, SemDiscoOuSemAFaixa) {
     EXPECT_EQ(cd.Abre((t.Caminho() / "nada").string()), erros_midia::DispositivoNaoPronto);
     ASSERT_EQ(cd.Abre(Disco({75})), 0);
     cd.DefineFormatoTempo(TMPTimeFormats::tfTMSF);
-    EXPECT_EQ(cd.Posiciona(TMSF(2)), erros_midia::ForaDoIntervalo);
+    EXPECT_EQ(cd.Posiciona(TMSF(2)), erros_midia::ArquivoNaoEncontrado);
     EXPECT_EQ(cd.Posiciona(TMSF(1)), 0);
 }
 
