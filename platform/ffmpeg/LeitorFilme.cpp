@@ -39,7 +39,8 @@ void LeitorFilme::Libera() {
     comprimento_ = 0;
 }
 
-int LeitorFilme::Abre(const std::string& arquivo, int taxaSom, QuadroFilme& primeiro) {
+int LeitorFilme::Abre(const std::string& arquivo, int taxaSom, QuadroFilme& primeiro,
+                      std::vector<float>& som) {
     CalaFFmpeg();
     Libera();
     if (!EhArquivoDisco(arquivo)) return erros_midia::ArquivoNaoEncontrado;
@@ -55,8 +56,9 @@ int LeitorFilme::Abre(const std::string& arquivo, int taxaSom, QuadroFilme& prim
         Libera();
         return r;
     }
-    std::vector<float> som;
+    const size_t antes = som.size();
     if (!Busca(0, primeiro, som) || primeiro.Numero < 0) {
+        som.resize(antes);
         Libera();
         return erros_midia::ArquivoInvalido;
     }
