@@ -412,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(DiscoDeDemonstracao, Sincronia, ::testing::ValuesIn(Fil
 TEST(Sincronia, AListaTemTodosOsFilmesDoDisco) {
     for (const auto& e : fs::recursive_directory_iterator(teste::DiscoDeDemonstracao())) {
         if (!e.is_regular_file() || !teste::EhFilme(e.path())) continue;
-        const std::string nome = fs::relative(e.path(), teste::DiscoDeDemonstracao()).string();
+        const std::string nome = e.path().lexically_relative(teste::DiscoDeDemonstracao()).string();
         EXPECT_TRUE(std::any_of(std::begin(Filmes), std::end(Filmes), [&](const char* f) {
             return nome == f;
         })) << nome;
