@@ -398,7 +398,13 @@ TEST_P(Sincronia, AImagemAcompanhaOSomQueSaiDoMixer) {
                 r.Desvios.size(), r.Media(), r.PiorAbsoluto());
     ASSERT_GT(r.Desvios.size(), size_t(fps));
     EXPECT_NEAR(r.Media(), 0.0, 20.0);
+#ifdef TZ_SANITIZADO
+    // Under the sanitizers every step runs several times slower and a picture may come late by
+    // a period of the output more; the mean still holds.
+    EXPECT_LE(r.PiorAbsoluto(), 90.0);
+#else
     EXPECT_LE(r.PiorAbsoluto(), 45.0);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(DiscoDeDemonstracao, Sincronia, ::testing::ValuesIn(Filmes),
