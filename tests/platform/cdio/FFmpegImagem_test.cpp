@@ -62,9 +62,9 @@ TEST(FFmpegImagem, FilmesETrilhasComoNaPasta) {
     EXPECT_TRUE(a == b);
     // A missing one is missing, as a file of the folder is.
     QuadroFilme q;
-    std::vector<float> somLido;
+    std::vector<float> somFilme;
     LeitorFilme l;
-    EXPECT_EQ(l.Abre(imagem + "/PE/NADA.AVI", 44100, q, somLido),
+    EXPECT_EQ(l.Abre(imagem + "/PE/NADA.AVI", 44100, q, somFilme),
               erros_midia::ArquivoNaoEncontrado);
 }
 
