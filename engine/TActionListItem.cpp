@@ -94,7 +94,11 @@ void TxScore::CarregaDe(std::string pasta, Fluxo& fluxo, const std::string& nome
     for (const CanalXmv& canal : a.Canais) {
         auto s = std::make_unique<TzSprite>();
         s->Nome = canal.Nome.Texto.substr(0, 10);
-        s->CarregaArquivo(Local(ArquivoSprite(pasta, a.Pasta.Texto, canal.Arquivo.Texto), resolve));
+        const std::string arquivo =
+            Local(ArquivoSprite(pasta, a.Pasta.Texto, canal.Arquivo.Texto), resolve);
+        // A channel whose pictures cannot be read would show nothing all through the score.
+        if (!s->CarregaArquivo(arquivo))
+            throw ErroLeitura("Erro na leitura do arquivo " + arquivo + ".");
         s->DefineTransparente(canal.Transparente != 0);
         sprites.push_back(std::move(s));
     }

@@ -15,10 +15,12 @@ TzBox::TzBox(Relogio& relogio) : relogio_(relogio), timerDica_(relogio) {
 }
 
 TzBox::~TzBox() {
+    AoLiberar = nullptr;
     timerDica_.SetEnabled(false);
     FechaDica();
-    LimpaObjetos();
-    LimpaFixos();
+    RetiraObjetos();
+    if (percorrendo_ == 0) LimpaFixos();
+    retirados_.clear();
     Paleta.AoMudar = nullptr;
 }
 
@@ -83,6 +85,7 @@ TzObjetoGrafico* TzBox::AdicionaObjeto(std::unique_ptr<TzObjetoGrafico> obj) {
     if (numObjetos_ == MaxObjetos)
         throw ErroUso("TzBox.AdicionaObjeto - a camada de objetos está cheia (400 objetos)");
     TzObjetoGrafico* p = obj.get();
+    chegadas_[numObjetos_] = ++adicoes_;
     objetos_[numObjetos_++] = std::move(obj);
     p->DefineBox(this);
     if (host_ != nullptr) {
@@ -106,14 +109,64 @@ TzObjetoGrafico* TzBox::AdicionaFixo(std::unique_ptr<TzObjetoGrafico> obj) {
 void TzBox::LimpaObjetos() {
     if (percorrendo_ > 0)
         throw ErroUso("TzBox.LimpaObjetos - a camada não pode ser limpa enquanto é percorrida");
+    SoltaObjetos();
+}
+
+void TzBox::RetiraObjetos() noexcept {
+    try {
+        SoltaObjetos();
+    } catch (...) {
+        // The host's cursor or hint failing must not leave a destructor.
+    }
+}
+
+void TzBox::SoltaObjetos() {
     // The hint and its candidate belong to objects about to go.
-    FechaDica();
     candidatoDica_ = nullptr;
     contagemDica_ = 0;
-    for (int i = 0; i < numObjetos_; ++i) objetos_[i].reset();
-    numObjetos_ = 0;
     objetoSobMouse_ = nullptr;
+    const int n = numObjetos_;
+    numObjetos_ = 0;
+    ++geracao_;
+    for (int i = 0; i < n; ++i) {
+        if (percorrendo_ > 0) {
+            retirados_.push_back(std::move(objetos_[i]));
+            continue;
+        }
+        try {
+            objetos_[i].reset();
+        } catch (...) {
+            // An object that fails to free itself is gone all the same.
+        }
+        objetos_[i] = nullptr;
+    }
+    FechaDica();
     DefineCursorControle(cursorPadrao_);
+}
+
+void TzBox::FimDoUso() noexcept {
+    if (--usos_ > 0) return;
+    // What a destructor took off the layer during a walk: no handler of it runs any more.
+    std::vector<std::unique_ptr<TzObjetoGrafico>> retirados;
+    retirados.swap(retirados_);
+    for (auto& o : retirados) {
+        try {
+            o.reset();
+        } catch (...) {
+        }
+    }
+    if (AoLiberar) {
+        try {
+            const std::function<void()> aoLiberar = AoLiberar;
+            aoLiberar();
+        } catch (...) {
+        }
+    }
+}
+
+void TzBox::ProcessaMensagens() {
+    Uso uso(*this);
+    if (host_ != nullptr) host_->ProcessaMensagens();
 }
 
 void TzBox::LimpaFixos() {
@@ -140,7 +193,7 @@ void TzBox::Redesenha() {
     for (int i = 0; i < numFixos_; ++i) fixos_[i]->Desenha(*this);
     if (numFixos_ > 0) Fundo.CopiaDaSuperficie(0, 0, Fundo.Width(), Fundo.Height(), s, 0, 0);
     const int n = numObjetos_;
-    for (int i = 0; i < n; ++i) objetos_[i]->Desenha(*this);
+    for (int i = 0; i < n && percurso.Valido(); ++i) objetos_[i]->Desenha(*this);
     areas_[0] = {0, 0, width_, height_};
     numAreas_ = 1;
 }
@@ -167,7 +220,7 @@ void TzBox::AtualizaTodos() {
         }
     }
 
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && percurso.Valido(); ++i) {
         MarcaArea(objetos_[i]->AreaDesenhada());
         objetos_[i]->Desenha(*this);
     }
@@ -184,7 +237,7 @@ void TzBox::AtualizaAlterados() {
         RestauraFundo(r);
         MarcaArea(r);
     }
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n && percurso.Valido(); ++i)
         if (objetos_[i]->Alterado) objetos_[i]->Desenha(*this);
 }
 

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "TObjTimer.h"
 #include "Tipos.h"
@@ -69,11 +71,19 @@ class TzBox : public DestinoMouse {
         return p;
     }
     TzObjetoGrafico* AdicionaFixo(std::unique_ptr<TzObjetoGrafico> obj);
+    // Raises ErroUso while the layer is being walked: a handler must not clear it.
     void LimpaObjetos();
     void LimpaFixos();
+    // For destructors: clears the object layer as LimpaObjetos does and never raises. During a
+    // walk the objects leave the layer at once (the walk visits none of them again) and are
+    // freed when the last walk ends, as their handlers may still be running.
+    void RetiraObjetos() noexcept;
     int NumObjetos() const { return numObjetos_; }
     int NumFixos() const { return numFixos_; }
     TzObjetoGrafico* Objeto(int i) const { return objetos_[i].get(); }
+    // Objects added so far, and when the object at i came: the n-th object ever added is n.
+    uint64_t Adicoes() const { return adicoes_; }
+    uint64_t ChegadaObjeto(int i) const { return chegadas_[i]; }
     TzObjetoGrafico* Fixo(int i) const { return fixos_[i].get(); }
 
     // --- composition
@@ -98,22 +108,52 @@ class TzBox : public DestinoMouse {
     void AtivaDicas(bool ativo);
     bool DicasAtivas() const { return timerDica_.Enabled(); }
     void CursorDoObjetoMudou(TzObjetoGrafico& obj);
+    // Hands the host the messages waiting, so that a change (a new cursor) shows at once; the
+    // stage is in use meanwhile.
+    void ProcessaMensagens();
     void TiqueDica();
     TzObjetoGrafico* ObjetoSobMouse() const { return objetoSobMouse_; }
     bool DicaVisivel() const { return dicaVisivel_; }
 
+    // --- use
+    // A stretch during which the stage's objects are in use by code still running below the
+    // program's loop: the stage's own walks of the object layer and its message pumps, and
+    // whatever a caller marks (a screen's timer tick). Whoever frees what owns those objects
+    // (the title's main window, freeing a screen) waits until none lasts.
+    class Uso {
+      public:
+        explicit Uso(TzBox& b) : box_(b) { ++box_.usos_; }
+        ~Uso() { box_.FimDoUso(); }
+        Uso(const Uso&) = delete;
+        Uso& operator=(const Uso&) = delete;
+
+      private:
+        TzBox& box_;
+    };
+    bool EmUso() const { return usos_ > 0; }
+    bool Percorrendo() const { return percorrendo_ > 0; }
+    // Called when the last stretch of use ends (only to post: it runs inside a destructor).
+    std::function<void()> AoLiberar;
+
   private:
     void DefineCursorControle(int16_t c);
+    void SoltaObjetos();
+    void FimDoUso() noexcept;
     void FechaDica();
     void RestauraFundo(const Retangulo& r);
     uint32_t EstadoTeclas() const;
 
     // Counts the walks of the object layer under way, so that a handler that clears the layer
-    // in the middle of one is caught instead of freeing objects still being visited.
+    // in the middle of one is caught instead of freeing objects still being visited. A walk is
+    // a stretch of use. `geracao` is the layer's generation at the start: a walk stops as soon
+    // as the layer it walks has been emptied under it.
     struct Percurso {
-        explicit Percurso(TzBox& b) : box(b) { ++box.percorrendo_; }
+        explicit Percurso(TzBox& b) : box(b), uso(b), geracao(b.geracao_) { ++box.percorrendo_; }
         ~Percurso() { --box.percorrendo_; }
+        bool Valido() const { return geracao == box.geracao_; }
         TzBox& box;
+        Uso uso;
+        uint64_t geracao;
     };
 
     Relogio& relogio_;
@@ -126,11 +166,18 @@ class TzBox : public DestinoMouse {
 
     std::array<std::unique_ptr<TzObjetoGrafico>, MaxObjetos> objetos_;
     int numObjetos_ = 0;
+    std::array<uint64_t, MaxObjetos> chegadas_{};
+    uint64_t adicoes_ = 0;
     std::array<std::unique_ptr<TzObjetoGrafico>, MaxFixos> fixos_;
     int numFixos_ = 0;
     std::array<Retangulo, MaxAreas> areas_{};
     int numAreas_ = 0;
     int percorrendo_ = 0;
+    int usos_ = 0;
+    // Bumped each time the object layer is emptied.
+    uint64_t geracao_ = 0;
+    // Objects taken off the layer during a walk, freed when the stage is no longer in use.
+    std::vector<std::unique_ptr<TzObjetoGrafico>> retirados_;
 
     TzObjetoGrafico* objetoSobMouse_ = nullptr;
     TObjTimer timerDica_;

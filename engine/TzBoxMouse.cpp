@@ -11,7 +11,7 @@ void TzBox::DespachaMouseDown(int button, int32_t x, int32_t y) {
     const uint32_t shift = EstadoTeclas();
     Percurso percurso(*this);
     const int n = numObjetos_;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && percurso.Valido(); ++i) {
         TzObjetoGrafico& obj = *objetos_[i];
         if (!obj.Contem(x, y)) continue;
         obj.MouseDown(obj, button, shift, x, y);
@@ -23,11 +23,12 @@ void TzBox::DespachaMouseUp(int button, int32_t x, int32_t y) {
     const uint32_t shift = EstadoTeclas();
     Percurso percurso(*this);
     const int n = numObjetos_;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && percurso.Valido(); ++i) {
         TzObjetoGrafico& obj = *objetos_[i];
         if (obj.Contem(x, y)) {
             obj.MouseUp(obj, button, shift, x, y);
-            if (obj.Pressionado) obj.Click(obj);
+            // A handler that emptied the layer ends the walk: the object has left the stage.
+            if (obj.Pressionado && percurso.Valido()) obj.Click(obj);
         }
         obj.Pressionado = false;
     }
@@ -36,7 +37,7 @@ void TzBox::DespachaMouseUp(int button, int32_t x, int32_t y) {
 void TzBox::DespachaDblClick(int32_t x, int32_t y) {
     Percurso percurso(*this);
     const int n = numObjetos_;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && percurso.Valido(); ++i) {
         TzObjetoGrafico& obj = *objetos_[i];
         if (obj.Contem(x, y)) obj.DblClick(obj);
     }
@@ -47,14 +48,17 @@ void TzBox::DespachaMouseMove(int32_t x, int32_t y) {
     Percurso percurso(*this);
     TzObjetoGrafico* novo = nullptr;
     const int n = numObjetos_;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && percurso.Valido(); ++i) {
         TzObjetoGrafico& obj = *objetos_[i];
         if (!obj.Contem(x, y)) continue;
         obj.MouseMove(obj, shift, x, y);
         novo = &obj;
     }
+    // Once a handler has emptied the layer, nothing that was on it is under the mouse.
+    if (!percurso.Valido()) novo = nullptr;
     if (novo != objetoSobMouse_) {
         if (objetoSobMouse_ != nullptr) objetoSobMouse_->MouseLeave(*objetoSobMouse_);
+        if (!percurso.Valido()) novo = nullptr;
         if (candidatoDica_ != nullptr) {
             FechaDica();
             candidatoDica_ = nullptr;
@@ -63,7 +67,10 @@ void TzBox::DespachaMouseMove(int32_t x, int32_t y) {
         objetoSobMouse_ = novo;
         if (novo != nullptr) {
             novo->MouseEnter(*novo);
-            if (novo->Cursor != 0) DefineCursorControle(novo->Cursor);
+            if (!percurso.Valido())
+                objetoSobMouse_ = nullptr;
+            else if (novo->Cursor != 0)
+                DefineCursorControle(novo->Cursor);
         }
     }
     if (objetoSobMouse_ == nullptr) DefineCursorControle(cursorPadrao_);
@@ -72,7 +79,7 @@ void TzBox::DespachaMouseMove(int32_t x, int32_t y) {
 void TzBox::CursorDoObjetoMudou(TzObjetoGrafico& obj) {
     if (&obj != objetoSobMouse_) return;
     DefineCursorControle(obj.Cursor);
-    if (host_ != nullptr) host_->ProcessaMensagens();
+    ProcessaMensagens();
 }
 
 void TzBox::FechaDica() {

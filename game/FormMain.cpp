@@ -82,7 +82,8 @@ TFMain::TFMain(ServicosJogo& servicos, ConfiguracaoJogo configuracao)
       Aleatorio(configuracao.Semente ? configuracao.Semente : &TAleatorio::MilissegundosDoDia),
       servicos_(servicos),
       config_(std::move(configuracao)) {
-    const std::string pasta = PastaDe(config_.CaminhoPrograma);
+    const std::string pasta =
+        config_.PastaJogo.empty() ? PastaDe(config_.CaminhoPrograma) : config_.PastaJogo;
     pastaArte_ = pasta + "arte\\";
     pastaSom_ = pasta + "som\\";
     Timer.SetInterval(67);

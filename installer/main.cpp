@@ -1,5 +1,7 @@
 // The installer: the front panel on a small stage window, its forms, the message loop.
 #include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
 #include <QScreen>
 #include <QStandardPaths>
 #include <memory>
@@ -9,6 +11,7 @@
 #include "installer/Principal.h"
 #include "platform/qt/RegistroQt.h"
 #include "platform/qt/SistemaQt.h"
+#include "platform/servicos/InicioPrograma.h"
 #include "platform/servicos/ServicosPlataforma.h"
 
 namespace {
@@ -32,6 +35,10 @@ int Executa() {
     janela.setWindowTitle(QString::fromUtf8(TfrmPrincipal::Caption));
     janela.PermiteTelaCheia = false;
     DialogosQt dialogos(&janela);
+    const OpcoesPrograma opcoes = OpcoesPrograma::Le(sistema.Argumentos());
+    const std::string disco = AchaDiscoDoPrograma(opcoes, sistema.PastaPrograma(), dialogos);
+    if (disco.empty()) return 1;
+    DefineIconePrograma(identidade::Titulo.IdAplicacao, disco + "imagens/tiraluz1.png");
 
     ServicosInstalador servicos{
         dialogos,
@@ -41,10 +48,13 @@ int Executa() {
         som.Avisos(),
         som.Mixer(),
         [] { return std::make_unique<RegistroQt>(); },
-        sistema.PastaPrograma(),
+        disco,
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString(),
         [&som] { return som.Saida().ComSom(); },
         [](int codigo) { QCoreApplication::exit(codigo); }};
+    servicos.PastaProgramas = sistema.PastaPrograma();
+    servicos.PorPacote = QFileInfo::exists(
+        QString::fromStdString(servicos.PastaProgramas + ServicosInstalador::MarcaPacote));
 
     FormsInstalador forms(servicos, &janela);
     TfrmPrincipal principal(servicos, janela, forms, [&janela] { janela.close(); });
@@ -69,6 +79,12 @@ int Executa() {
     }
     janela.DefinePalco(principal.Palco.get());
     janela.DefineReceptor(&principal);
+    // Installed by the package, the panel says in one line why it makes no menu group.
+    QLabel pacote(QString::fromUtf8(ServicosInstalador::TextoPorPacote), &janela);
+    pacote.setVisible(servicos.PorPacote);
+    pacote.setAlignment(Qt::AlignCenter);
+    pacote.setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 200); color: black;"));
+    pacote.setGeometry(0, tamanho.height() - 14 * k, tamanho.width(), 14 * k);
     janela.show();
     const int r = QApplication::exec();
     janela.hide();
@@ -81,6 +97,11 @@ int Executa() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --version and --help need no display.
+    if (const int r = TrataOpcoesDeTexto(OpcoesPrograma::Le(argc, argv), "tiraluz-instalador",
+                                         "tiraluz-instalador [--disco PASTA]");
+        r >= 0)
+        return r;
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Instalador"));
     return Executa();

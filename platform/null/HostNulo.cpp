@@ -52,6 +52,7 @@ void HostNulo::Apresenta() {
                         tela_.begin() + static_cast<std::ptrdiff_t>(inicio));
         }
     pendentes_.clear();
+    if (AoApresentar) AoApresentar();
 }
 
 void HostNulo::DefineCursor(int16_t cursor) {

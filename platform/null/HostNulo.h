@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,12 @@ class HostNulo : public HostPalco {
     void EscondeDica() override;
     // Hint text in a fixed font: 6 pixels a character, 13 pixels high.
     TamanhoHost MedeDica(const std::string& texto) const override;
-    void ProcessaMensagens() override { ++Processamentos; }
+    // Counts the pumps; AoProcessar, when set, is the pump itself (a test hands on its queue's
+    // messages there, as the window's loop would).
+    void ProcessaMensagens() override {
+        ++Processamentos;
+        if (AoProcessar) AoProcessar();
+    }
     void DefinePainel(const PainelHost& painel) override { Painel = painel; }
     void MostraQuadro(const QuadroVideo& quadro) override;
 
@@ -58,6 +64,9 @@ class HostNulo : public HostPalco {
     Dica DicaAtual;
     int DicasMostradas = 0;
     int Processamentos = 0;
+    std::function<void()> AoProcessar;
+    // Runs at the end of each Apresenta (a test hands on messages in the middle of a movie).
+    std::function<void()> AoApresentar;
     // The film panel as last defined, and the last picture shown in it (copied, 0x00RRGGBB).
     PainelHost Painel;
     struct Quadro {

@@ -20,7 +20,7 @@ void RelogioManual::Avanca(uint32_t ms) {
     for (;;) {
         auto proximo = temporizadores_.end();
         for (auto it = temporizadores_.begin(); it != temporizadores_.end(); ++it) {
-            if (it->second.proximo <= alvo &&
+            if (!it->second.ativo && it->second.proximo <= alvo &&
                 (proximo == temporizadores_.end() || it->second.proximo < proximo->second.proximo))
                 proximo = it;
         }
@@ -29,8 +29,10 @@ void RelogioManual::Avanca(uint32_t ms) {
         agora_ = std::max(agora_, proximo->second.proximo);
         // The handler may stop or restart timers, this one included: work on a copy.
         const std::function<void()> aoTique = proximo->second.aoTique;
+        proximo->second.ativo = true;
         aoTique();
         auto it = temporizadores_.find(id);
+        if (it != temporizadores_.end()) it->second.ativo = false;
         if (it != temporizadores_.end()) {
             Temporizador& t = it->second;
             t.proximo += t.intervalo;

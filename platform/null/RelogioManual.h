@@ -39,6 +39,9 @@ class RelogioManual : public Relogio {
         uint32_t intervalo;
         uint64_t proximo;
         std::function<void()> aoTique;
+        // Its handler runs: a tick delivered inside it (a message pump) skips it, as a
+        // window timer is not delivered again inside its own handler.
+        bool ativo = false;
     };
     uint64_t agora_;
     uint64_t dormido_ = 0;

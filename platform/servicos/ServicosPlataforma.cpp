@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "platform/Registro.h"
+#include "platform/ffmpeg/DecodificadorFaixaCD.h"
 #include "platform/ffmpeg/DecodificadorWave.h"
 #include "platform/qt/RegistroQt.h"
 
@@ -21,8 +22,8 @@ ServicosPlataforma::ServicosPlataforma() : Som(DecodificaWave), Drivers(Som.Mixe
     });
 }
 
-DecodificadorSom ServicosPlataforma::DecodificadorWave() {
-    return DecodificaWave;
+AbreFaixa ServicosPlataforma::AbreGravacao() {
+    return AbreFaixaCD;
 }
 
 ServicosPlataforma::~ServicosPlataforma() {

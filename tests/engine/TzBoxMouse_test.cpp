@@ -204,5 +204,48 @@ TEST_F(MouseTeste, LimpaObjetosVoltaAoCursorPadrao) {
     EXPECT_EQ(box.NumObjetos(), 0);
 }
 
+// A handler may not clear the layer the stage is walking; a destructor's RetiraObjetos does:
+// the objects leave the layer at once, the walk visits none of them again, and they are freed
+// only when the stage is no longer in use (their handler is still running).
+TEST_F(MouseTeste, RetiraObjetosNumPercursoSoltaOsObjetosAoFimDoUso) {
+    struct Sonda : teste::Bloco {
+        using Bloco::Bloco;
+        ~Sonda() override { *liberado = true; }
+        bool* liberado = nullptr;
+    };
+    bool liberado = false;
+    auto sonda = std::make_unique<Sonda>(0, 0, 10, 10, 2);
+    sonda->liberado = &liberado;
+    Sonda* a = box.Adiciona(std::move(sonda));
+    Objeto("B", 0, 0, 10, 10)->Cursor = -101;
+    int liberacoes = 0;
+    box.AoLiberar = [&] { ++liberacoes; };
+    a->OnClick = [&](TzObjetoGrafico&) {
+        EXPECT_THROW(box.LimpaObjetos(), ErroUso);
+        EXPECT_EQ(box.NumObjetos(), 2);
+        {
+            const TzBox::Uso uso(box);
+            box.RetiraObjetos();
+        }
+        EXPECT_EQ(box.NumObjetos(), 0);
+        EXPECT_EQ(box.ObjetoSobMouse(), nullptr);
+        EXPECT_FALSE(liberado);
+        EXPECT_TRUE(box.EmUso());
+        log.push_back("A.click");
+    };
+    box.DespachaMouseMove(5, 5);
+    EXPECT_EQ(host.CursorAtual, -101);
+    log.clear();
+    liberacoes = 0;
+    box.DespachaMouseDown(0, 5, 5);
+    box.DespachaMouseUp(0, 5, 5);
+    // B, after A in the layer, saw the press but neither the release nor the click.
+    EXPECT_EQ(log, (std::vector<std::string>{"B.down0/0", "A.click"}));
+    EXPECT_TRUE(liberado);
+    EXPECT_FALSE(box.EmUso());
+    EXPECT_EQ(liberacoes, 2);  // after the press, and after the release
+    EXPECT_EQ(host.CursorAtual, box.CursorPadrao());
+}
+
 }  // namespace
 }  // namespace tz

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/DiscoArquivos.h"
 #include "engine/TzBox.h"
 #include "platform/Dialogos.h"
 #include "platform/sound/TMediaPlayer.h"
@@ -12,8 +13,7 @@ namespace tz {
 namespace {
 
 bool Existe(const std::string& arquivo) {
-    std::error_code erro;
-    return std::filesystem::is_regular_file(arquivo, erro);
+    return EhArquivoDisco(arquivo);
 }
 
 struct RetanguloPainel {
@@ -87,7 +87,11 @@ bool tTelaBaseFilmes::ErroDispositivo(const std::string& texto) {
 bool tTelaBaseFilmes::AbreArquivo(const std::string& arquivo) {
     if (FilmeAberto) return false;
     Tocador->FileName = arquivo;
-    if (!Existe(Tocador->FileName)) return false;
+    // A film that is not there (or a folder in its place) is the device's "file not found",
+    // shown as a film it refuses is.
+    if (!Existe(Tocador->FileName))
+        return ErroDispositivo(
+            TMediaPlayer::TextoErroArquivo(erros_midia::ArquivoNaoEncontrado, arquivo));
     try {
         Tocador->Open();
     } catch (const ErroMidia&) {

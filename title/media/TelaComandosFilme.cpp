@@ -83,7 +83,7 @@ void tTelaComandosFilme::LigaComandos() {
     AreaPainel->ShowHint = false;
     AreaPainel->DefineVisivel(false);
     AreaPainel->OnDblClick = [this](TzObjetoGrafico&) { DuploCliquePainel(); };
-    Relogio->SetOnTimer([this](TTimer&) { TiqueRelogio(); });
+    Relogio->SetOnTimer(NoTique([this] { TiqueRelogio(); }));
 }
 
 void tTelaComandosFilme::EstadoInicial() {
@@ -97,7 +97,7 @@ void tTelaComandosFilme::MudaEstado(uint8_t estado) {
     TzBox& palco = *Info.Palco;
     palco.Redesenha();
     palco.CopiaParaTela();
-    if (palco.Host() != nullptr) palco.Host()->ProcessaMensagens();
+    palco.ProcessaMensagens();
 }
 
 void tTelaComandosFilme::AplicaEstado(uint8_t estado) {

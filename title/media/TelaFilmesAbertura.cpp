@@ -21,7 +21,7 @@ tTelaFilmesAbertura::tTelaFilmesAbertura(TInfo& info) : tTelaBaseFilmes(info) {
     Relogio = std::make_unique<TTimer>(Info.Servicos.Relogio);
     Relogio->SetEnabled(false);
     Relogio->SetInterval(1000);
-    Relogio->SetOnTimer([this](TTimer&) { FimDoFilme(); });
+    Relogio->SetOnTimer(NoTique([this] { FimDoFilme(); }));
     Relogio->AoErro = [this](const std::exception& e) { ErroNoTique(e); };
     ligada_ = true;
 }

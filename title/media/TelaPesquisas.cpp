@@ -36,7 +36,7 @@ tQuadrosPesquisa::~tQuadrosPesquisa() {
     // Normally the screen base has cleared the stage by now; when the arrows or page 00 failed,
     // the links are still there and borrow frames of the template that goes with this.
     TzBox& palco = *info_.Palco;
-    if (palco.NumObjetos() > 0) palco.LimpaObjetos();
+    if (palco.NumObjetos() > 0) palco.RetiraObjetos();
 }
 
 // The template, the links and the arrows exist already (the first bases); the screen base then

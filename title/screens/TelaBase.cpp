@@ -12,17 +12,22 @@
 
 namespace tz {
 
+std::string TextoErroLeitura(const std::string& arquivo) {
+    return "Erro na leitura do arquivo " + arquivo + ".";
+}
+
 tTelaBase::tTelaBase(TInfo& info) : Info(info) {
     TzBox& palco = *Info.Palco;
     palco.AtivaDicas(true);
-    // The message names the file as it was looked for, so that a parent finds it on a disc
-    // that tells capitals from small letters.
+    // A picture that cannot be read is as missing as one that cannot be opened: the screen
+    // would show the last screen's picture under its own hot spots.
     const std::string fundo = Info.CaminhoArquivoTela("_bg", 0, ".bmp");
+    bool lido = false;
     try {
-        palco.Fundo.CarregaArquivo(fundo, &palco.Paleta);
+        lido = palco.Fundo.CarregaArquivo(fundo, &palco.Paleta);
     } catch (const ErroAberturaArquivo&) {
-        EncerraComMensagem("Erro na leitura do arquivo " + fundo + ".", "Erro");
     }
+    if (!lido) EncerraComMensagem(TextoErroLeitura(fundo), "Erro");
     palco.AplicaPaleta();
     palco.Redesenha();
     palco.CopiaParaTela();
@@ -32,7 +37,7 @@ tTelaBase::tTelaBase(TInfo& info) : Info(info) {
 tTelaBase::~tTelaBase() {
     TzBox& palco = *Info.Palco;
     palco.AtivaDicas(false);
-    palco.LimpaObjetos();
+    palco.RetiraObjetos();
 }
 
 void tTelaBase::CriaSpriteVazio(tSpriteVazio*& Spot, int32_t X, int32_t Y, int32_t Largura,
@@ -49,6 +54,13 @@ void tTelaBase::CriaSpriteVazio(tSpriteVazio*& Spot, int32_t X, int32_t Y, int32
     spot->Hint = Dica;
     spot->PosDica = Ponto{DicaX, DicaY};
     Spot = Info.Palco->Adiciona(std::move(spot));
+}
+
+std::function<void(TTimer&)> tTelaBase::NoTique(std::function<void()> Tique) {
+    return [this, tique = std::move(Tique)](TTimer&) {
+        const TzBox::Uso uso(*Info.Palco);
+        tique();
+    };
 }
 
 void tTelaBase::TocaSom(const std::string& Arquivo) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/TzObjetoGrafico.h"
@@ -9,7 +10,13 @@
 namespace tz {
 
 class TInfo;
+class TTimer;
 class tSpriteVazio;
+
+// "Erro na leitura do arquivo " + the file + ".": a picture of the disc that cannot be opened
+// or read, named as it was looked for, so that a parent finds it on a disc that tells capitals
+// from small letters.
+std::string TextoErroLeitura(const std::string& arquivo);
 
 // The base of every screen of the title program. The main window builds one screen at a time,
 // frees it before building the next and forwards keys to it through the five operations
@@ -19,6 +26,8 @@ class tTelaBase {
   public:
     explicit tTelaBase(TInfo& info);
     virtual ~tTelaBase();
+    // The screens that exist now: the main window keeps it at one at most.
+    static int Vivas() { return vivas_; }
     tTelaBase(const tTelaBase&) = delete;
     tTelaBase& operator=(const tTelaBase&) = delete;
 
@@ -63,6 +72,10 @@ class tTelaBase {
     void CriaSpriteVazio(tSpriteVazio*& Spot, int32_t X, int32_t Y, int32_t Largura, int32_t Altura,
                          int16_t Cursor, TEventoNotifica AoClicar, const std::string& Dica,
                          int32_t DicaX, int32_t DicaY);
+    // The tick handler of one of the screen's own timers: the stage is in use while it runs,
+    // so that a screen message handled inside it (by a message pump or a modal form) waits for
+    // the main window instead of freeing this screen under the tick.
+    std::function<void(TTimer&)> NoTique(std::function<void()> Tique);
     // Plays a wave file of the disc; a new sound cuts the one playing.
     void TocaSom(const std::string& Arquivo);
 
@@ -72,6 +85,17 @@ class tTelaBase {
     // For the screens' own timers, whose ticks run outside the main window's handlers: an
     // error raised in one is shown and ends the program as theirs do.
     void ErroNoTique(const std::exception& e);
+
+  private:
+    // Counts the screen from its construction's start to its end, however either ends.
+    struct Viva {
+        Viva() { ++vivas_; }
+        ~Viva() { --vivas_; }
+        Viva(const Viva&) = delete;
+        Viva& operator=(const Viva&) = delete;
+    };
+    static inline int vivas_ = 0;
+    Viva viva_;
 };
 
 }  // namespace tz

@@ -9,7 +9,7 @@ tTelaSaida::tTelaSaida(TInfo& info) : tTelaBase(info) {
     timer_ = std::make_unique<TTimer>(Info.Servicos.Relogio);
     timer_->SetEnabled(false);
     timer_->SetInterval(Pausa);
-    timer_->SetOnTimer([this](TTimer&) { Fecha(); });
+    timer_->SetOnTimer(NoTique([this] { Fecha(); }));
     ligada_ = true;
     TocaSom(Info.CaminhoArquivoTela("_ts", 0, ".wav"));
     timer_->SetEnabled(true);

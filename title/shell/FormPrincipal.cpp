@@ -7,16 +7,25 @@
 #include "engine/TzBox.h"
 #include "platform/Dialogos.h"
 #include "platform/EsperaJanela.h"
+#include "platform/OpcoesPrograma.h"
 #include "platform/ServicoCursor.h"
 #include "platform/Sistema.h"
 #include "platform/Teclado.h"
 #include "title/context/JanelaVolume.h"
-#include "title/context/Jogos.h"
 #include "title/context/MensagensTela.h"
 #include "title/screens/TelaBase.h"
 #include "title/shell/FabricaTelas.h"
 
 namespace tz {
+
+namespace {
+
+// What the title program says, staying on its room view, when the game chosen is not on the
+// disc, or did not open.
+constexpr const char* TextoJogoAusente = "Este jogo não está neste disco.";
+constexpr const char* TextoJogoNaoAbriu = "O jogo não pôde ser aberto.";
+
+}  // namespace
 
 using namespace mensagens;
 
@@ -26,6 +35,14 @@ constexpr const char* TextoCores =
     "Esse programa não funciona com 256 cores (8 bits). Você deve alterar o modo de vídeo para "
     "High Color (16 bits) ou True Color (24 bits). Para visualização em tela cheia, o modo de "
     "vídeo deve estar configurado para 640 x 480 pixels.";
+// The reminder the window posts itself to handle the screen changes that waited.
+constexpr uint32_t WM_TELAS_ADIADAS = WM_USER + 200;
+
+// The messages that build, replace or free the screen.
+bool TrocaDeTela(uint32_t msg) {
+    return AchaTelaDaMensagem(msg) != nullptr || msg == WM_SORTEIA_QUARTO || msg == WM_CLOSE;
+}
+
 constexpr const char* TextoResolucao =
     "Esse programa foi concebido para uma resolução de 640 x 480 pixels. Para visualizá-lo em "
     "tela cheia, reconfigure o modo de vídeo de seu computador. ";
@@ -41,10 +58,34 @@ bool TfPrincipal::InstanciaUnica(Sistema& sistema) {
 template <class F>
 void TfPrincipal::Protegido(F&& f) {
     if (terminado_) return;
+    ++profundidade_;
     try {
         f();
     } catch (const std::exception& e) {
         EncerraPorErro(e);
+    }
+    --profundidade_;
+    AvisaAdiadas();
+}
+
+bool TfPrincipal::EmRepouso() const {
+    return profundidade_ == 0 && !(Info && Info->Palco->EmUso());
+}
+
+void TfPrincipal::AvisaAdiadas() {
+    if (adiadas_.empty() || avisoPostado_ || terminado_ || !EmRepouso()) return;
+    avisoPostado_ = true;
+    servicos_.Fila.Posta(id_, Mensagem{WM_TELAS_ADIADAS, 0, 0, 0});
+}
+
+void TfPrincipal::TrataAdiadas() {
+    while (!adiadas_.empty() && !terminado_ && EmRepouso()) {
+        const Mensagem m = adiadas_.front();
+        adiadas_.pop_front();
+        // Once closing has begun no screen is built again (the game wait goes on handling
+        // messages, and a screen may have posted one just before).
+        if (fechando_ && m.Msg != WM_CLOSE) continue;
+        Protegido([&] { TrocaTela(m); });
     }
 }
 
@@ -76,7 +117,7 @@ TfPrincipal::TfPrincipal(ServicosTitulo& servicos, ConfiguracaoPrincipal configu
     if (config_.CriaJanelaVolume) frm_Mixer = config_.CriaJanelaVolume();
     try {
         Info = std::make_unique<TInfo>(config_.CaminhoPrograma, servicos_, id_, larguraTela_,
-                                       alturaTela_);
+                                       alturaTela_, config_.PastaDisco);
     } catch (const FimPeloUsuario&) {
         Termina(SaidaNormal);
         return;
@@ -86,11 +127,15 @@ TfPrincipal::TfPrincipal(ServicosTitulo& servicos, ConfiguracaoPrincipal configu
     }
     // Asked by a screen that has shown an error ending the program.
     Info->AoEncerrar = [this] { Termina(SaidaErro); };
+    // The stage's objects are no longer in use: a screen change that waited may go on.
+    Info->Palco->AoLiberar = [this] { AvisaAdiadas(); };
 }
 
 TfPrincipal::~TfPrincipal() {
+    if (Info) Info->Palco->AoLiberar = nullptr;
     // The screen draws on the context's stage: it goes first.
     tela_.reset();
+    descartadas_.clear();
     frm_Mixer.reset();
     Info.reset();
     servicos_.Sistema.RetiraJanela(TituloAplicacao);
@@ -148,11 +193,17 @@ int64_t TfPrincipal::SorteiaQuarto() const {
 void TfPrincipal::RemoveTela() {
     if (Info) servicos_.Cursor.DefineCursorAplicacao(cursores::crHourGlass);
     tela_.reset();
+    // The stage is clear now: the screens set aside can no longer clear a live one's objects.
+    descartadas_.clear();
 }
 
 void TfPrincipal::ColocaTela(std::unique_ptr<tTelaBase> tela) {
-    if (tela && tela_)
+    if (tela && tela_) {
         servicos_.Dialogos.Mensagem("Tela não foi removida", "Encerrar", "Erro interno");
+        // Freeing it now would clear the stage under the new screen, whose objects lie on it
+        // beside its own: it is set aside until the stage is cleared.
+        descartadas_.push_back(std::move(tela_));
+    }
     tela_ = std::move(tela);
 }
 
@@ -166,26 +217,27 @@ void TfPrincipal::ConstroiTela(uint32_t msg, int64_t wParam) {
 
 void TfPrincipal::Trata(Mensagem& m) {
     if (terminado_) return;
+    if (m.Msg == WM_TELAS_ADIADAS) {
+        avisoPostado_ = false;
+        TrataAdiadas();
+        // Still busy (the reminder came inside a pump): the next rest posts it again.
+        AvisaAdiadas();
+        return;
+    }
     // Once closing has begun no screen is built again (the game wait goes on handling
     // messages, and a screen may have posted one just before).
     if (fechando_ && m.Msg != WM_CLOSE) return;
+    if (TrocaDeTela(m.Msg)) {
+        // Behind those that wait already, in the order they came.
+        adiadas_.push_back(m);
+        TrataAdiadas();
+        return;
+    }
     Protegido([&] {
         const int64_t w = m.WParam;
-        if (const TelaDaMensagem* t = AchaTelaDaMensagem(m.Msg)) {
-            RemoveTela();
-            if (t->DefineContexto(*Info, m)) ConstroiTela(m.Msg, w);
-            return;
-        }
         switch (m.Msg) {
-            case WM_SORTEIA_QUARTO:
-                RemoveTela();
-                servicos_.Fila.Posta(id_, Mensagem{WM_QUARTO, SorteiaQuarto(), 0, 0});
-                break;
             case WM_CANAL_KARAOKE:
                 CanalKaraoke();
-                break;
-            case WM_CLOSE:
-                if (!fechando_) FormClose();
                 break;
             case WM_CHAR:
                 FormKeyPress(std::string(1, static_cast<char>(w & 0xFF)));
@@ -197,6 +249,20 @@ void TfPrincipal::Trata(Mensagem& m) {
                 break;
         }
     });
+}
+
+void TfPrincipal::TrocaTela(const Mensagem& m) {
+    if (const TelaDaMensagem* t = AchaTelaDaMensagem(m.Msg)) {
+        RemoveTela();
+        if (t->DefineContexto(*Info, m)) ConstroiTela(m.Msg, m.WParam);
+        return;
+    }
+    if (m.Msg == WM_SORTEIA_QUARTO) {
+        RemoveTela();
+        servicos_.Fila.Posta(id_, Mensagem{WM_QUARTO, SorteiaQuarto(), 0, 0});
+    } else if (m.Msg == WM_CLOSE && !fechando_) {
+        FormClose();
+    }
 }
 
 void TfPrincipal::CanalKaraoke() {
@@ -289,6 +355,16 @@ void TfPrincipal::FormClose() {
     fechando_ = true;
     if (Info) {
         Info->Palco->AtivaDicas(false);
+        // The game chosen starts first: one that is not on the disc, or cannot be started,
+        // leaves the room view as it is.
+        std::string titulo;
+        const ResultadoExecucao jogo = IniciaJogo(titulo);
+        if (!jogo.Sucesso()) {
+            const bool ausente = jogo.Codigo == execucao::ArquivoNaoEncontrado ||
+                                 jogo.Codigo == execucao::CaminhoNaoEncontrado;
+            FicaNoQuarto(ausente ? TextoJogoAusente : TextoJogoNaoAbriu, false);
+            return;
+        }
         RemoveTela();
         Info->Palco->AtivaDicas(false);
         // The whole window black before the game covers it.
@@ -300,30 +376,48 @@ void TfPrincipal::FormClose() {
                 0, larguraTela_, alturaTela_, 0, 0);
             servicos_.Host.Apresenta();
         }
-        if (!IniciaJogo()) {
-            // The game did not open: the title program stays, on the room view it left.
-            fechando_ = false;
-            Info->Jogo = 0;
-            servicos_.Cursor.DefineCursorAplicacao(cursores::crDefault);
-            servicos_.Dialogos.Mensagem(TextoJogoNaoAbriu, "Ok", "Aviso");
-            servicos_.Fila.Posta(id_, Mensagem{WM_QUARTO, Info->Quarto, 0, 0});
+        // A game whose process ends before its window shows has not opened either.
+        if (!titulo.empty() && EsperaJanela(servicos_.Sistema, servicos_.Fila, servicos_.Relogio,
+                                            titulo, jogo.Processo) == FimEspera::ProcessoTerminou) {
+            FicaNoQuarto(TextoJogoNaoAbriu, true);
             return;
         }
     }
     Termina(SaidaNormal);
 }
 
-bool TfPrincipal::IniciaJogo() {
-    const JogoDoDisco jogo = JogoNumero(Info->Jogo);
-    if (jogo.Programa.empty()) return true;
+void TfPrincipal::FicaNoQuarto(const char* texto, bool refazQuarto) {
+    fechando_ = false;
+    Info->Jogo = 0;
+    servicos_.Cursor.DefineCursorAplicacao(cursores::crDefault);
+    servicos_.Dialogos.Mensagem(texto, "Ok", "Aviso");
+    if (refazQuarto)
+        servicos_.Fila.Posta(id_, Mensagem{WM_QUARTO, Info->Quarto, 0, 0});
+    else
+        Info->Palco->AtivaDicas(true);
+}
+
+ResultadoExecucao TfPrincipal::IniciaJogo(std::string& titulo) {
+    // The games lie beside this program, which may read its disc elsewhere.
+    const size_t barra = config_.CaminhoPrograma.find_last_of("/\\");
+    const std::string pasta =
+        barra == std::string::npos ? std::string() : config_.CaminhoPrograma.substr(0, barra + 1);
+    std::string programa;
+    if (Info->Jogo == 1) {
+        programa = pasta + "Jogo1\\balunze.exe";
+        titulo = "Balunzé, balunzé";
+    } else if (Info->Jogo == 2) {
+        programa = pasta + "Jogo2\\trolero.exe";
+        titulo = "Trolerô";
+    } else {
+        return ResultadoExecucao{execucao::Sucesso, 0};
+    }
     // The game gets this program's path and "@" as two arguments, so that it can start the
-    // title again with a room view when it ends.
-    const ResultadoExecucao r = servicos_.Sistema.Executa(Info->DiretorioPrograma + jogo.Programa,
-                                                          {config_.CaminhoPrograma, "@"});
-    if (!r.Sucesso()) return false;
-    // A game whose process ends before its window shows has not opened either.
-    return EsperaJanela(servicos_.Sistema, servicos_.Fila, servicos_.Relogio, jogo.Titulo,
-                        r.Processo) != FimEspera::ProcessoTerminou;
+    // title again with a room view when it ends; both read the same disc.
+    const std::string& disco = config_.PastaDisco;
+    std::vector<std::string> volta = OpcoesPrograma::ComDisco(disco, {"@"});
+    volta.insert(volta.begin(), config_.CaminhoPrograma);
+    return servicos_.Sistema.Executa(programa, OpcoesPrograma::ComDisco(disco, std::move(volta)));
 }
 
 }  // namespace tz

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 namespace tz {
 
 class JanelaVolume;
+struct ResultadoExecucao;
 class tTelaBase;
 
 // How the main window builds the screen of a screen message, once it has set the context by
@@ -28,6 +30,9 @@ struct ConfiguracaoPrincipal {
     // The program file's full path and the arguments it was started with (without itself).
     std::string CaminhoPrograma;
     std::vector<std::string> Argumentos;
+    // The disc the program reads, when it is not the program's own folder; the game is
+    // started on the same disc.
+    std::string PastaDisco;
     // The window shows the stage at 1:1, not enlarged; only then does a screen other than
     // 640 x 480 deserve the resolution warning, as the stage would sit small in its middle or
     // hang over its edges (enlarged, the stage fills any screen).
@@ -49,6 +54,13 @@ struct ConfiguracaoPrincipal {
 //
 // The constructor is FormCreate: when it ends the program (display refused, first-run
 // questions cancelled, settings store failing) Terminado() is true and nothing was built.
+//
+// One screen at a time: a screen is built, replaced or freed only from the program's own loop,
+// never inside another handler. A message that changes the screen (the screen messages and
+// WM_CLOSE) and arrives while a handler of this window runs (a screen being built, a key, the
+// volume window) or while the stage is in use (its walks of the objects, its message pumps, a
+// screen's timer tick) waits here; once that has returned, the window posts itself a reminder
+// and handles what waits, in the order it came.
 class TfPrincipal : public ReceptorJanela {
   public:
     static constexpr const char* TituloAplicacao = "Tiraluz I";
@@ -90,6 +102,8 @@ class TfPrincipal : public ReceptorJanela {
 
     // The screen messages and WM_CLOSE, WM_CHAR, WM_KEYUP.
     void Trata(Mensagem& m);
+    // Messages that change the screen and wait for the program's loop.
+    size_t Adiadas() const { return adiadas_.size(); }
 
     // ReceptorJanela
     void TeclaAcima(uint16_t tecla, uint32_t shift) override;
@@ -106,13 +120,24 @@ class TfPrincipal : public ReceptorJanela {
     void EncerraPorErro(const std::exception& e);
 
   private:
+    // Not inside a handler of this window, and the stage not in use.
+    bool EmRepouso() const;
+    // Handles the waiting screen changes while at rest.
+    void TrataAdiadas();
+    // Posts the reminder once, when at rest with screen changes waiting.
+    void AvisaAdiadas();
+    void TrocaTela(const Mensagem& m);
     // A room view drawn from the tick count: -1, 0 or 1.
     int64_t SorteiaQuarto() const;
     void ConstroiTela(uint32_t msg, int64_t wParam);
     void Brilho(int16_t valor);
     void CanalKaraoke();
-    // False when the game chosen did not open; true when it did, or none was chosen.
-    bool IniciaJogo();
+    // Starts the game chosen, if any, and names the window to wait for (empty when none was
+    // chosen, which counts as started).
+    ResultadoExecucao IniciaJogo(std::string& titulo);
+    // The game did not open: the message, and the title program stays on the room view (built
+    // again when it was already freed).
+    void FicaNoQuarto(const char* texto, bool refazQuarto);
     void Termina(int codigo);
     // Runs a handler; an error that escapes it ends the program with its message.
     template <class F>
@@ -122,6 +147,12 @@ class TfPrincipal : public ReceptorJanela {
     ConfiguracaoPrincipal config_;
     IdReceptor id_ = 0;
     std::unique_ptr<tTelaBase> tela_;
+    // Screens that were current when another one was installed over them: freed only once
+    // the stage has been cleared, so that none clears the stage under a live screen.
+    std::vector<std::unique_ptr<tTelaBase>> descartadas_;
+    std::deque<Mensagem> adiadas_;
+    bool avisoPostado_ = false;
+    int profundidade_ = 0;
     bool primeiraAtivacao_ = true;
     bool fechando_ = false;
     bool terminado_ = false;

@@ -6,6 +6,7 @@
 #include "forms/DialogosQt.h"
 #include "platform/qt/RegistroQt.h"
 #include "platform/qt/SistemaQt.h"
+#include "platform/servicos/InicioPrograma.h"
 #include "platform/servicos/ServicosPlataforma.h"
 #include "title/context/FimPrograma.h"
 #include "title/shell/DialogosGravacaoQt.h"
@@ -21,6 +22,8 @@ using namespace tz;
 
 int Executa(QApplication& app) {
     SistemaQt sistema;
+    // The arguments Qt leaves: the options first, then the program's own.
+    const OpcoesPrograma opcoes = OpcoesPrograma::Le(sistema.Argumentos());
     if (!TfPrincipal::InstanciaUnica(sistema)) return 0;
 
     ServicosPlataforma plataforma;
@@ -31,6 +34,9 @@ int Executa(QApplication& app) {
         original);
     JanelaPalco& janela = *janelaPalco;
     DialogosQt dialogos(&janela);
+    const std::string disco = AchaDiscoDoPrograma(opcoes, sistema.PastaPrograma(), dialogos);
+    if (disco.empty()) return TfPrincipal::SaidaErro;
+    DefineIconePrograma(identidade::Titulo.IdAplicacao, disco + "imagens/tiraluz1.png");
     DialogoPreferenciasQt preferencias(&janela);
     // The research texts are read by our rich-text reader, which the program hands in here.
     DialogosImpressaoQt impressao(
@@ -59,12 +65,13 @@ int Executa(QApplication& app) {
                             preferencias,
                             impressao};
     DialogosGravacaoQt gravacao(som.Mixer(), &janela);
-    ServicosKaraoke karaoke{som.Mixer(), plataforma.Captura,
-                            ServicosPlataforma::DecodificadorWave(), gravacao};
+    ServicosKaraoke karaoke{som.Mixer(), plataforma.Captura, ServicosPlataforma::AbreGravacao(),
+                            gravacao};
     servicos.Karaoke = &karaoke;
     ConfiguracaoPrincipal config;
     config.CaminhoPrograma = sistema.CaminhoPrograma();
-    config.Argumentos = sistema.Argumentos();
+    config.Argumentos = opcoes.Resto;
+    config.PastaDisco = disco;
     config.ApresentacaoOriginal = original;
     config.FimAplicacao = [](int codigo) { QCoreApplication::exit(codigo); };
     config.CriaJanelaVolume = [&som, &janela] {
@@ -107,6 +114,12 @@ int Executa(QApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --version and --help need no display.
+    if (const int r = TrataOpcoesDeTexto(OpcoesPrograma::Le(argc, argv), "tiraluz1",
+                                         "tiraluz1 [--disco PASTA] [@]");
+        r >= 0)
+        return r;
     QApplication app(argc, argv);
+    IdentificaPrograma(identidade::Titulo);
     return Executa(app);
 }

@@ -313,9 +313,17 @@ TEST_F(PalcoNaJanela, CursorDoObjetoOPadraoForaDoPalcoEODaAplicacaoPorCima) {
     EXPECT_EQ(janela.cursor().hotSpot(), QPoint(11, 0));
     FiguraCursor f;
     ASSERT_TRUE(FiguraCursor::Desenha(cursores::crEmFrente, f));
-    const QImage mascara = janela.cursor().mask().toImage();
-    for (const QPoint p : {QPoint(11, 0), QPoint(30, 30), QPoint(11, 11)})
-        EXPECT_EQ(qGray(mascara.pixel(p)) < 128, f.Opaco(p.x(), p.y())) << p.x() << "," << p.y();
+    // An ARGB picture, not monochrome planes alone: Wayland shows only the former.
+    const QImage figura = janela.cursor().pixmap().toImage();
+    ASSERT_EQ(figura.size(), QSize(FiguraCursor::Lado, FiguraCursor::Lado));
+    for (int y = 0; y < FiguraCursor::Lado; ++y)
+        for (int x = 0; x < FiguraCursor::Lado; ++x) {
+            const QRgb c = figura.pixel(x, y);
+            ASSERT_EQ(qAlpha(c) == 255, f.Opaco(x, y)) << x << "," << y;
+            if (f.Opaco(x, y)) {
+                ASSERT_EQ(qGray(c) > 128, f.Branco(x, y)) << x << "," << y;
+            }
+        }
 
     janela.DefineCursorAplicacao(cursores::crHourGlass);
     EXPECT_EQ(janela.cursor().shape(), Qt::WaitCursor);

@@ -181,16 +181,35 @@ TEST_F(Filmes, OFimDoFilmeEVistoA10ms) {
 }
 
 // A song without its film: play and fast forward leave the screen stopped, with no message.
-TEST_F(Filmes, FilmeQueFaltaDeixaATelaComoEstava) {
-    std::filesystem::remove(a.ParaAlterar("tr/tra_vc00.avi"));
+// A film that is not there, or a folder in its place: each click says so with the device's
+// "file not found", and the screen stays stopped.
+TEST_F(Filmes, FilmeQueFaltaEAvisadoEATelaFicaComoEstava) {
+    const auto filme = a.ParaAlterar("tr/tra_vc00.avi");
+    std::filesystem::remove(filme);
+    std::filesystem::create_directory(filme);
+    std::filesystem::remove(a.ParaAlterar("ca/caa_vc00.avi"));
     Abre(0);
-    tTelaFilmes& t = *Tela();
-    ClicaEm(a, *t.BotaoTocar);
-    ClicaEm(a, *t.BotaoAvancar);
-    EXPECT_EQ(t.Estado, E::Parado);
-    EXPECT_EQ(Agora(), (Linha{false, true, false, false, false, true, true, false}));
-    EXPECT_TRUE(a.Dialogos.Mensagens.empty());
-    EXPECT_TRUE(a.Video.Arquivos.empty());
+    for (int musica : {0, 1}) {
+        SCOPED_TRACE(musica);
+        tTelaFilmes& t = *Tela();
+        const size_t antes = a.Dialogos.Mensagens.size();
+        ClicaEm(a, *t.BotaoTocar);
+        ClicaEm(a, *t.BotaoAvancar);
+        EXPECT_EQ(t.Estado, E::Parado);
+        EXPECT_EQ(Agora(), (Linha{false, true, false, false, false, true, true, false}));
+        ASSERT_EQ(a.Dialogos.Mensagens.size(), antes + 2);
+        const auto& m = a.Dialogos.Mensagens.back();
+        EXPECT_EQ(m.Texto, TMediaPlayer::TextoErroArquivo(erros_midia::ArquivoNaoEncontrado,
+                                                          t.ArquivoFilme()));
+        EXPECT_NE(m.Texto.find(musica == 0 ? "tra_vc00.avi" : "caa_vc00.avi"), std::string::npos);
+        EXPECT_EQ(m.Botao, "Encerrar");
+        EXPECT_TRUE(a.Video.Arquivos.empty());
+        if (musica == 0) {
+            // The next song: its film is missing too, which the arrow says at once.
+            t.Avanca();
+            EXPECT_EQ(a.Dialogos.Mensagens.size(), antes + 3);
+        }
+    }
 }
 
 // A device that refuses the film: its text once, and the screen stays stopped.

@@ -75,9 +75,12 @@ class PreferenciasFalsas : public DialogoPreferencias {
   public:
     bool Executa(Preferencias&) override {
         ++Chamadas;
+        if (AoExecutar) AoExecutar();
         return false;
     }
     int Chamadas = 0;
+    // What happens while the dialog is open.
+    std::function<void()> AoExecutar;
 };
 
 // The recording forms answered by script: each call takes the next answer (nothing: the form

@@ -119,20 +119,8 @@ TEST_F(Quartos, CadaPontoQuenteMostraSuaDicaEFazSuaAcao) {
         const size_t msgs = a.Recebidas.size(), sons = a.Som.Pedidos.size();
         const int prefs = a.Prefs.Chamadas;
         const uint32_t antes = a.RelogioTeste.Tique();
-        a.Dialogos.Mensagens.clear();
         a.Clica(cx, cy);
         a.Processa();
-        if (p.Jogo == 2) {
-            // The demo disc has no second game: one message, and the room stays.
-            EXPECT_EQ(a.Dialogos.Mensagens,
-                      (std::vector<DialogosNulos::ChamadaMensagem>{
-                          {"Este jogo não está neste disco.", "Ok", "Aviso"}}));
-            EXPECT_EQ(a.Recebidas.size(), msgs);
-            EXPECT_EQ(a.Info->Jogo, 0);
-            EXPECT_FALSE(a.Fechado);
-            EXPECT_TRUE(a.Palco().DicasAtivas());
-            continue;
-        }
         if (p.Msg == 0) {
             EXPECT_EQ(a.Prefs.Chamadas, prefs + 1);
             EXPECT_EQ(a.Recebidas.size(), msgs);
@@ -282,6 +270,28 @@ TEST(QuartosFilme, CabecalhoQueMenteSobreOsQuadrosNaoPrendeOPrograma) {
     ASSERT_FALSE(b.Recebidas.empty());
     EXPECT_EQ(b.Recebidas.back().Msg, WM_FILME);
     EXPECT_TRUE(b.Dialogos.Mensagens.empty());
+}
+
+// A background that cannot be read ends the program as a missing one does: never the last
+// screen's picture under this one's hot spots.
+TEST_F(Quartos, FundoIlegivelEncerraOPrograma) {
+    for (const char* arquivo : {"GE/GEE_bg00.bmp", "tr/trB_bg00.bmp"}) {
+        SCOPED_TRACE(arquivo);
+        AmbienteTelas b;
+        const std::filesystem::path f = b.ParaAlterar(arquivo);
+        std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2);
+        b.Inicia();
+        b.Posta(WM_QUARTO, 0);
+        ASSERT_NE(b.Tela, nullptr);
+        b.Posta(arquivo[0] == 'G' ? WM_QUARTO : WM_KARAOKE, arquivo[0] == 'G' ? -1 : 0);
+        EXPECT_EQ(b.Tela, nullptr);
+        EXPECT_TRUE(b.Encerrado);
+        ASSERT_EQ(b.Dialogos.Mensagens.size(), 1u);
+        const std::string esperado = f.string();
+        EXPECT_EQ(b.Dialogos.Mensagens[0],
+                  (DialogosNulos::ChamadaMensagem{"Erro na leitura do arquivo " + esperado + ".",
+                                                  "Encerrar", "Erro"}));
+    }
 }
 
 // A missing background ends the program with the path as it was looked for (the disc's
