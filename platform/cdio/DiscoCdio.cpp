@@ -254,7 +254,8 @@ class DiscoIso : public DiscoIndexado {
     // Rock Ridge names live in the primary tree; Joliet names in a tree of their own. The
     // primary tree is read first; without Rock Ridge in it, the Joliet tree where there is
     // one; else the plain names.
-    bool Abre(const std::string& caminho) {
+    // Named apart from the files' Abre, which it would hide.
+    bool AbreImagem(const std::string& caminho) {
         iso9660_t* primario = iso9660_open_ext(caminho.c_str(), ISO_EXTENSION_ROCK_RIDGE);
         if (primario == nullptr) return false;
         auto setores = std::make_shared<SetoresIso>(primario);
@@ -308,7 +309,7 @@ class DiscoCD : public DiscoIndexado {
         if (cd_ != nullptr) cdio_destroy(cd_);
     }
 
-    bool Abre(const std::string& caminho, bool unidade, std::string& erro) {
+    bool AbreCD(const std::string& caminho, bool unidade, std::string& erro) {
         cd_ = cdio_open(caminho.c_str(), DRIVER_UNKNOWN);
         if (cd_ == nullptr) {
             erro = unidade ? "Não foi possível ler o CD da unidade " + caminho + "."
@@ -449,7 +450,7 @@ std::shared_ptr<DiscoArquivos> AbreDiscoImagem(const std::string& caminho, std::
             return nullptr;
         case TipoDisco::ImagemIso: {
             auto d = std::make_shared<DiscoIso>();
-            if (d->Abre(caminho)) return d;
+            if (d->AbreImagem(caminho)) return d;
             erro = "Erro na leitura do arquivo " + caminho + ".";
             return nullptr;
         }
@@ -478,7 +479,7 @@ std::shared_ptr<DiscoArquivos> AbreDiscoImagem(const std::string& caminho, std::
                 }
             }
             auto d = std::make_shared<DiscoCD>();
-            if (d->Abre(caminho, tipo == TipoDisco::Unidade, erro)) return d;
+            if (d->AbreCD(caminho, tipo == TipoDisco::Unidade, erro)) return d;
             return nullptr;
         }
     }
