@@ -283,6 +283,7 @@ class DiscoIso : public DiscoIndexado {
     // Rock Ridge names live in the primary tree; Joliet names in a tree of their own. The
     // primary tree is read first; without Rock Ridge in it, the Joliet tree where there is
     // one; else the plain names.
+    // Named apart from the files' Abre, which it would hide.
     bool AbreImagem(const std::string& caminho) {
         std::error_code erro;
         const auto bytes = std::filesystem::file_size(caminho, erro);
@@ -344,7 +345,7 @@ class DiscoCD : public DiscoIndexado {
         if (cd_ != nullptr) cdio_destroy(cd_);
     }
 
-    bool AbreImagem(const std::string& caminho, bool unidade, std::string& erro) {
+    bool AbreCD(const std::string& caminho, bool unidade, std::string& erro) {
         cd_ = cdio_open(caminho.c_str(), DRIVER_UNKNOWN);
         if (cd_ == nullptr) {
             erro = unidade ? "Não foi possível ler o CD da unidade " + caminho + "."
@@ -520,7 +521,7 @@ std::shared_ptr<DiscoArquivos> AbreDiscoImagem(const std::string& caminho, std::
                 }
             }
             auto d = std::make_shared<DiscoCD>();
-            if (d->AbreImagem(caminho, tipo == TipoDisco::Unidade, erro)) return d;
+            if (d->AbreCD(caminho, tipo == TipoDisco::Unidade, erro)) return d;
             return nullptr;
         }
     }
