@@ -2,10 +2,12 @@
 
 #include <QFileInfo>
 #include <QTextDocument>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <optional>
+#include <system_error>
+#include <vector>
 
+#include "base/ArquivoInteiro.h"
 #include "base/Erros.h"
 #include "platform/Dialogos.h"
 #include "title/context/Info.h"
@@ -15,14 +17,6 @@
 namespace tz {
 
 namespace {
-
-std::optional<std::string> LeArquivo(const std::string& arquivo) {
-    std::ifstream f(arquivo, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::string conteudo{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    if (f.bad()) return std::nullopt;
-    return conteudo;
-}
 
 // A job's title with the song's name after it: the song whose code the file's name starts
 // with, as the disc names its files (peC_tx00.rtf, peB_im00.bmp).
@@ -50,11 +44,17 @@ void DialogosImpressaoQt::Falhou(const ErroImpressao& e) {
 }
 
 bool DialogosImpressaoQt::ImprimeTexto(const std::string& arquivo) {
-    const std::optional<std::string> conteudo = LeArquivo(arquivo);
-    if (!conteudo) return false;
+    std::error_code e;
+    if (!std::filesystem::exists(arquivo, e)) return false;
     if (!leitor_) throw ErroUso("DialogosImpressaoQt.ImprimeTexto - nenhum leitor de texto");
+    const std::optional<std::vector<uint8_t>> conteudo = LeArquivoInteiro(arquivo);
     QTextDocument documento;
-    leitor_(*conteudo, documento);
+    if (!conteudo || !leitor_(std::string_view(reinterpret_cast<const char*>(conteudo->data()),
+                                               conteudo->size()),
+                              documento)) {
+        mensagens_.Mensagem("Erro na leitura do arquivo " + arquivo + ".", "Ok", "Erro");
+        return false;
+    }
     TfImprime form(Impressora(), dono_);
     form.PrnDlg = Dialogo;
     form.Titulo = TituloComMusica(TfImprime::TituloTrabalho, arquivo);
