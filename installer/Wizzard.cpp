@@ -173,11 +173,11 @@ void TFWizzard::FormShow() {
         }
         if (Registro_->ValorExiste(registro::ValorFormatoVideo)) {
             FaltaVideo = 0;
-            DefineItemVideo(Registro_->LeInteiro(registro::ValorFormatoVideo));
+            DefineItemVideo(LeInteiroOu(*Registro_, registro::ValorFormatoVideo, 0));
         }
         if (Registro_->ValorExiste(registro::ValorInverterCanais)) {
             FaltaCanais = 0;
-            cbAudio->setChecked(Registro_->LeBooleano(registro::ValorInverterCanais));
+            cbAudio->setChecked(LeInteiroOu(*Registro_, registro::ValorInverterCanais, 0) != 0);
         }
         if (Registro_->ValorExiste(AchaDisco::ValorConfiguracao)) {
             DiscoLido = Registro_->LeTexto(AchaDisco::ValorConfiguracao);
@@ -190,8 +190,8 @@ void TFWizzard::FormShow() {
             ebDiretorio->setText(
                 QString::fromStdString(Registro_->LeTexto(registro::ValorDiretorio)));
         }
-    } catch (const ErroRegistro&) {
-        servicos_.FalhaRegistro();
+    } catch (const ErroRegistro& e) {
+        servicos_.FalhaRegistro(&e);
         return;
     }
     VideoLido = ItemVideo();
@@ -296,9 +296,9 @@ void TFWizzard::BInstalarClick() {
         r.DefineRaiz(ChaveRaiz::HKEY_USERS);
         if (!r.AbreChave(registro::ChavePastasShell, false)) throw ErroRegistro("");
         programas = r.LeTexto(registro::ValorPrograms);
-    } catch (const ErroRegistro&) {
+    } catch (const ErroRegistro& e) {
         para();
-        servicos_.FalhaRegistro();
+        servicos_.FalhaRegistro(&e);
         done(2);
         return;
     }

@@ -2,12 +2,11 @@
 
 #include <QFileInfo>
 #include <QTextDocument>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 #include "base/ArquivoInteiro.h"
+#include "base/DiscoArquivos.h"
 #include "base/Erros.h"
 #include "platform/Dialogos.h"
 #include "title/context/Info.h"
@@ -44,8 +43,8 @@ void DialogosImpressaoQt::Falhou(const ErroImpressao& e) {
 }
 
 bool DialogosImpressaoQt::ImprimeTexto(const std::string& arquivo) {
-    std::error_code e;
-    if (!std::filesystem::exists(arquivo, e)) return false;
+    // The text from the disc, wherever the disc is.
+    if (TipoArquivoDisco(arquivo) == TipoEntrada::Nenhuma) return false;
     if (!leitor_) throw ErroUso("DialogosImpressaoQt.ImprimeTexto - nenhum leitor de texto");
     const std::optional<std::vector<uint8_t>> conteudo = LeArquivoInteiro(arquivo);
     QTextDocument documento;
