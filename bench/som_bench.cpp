@@ -1,21 +1,30 @@
-// The mixer's cost and the delay between asking for a sound and its first sample.
+// The mixer's cost, the delay between asking for a sound and its first sample, and the voice
+// player's start and memory on long recordings.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <thread>
 #include <vector>
 
+#include "base/ArquivoInteiro.h"
+#include "platform/ffmpeg/DecodificadorFaixaCD.h"
 #include "platform/ffmpeg/DecodificadorWave.h"
 #include "platform/sdl/SistemaSomSDL.h"
+#include "platform/sound/AnelQuadros.h"
+#include "platform/sound/EscritorWave.h"
 #include "platform/sound/FonteWave.h"
 #include "platform/sound/MixerSoftware.h"
+#include "platform/sound/Reprodutor.h"
 
 namespace {
 
@@ -162,6 +171,176 @@ BENCHMARK(BM_LatenciaTocaSom)
     ->UseManualTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
+
+// A child's recording of `segundos` as the recorder writes it (8-bit stereo at 22,050 Hz: a
+// voice-like tone), made once per length in the temporary folder.
+std::string Gravacao(int64_t segundos) {
+    const auto arquivo = std::filesystem::temp_directory_path() /
+                         ("tiraluz-bench-voz-" + std::to_string(segundos) + ".wav");
+    std::error_code e;
+    if (std::filesystem::file_size(arquivo, e) == 44 + uint64_t(segundos) * 44100)
+        return arquivo.string();
+    tz::EscritorWave w;
+    w.Abre(arquivo.string(), 2, 22050, 8);
+    std::vector<uint8_t> segundo(44100);
+    for (size_t i = 0; i < segundo.size(); ++i)
+        segundo[i] = uint8_t(128 + 90 * std::sin(2 * M_PI * 220 * double(i / 2) / 22050));
+    for (int64_t s = 0; s < segundos; ++s) w.Acrescenta(segundo);
+    w.Fecha();
+    return arquivo.string();
+}
+
+// Resident memory of the process in MB: now (VmRSS), or its peak (VmHWM) since ZeraPico. Blocks
+// of 64 KB and more come straight from the system and go back to it when freed, so that a
+// figure after one benchmark is not hidden by memory an earlier one left behind.
+double MemoriaMB(const char* campo = "VmRSS:") {
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    std::ifstream status("/proc/self/status");
+    std::string linha;
+    while (std::getline(status, linha))
+        if (linha.rfind(campo, 0) == 0) return std::stod(linha.substr(6)) / 1024;
+    return 0;
+}
+double ZeraPico() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return MemoriaMB();
+}
+
+// From the click on a recording to its play under way, at the mixer's rate of the program; the
+// argument is the recording's length in seconds. `mb_pico` is the most memory the play took
+// (measured once, over its start and 3 s played through the mixer).
+void BM_ReprodutorInicia(benchmark::State& state) {
+    const std::string arquivo = Gravacao(state.range(0));
+    tz::MixerSoftware mixer(Taxa);
+    tz::FilaAvisos avisos;
+    tz::Reprodutor r(mixer, avisos, tz::AbreFaixaCD);
+    r.Arquivo = arquivo;
+    std::vector<int16_t> saida(2 * Periodo);
+    const double antes = ZeraPico();
+    if (!r.Inicia()) state.SkipWithError(r.Erro().c_str());
+    while (r.Posicao() < 3000) {
+        mixer.Mistura(saida.data(), Periodo);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    state.counters["mb_pico"] = MemoriaMB("VmHWM:") - antes;
+    r.Para();
+    for (auto _ : state) {
+        if (!r.Inicia()) state.SkipWithError(r.Erro().c_str());
+        state.PauseTiming();
+        r.Para();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ReprodutorInicia)->Arg(30)->Arg(210)->Arg(1800)->Unit(benchmark::kMillisecond);
+
+// The peer: the whole file read and decoded on the program's thread before the play, as the
+// player did before it streamed.
+void BM_PeerReprodutorArquivoInteiro(benchmark::State& state) {
+    const std::string arquivo = Gravacao(state.range(0));
+    double mb = 0;
+    for (auto _ : state) {
+        const double antes = ZeraPico();
+        const auto bytes = tz::LeArquivoInteiro(arquivo);
+        const auto som = bytes ? tz::DecodificaWave(*bytes, Taxa) : std::nullopt;
+        if (!som) state.SkipWithError("não decodificou");
+        mb = std::max(mb, MemoriaMB("VmHWM:") - antes);
+        benchmark::DoNotOptimize(som);
+    }
+    state.counters["mb_pico"] = mb;
+}
+BENCHMARK(BM_PeerReprodutorArquivoInteiro)
+    ->Arg(30)
+    ->Arg(210)
+    ->Arg(1800)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The peer of the frame ring: the ring the film's sound had before, a start and a count under
+// a lock that each side takes for every call.
+struct AnelComTrava {
+    explicit AnelComTrava(size_t quadros) : dados(2 * quadros), capacidade(quadros) {}
+    std::mutex trava;
+    std::vector<float> dados;
+    size_t capacidade, inicio = 0, cheio = 0;
+    size_t Escreve(const float* s, size_t quadros) {
+        std::lock_guard t(trava);
+        const size_t n = std::min(quadros, capacidade - cheio);
+        size_t fim = (inicio + cheio) % capacidade;
+        for (size_t feito = 0; feito < n;) {
+            const size_t trecho = std::min(n - feito, capacidade - fim);
+            std::memcpy(&dados[2 * fim], s + 2 * feito, trecho * 2 * sizeof(float));
+            feito += trecho;
+            fim = (fim + trecho) % capacidade;
+        }
+        cheio += n;
+        return n;
+    }
+    size_t Le(float* d, size_t quadros) {
+        std::lock_guard t(trava);
+        const size_t n = std::min(quadros, cheio);
+        for (size_t feito = 0; feito < n;) {
+            const size_t trecho = std::min(n - feito, capacidade - inicio);
+            std::memcpy(d + 2 * feito, &dados[2 * inicio], trecho * 2 * sizeof(float));
+            feito += trecho;
+            inicio = (inicio + trecho) % capacidade;
+        }
+        cheio -= n;
+        return n;
+    }
+};
+struct AnelSemTrava : tz::AnelQuadros<float> {
+    explicit AnelSemTrava(size_t quadros) : tz::AnelQuadros<float>(quadros, 2) {}
+};
+
+// One period of the output through a ring: the decoder's side writes 1024 stereo frames, the
+// audio thread's side takes them (one thread here: the cost of the calls).
+template <typename Anel>
+void AnelPeriodo(benchmark::State& state) {
+    Anel anel(65536);
+    std::vector<float> entrada(2 * Periodo, 0.25f), saida(2 * Periodo);
+    for (auto _ : state) {
+        anel.Escreve(entrada.data(), Periodo);
+        anel.Le(saida.data(), Periodo);
+        benchmark::DoNotOptimize(saida.data());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations() * Periodo));
+}
+BENCHMARK(AnelPeriodo<AnelSemTrava>)->Name("BM_AnelPeriodo");
+BENCHMARK(AnelPeriodo<AnelComTrava>)->Name("BM_PeerAnelComTravaPeriodo");
+
+// Ten seconds of stereo frames from one thread to another through a ring, in pieces of 4096
+// (a decoder's) and 512 (a mixer's block): the frames a second it carries.
+template <typename Anel>
+void AnelDuasThreads(benchmark::State& state) {
+    constexpr size_t Total = 10 * Taxa;
+    Anel anel(65536);
+    for (auto _ : state) {
+        std::thread escritor([&] {
+            std::vector<float> pedaco(2 * 4096, 0.25f);
+            for (size_t feito = 0; feito < Total;) {
+                const size_t n = anel.Escreve(pedaco.data(), std::min<size_t>(4096, Total - feito));
+                feito += n;
+                if (n == 0) std::this_thread::yield();
+            }
+        });
+        std::vector<float> bloco(2 * 512);
+        for (size_t lidos = 0; lidos < Total;) {
+            const size_t n = anel.Le(bloco.data(), 512);
+            lidos += n;
+            if (n == 0) std::this_thread::yield();
+        }
+        escritor.join();
+    }
+    state.SetItemsProcessed(int64_t(state.iterations() * Total));
+}
+BENCHMARK(AnelDuasThreads<AnelSemTrava>)
+    ->Name("BM_AnelDuasThreads")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(AnelDuasThreads<AnelComTrava>)
+    ->Name("BM_PeerAnelComTravaDuasThreads")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

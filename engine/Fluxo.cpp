@@ -34,32 +34,13 @@ bool Fluxo::LeI32(int32_t& v) {
     return true;
 }
 
-FluxoArquivo::FluxoArquivo(const std::string& nome) {
-    std::error_code erro;
-    if (std::filesystem::is_directory(nome, erro)) throw ErroAberturaArquivo(nome);
-    arquivo_ = std::fopen(nome.c_str(), "rb");
-    if (arquivo_ == nullptr) throw ErroAberturaArquivo(nome);
-    if (std::fseek(arquivo_, 0, SEEK_END) == 0) tamanho_ = std::ftell(arquivo_);
-    if (tamanho_ < 0) tamanho_ = 0;
-    std::fseek(arquivo_, 0, SEEK_SET);
-}
-
-FluxoArquivo::~FluxoArquivo() {
-    std::fclose(arquivo_);
-}
-
-size_t FluxoArquivo::Le(void* destino, size_t n) {
-    if (n == 0) return 0;
-    return std::fread(destino, 1, n, arquivo_);
+FluxoArquivo::FluxoArquivo(const std::string& nome) : arquivo_(AbreArquivoDisco(nome)) {
+    if (!arquivo_) throw ErroAberturaArquivo(nome);
 }
 
 int64_t FluxoArquivo::Posiciona(int64_t posicao) {
-    if (posicao >= 0 && posicao <= tamanho_) std::fseek(arquivo_, posicao, SEEK_SET);
+    arquivo_->Posiciona(posicao);
     return Posicao();
-}
-
-int64_t FluxoArquivo::Posicao() const {
-    return std::ftell(arquivo_);
 }
 
 size_t FluxoMemoria::Le(void* destino, size_t n) {

@@ -3,8 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "base/DiscoArquivos.h"
 
 namespace tz {
 
@@ -37,22 +40,19 @@ class Fluxo {
     bool LeI32(int32_t& v);
 };
 
-// A file opened for reading. Opening a missing or unreadable file raises ErroAberturaArquivo.
+// A disc's file opened for reading, on this machine or inside a mounted disc image. Opening a
+// missing or unreadable file raises ErroAberturaArquivo.
 class FluxoArquivo : public Fluxo {
   public:
     explicit FluxoArquivo(const std::string& nome);
-    ~FluxoArquivo() override;
-    FluxoArquivo(const FluxoArquivo&) = delete;
-    FluxoArquivo& operator=(const FluxoArquivo&) = delete;
 
-    size_t Le(void* destino, size_t n) override;
+    size_t Le(void* destino, size_t n) override { return arquivo_->Le(destino, n); }
     int64_t Posiciona(int64_t posicao) override;
-    int64_t Posicao() const override;
-    int64_t Tamanho() const override { return tamanho_; }
+    int64_t Posicao() const override { return arquivo_->Posicao(); }
+    int64_t Tamanho() const override { return arquivo_->Tamanho(); }
 
   private:
-    std::FILE* arquivo_ = nullptr;
-    int64_t tamanho_ = 0;
+    std::unique_ptr<ArquivoDisco> arquivo_;
 };
 
 // A stream over bytes in memory (not owned).

@@ -94,7 +94,11 @@ void TxScore::CarregaDe(std::string pasta, Fluxo& fluxo, const std::string& nome
     for (const CanalXmv& canal : a.Canais) {
         auto s = std::make_unique<TzSprite>();
         s->Nome = canal.Nome.Texto.substr(0, 10);
-        s->CarregaArquivo(Local(ArquivoSprite(pasta, a.Pasta.Texto, canal.Arquivo.Texto), resolve));
+        const std::string arquivo =
+            Local(ArquivoSprite(pasta, a.Pasta.Texto, canal.Arquivo.Texto), resolve);
+        // A channel whose pictures cannot be read would show nothing all through the score.
+        if (!s->CarregaArquivo(arquivo))
+            throw ErroLeitura("Erro na leitura do arquivo " + arquivo + ".");
         s->DefineTransparente(canal.Transparente != 0);
         sprites.push_back(std::move(s));
     }
@@ -118,16 +122,10 @@ void TxScore::MostraProximoQuadro() {
         const Canal& canal = canais_[static_cast<size_t>(i)];
         const TActionListItem celula = canal.Lista->Item(QuadroAtual - 1);
         TzSprite& s = *canal.Sprite;
-        // Showing an object takes its current rectangle as the area to erase, which is right
-        // for one that is not on the surface. One that is drawn must still be erased where it
-        // was drawn, or a channel that moves, or changes to a smaller picture, leaves its old
-        // picture behind on the next partial update.
-        const Retangulo desenhada = s.UltimaArea;
         if (celula.QuadroSprite >= 1) s.DefineFrame(celula.QuadroSprite - 1);
         s.Left = celula.X;
         s.Top = celula.Y;
         s.DefineVisivel(!celula.Oculto);
-        if (!desenhada.Vazio()) s.UltimaArea = desenhada;
     }
 }
 

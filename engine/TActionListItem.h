@@ -66,7 +66,8 @@ class TxScore {
     // Clears the stage's objects and the channels, then loads the score file `arquivo` (named
     // as the disc names it) with its sprite files, found from `pasta`, the score's folder. A
     // missing score or sprite file raises ErroAberturaArquivo; a file with more than 30
-    // channels or fewer bytes than its counts ask for raises ErroLeitura. Either way the stage
+    // channels or fewer bytes than its counts ask for, or a sprite file that does not load
+    // whole, raises ErroLeitura naming the file. Either way the stage
     // and the score are left without channels: the sprites are registered only once every one
     // of them was loaded.
     void Carrega(const std::string& pasta, const std::string& arquivo, TzPAL& paleta, TzBox& box,

@@ -2,18 +2,9 @@
 
 #include <cstdint>
 
+#include "base/Geometria.h"
+
 namespace tz {
-
-// A rectangle as left, top, width and height (the stage's marked areas, an object's last area).
-struct Retangulo {
-    int32_t Left = 0;
-    int32_t Top = 0;
-    int32_t Width = 0;
-    int32_t Height = 0;
-
-    bool Vazio() const { return Width <= 0 || Height <= 0; }
-    friend bool operator==(const Retangulo&, const Retangulo&) = default;
-};
 
 // A rectangle as left, top, right and bottom (right and bottom exclusive), as sprite frames
 // store their collision rectangles.
@@ -23,12 +14,6 @@ struct RetanguloCantos {
     int32_t Right = 0;
     int32_t Bottom = 0;
     friend bool operator==(const RetanguloCantos&, const RetanguloCantos&) = default;
-};
-
-struct Ponto {
-    int32_t X = 0;
-    int32_t Y = 0;
-    friend bool operator==(const Ponto&, const Ponto&) = default;
 };
 
 }  // namespace tz

@@ -49,7 +49,10 @@ void TzObjetoGrafico::DefineCursor(int16_t c) {
 }
 
 void TzObjetoGrafico::DefineVisivel(bool v) {
-    if (v) UltimaArea = Area();
+    // Only an object that is not on the surface takes its current rectangle as the area the
+    // next update erases. One still drawn (visible and moved since, or hidden and shown again
+    // before an update) keeps the area it was drawn in, or its old picture would stay behind.
+    if (v && UltimaArea.Vazio()) UltimaArea = Area();
     Visible = v;
     MarcaAlterado();
 }

@@ -37,10 +37,6 @@ bool LeContagem(Fluxo& fluxo, int64_t tamanho, int32_t& n) {
     return static_cast<int64_t>(n) * tamanho <= fluxo.Restante();
 }
 
-[[noreturn]] void ErroIndice(int32_t indice) {
-    throw ErroUso("Índice de lista fora dos limites (" + std::to_string(indice) + ")");
-}
-
 // The frame read whole from the file, or nothing when the file stops short or lies.
 std::unique_ptr<T_SpriteFrame> LeFrame(Fluxo& fluxo) {
     auto frame = std::make_unique<T_SpriteFrame>();
@@ -102,7 +98,18 @@ TzSprite::~TzSprite() = default;
 bool TzSprite::CarregaArquivo(const std::string& nome) {
     LimpaFrames();
     FluxoArquivo fluxo(nome);
-    return Carrega(fluxo);
+    const bool ok = Carrega(fluxo);
+    // Kept whether or not the file was whole: a frame later missing is that file's fault.
+    arquivo_ = nome;
+    return ok;
+}
+
+void TzSprite::Falha(const std::string& texto) const {
+    throw ErroUso(arquivo_.empty() ? texto : texto + "\n" + arquivo_);
+}
+
+void TzSprite::ErroIndice(int32_t indice) const {
+    Falha("Índice de lista fora dos limites (" + std::to_string(indice) + ")");
 }
 
 bool TzSprite::Carrega(Fluxo& fluxo) {
@@ -144,9 +151,11 @@ void TzSprite::UsaFramesDe(TzSprite& outro) {
     referencia_ = true;
     frames_ = outro.frames_;
     paleta_ = outro.paleta_;
+    arquivo_ = outro.arquivo_;
 }
 
 void TzSprite::LimpaFrames() {
+    arquivo_.clear();
     if (referencia_) {
         framesProprios_ = std::make_unique<std::vector<std::unique_ptr<T_SpriteFrame>>>();
         paletaPropria_ = std::make_unique<TzPAL>();
@@ -208,7 +217,7 @@ void TzSprite::AchaFrame(const std::string& nome) {
             return;
         }
     }
-    throw ErroUso("TzSprite.AchaFrame - Frame " + nome + " não existe !!");
+    Falha("TzSprite.AchaFrame - Frame " + nome + " não existe !!");
 }
 
 void TzSprite::DefineTransparente(bool v) {
@@ -225,7 +234,7 @@ const T_SpriteFramePoint& TzSprite::PontoDoFrame(const std::string& nome) const 
     const std::vector<T_SpriteFramePoint>& pontos = PegaFrame(Frame).Points;
     const auto achado = std::find_if(pontos.rbegin(), pontos.rend(),
                                      [&](const T_SpriteFramePoint& p) { return p.Nome == nome; });
-    if (achado == pontos.rend()) throw ErroUso("Ponto " + nome + " nao encontrado");
+    if (achado == pontos.rend()) Falha("Ponto " + nome + " nao encontrado");
     return *achado;
 }
 

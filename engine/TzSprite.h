@@ -67,9 +67,15 @@ class TzSprite : public TzObjetoGrafico {
     void Desenha(TzBox& box) override;
 
     const std::vector<std::unique_ptr<T_SpriteFrame>>& Frames() const { return *frames_; }
+    // The file the frames were loaded from (the lender's, for a borrower); empty for frames
+    // made in code. The sprite's errors name it on a line of their own, so that a damaged
+    // file of the disc is found by its name.
+    const std::string& Arquivo() const { return arquivo_; }
 
   private:
     const T_SpriteFramePoint& PontoDoFrame(const std::string& nome) const;
+    [[noreturn]] void Falha(const std::string& texto) const;
+    [[noreturn]] void ErroIndice(int32_t indice) const;
 
     bool referencia_ = false;
     // Own lists, or the lender's while borrowing (then not owned).
@@ -77,6 +83,7 @@ class TzSprite : public TzObjetoGrafico {
     std::unique_ptr<TzPAL> paletaPropria_;
     std::vector<std::unique_ptr<T_SpriteFrame>>* frames_ = nullptr;
     TzPAL* paleta_ = nullptr;
+    std::string arquivo_;
 };
 
 // A frame to be written: its name, picture, rectangles and points.

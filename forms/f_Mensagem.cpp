@@ -99,8 +99,9 @@ void Tfrm_Mensagem::btn_OkClick() {
 }
 
 void Tfrm_Mensagem::keyPressEvent(QKeyEvent* e) {
-    // The box has no cancel button: Esc leaves it open.
-    if (e->key() == Qt::Key_Escape) {
+    // A message has no cancel button: Esc leaves it open. A question's second answer is its
+    // cancel.
+    if (e->key() == Qt::Key_Escape && btn_Nao == nullptr) {
         e->accept();
         return;
     }
@@ -162,10 +163,41 @@ void Tfrm_Mensagem::Prepara(const QString& texto, const QString& botao, const QS
     m_Texto->resize(m_Texto->width(), h);
     setFixedSize(LarguraCliente, h + 73 - AlturaMoldura);
     btn_Ok->move(btn_Ok->x(), h + 15);
+    if (btn_Nao != nullptr) {
+        // The two answers side by side where the one button stands, 8 pixels apart.
+        const int x = (LarguraCliente - 2 * btn_Ok->width() - 8) / 2;
+        btn_Ok->move(x, h + 15);
+        btn_Nao->move(x + btn_Ok->width() + 8, h + 15);
+    }
     if (const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen()) {
         const QRect g = s->availableGeometry();
         move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - AlturaExterna()) / 2);
     }
+}
+
+void Tfrm_Mensagem::PreparaPergunta(const QString& texto, const QString& sim, const QString& nao,
+                                    const QString& titulo) {
+    if (btn_Nao == nullptr) {
+        btn_Nao = new QPushButton(this);
+        btn_Nao->setObjectName("btn_Nao");
+        btn_Nao->setGeometry(btn_Ok->geometry());
+        btn_Nao->setFont(btn_Ok->font());
+        connect(btn_Nao, &QPushButton::clicked, this, &QDialog::reject);
+    }
+    btn_Nao->setText(nao);
+    // Enter gives the second answer, or the first when the focus was taken to it.
+    btn_Ok->setDefault(false);
+    btn_Nao->setDefault(true);
+    btn_Nao->setFocus();
+    Prepara(texto, sim, titulo);
+}
+
+bool Tfrm_Mensagem::Pergunta(const std::string& texto, const std::string& sim,
+                             const std::string& nao, const std::string& titulo, QWidget* dono) {
+    Tfrm_Mensagem f(dono);
+    f.PreparaPergunta(QString::fromStdString(texto), QString::fromStdString(sim),
+                      QString::fromStdString(nao), QString::fromStdString(titulo));
+    return ExecutaModal(f) == QDialog::Accepted;
 }
 
 void Tfrm_Mensagem::Mensagem(const std::string& texto, const std::string& botao,

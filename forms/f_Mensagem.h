@@ -11,7 +11,8 @@ class QPushButton;
 namespace tz {
 
 // The program's message box: an icon, a text the box wraps itself and one button whose
-// caption the caller chooses. The box grows in height with the text.
+// caption the caller chooses. The box grows in height with the text. As a question it has two
+// buttons, the second of them the answer a key or the close box gives.
 class Tfrm_Mensagem : public QDialog {
     Q_OBJECT
   public:
@@ -26,6 +27,10 @@ class Tfrm_Mensagem : public QDialog {
     // file name stays a percent sign.
     static void Mensagem(const std::string& texto, const std::string& botao,
                          const std::string& titulo, QWidget* dono = nullptr);
+    // The box as a question with two answers: true for the first button, false for the
+    // second, Enter, Esc or the close box, so that no key does what cannot be undone.
+    static bool Pergunta(const std::string& texto, const std::string& sim, const std::string& nao,
+                         const std::string& titulo, QWidget* dono = nullptr);
 
     // The label's text: carriage returns and line feeds as the box keeps them.
     const QString& Texto() const { return texto_; }
@@ -37,11 +42,16 @@ class Tfrm_Mensagem : public QDialog {
     int QuebraLinhas(int larguraMaxima);
     // Lays the box out for its text and caption (what Mensagem does before showing it).
     void Prepara(const QString& texto, const QString& botao, const QString& titulo);
+    // The same for a question: the two buttons side by side under the text.
+    void PreparaPergunta(const QString& texto, const QString& sim, const QString& nao,
+                         const QString& titulo);
     int AlturaExterna() const { return height() + AlturaMoldura; }
 
     QLabel* Image1;
     QLabel* m_Texto;
     QPushButton* btn_Ok;
+    // The second answer of a question; none in a message.
+    QPushButton* btn_Nao = nullptr;
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;

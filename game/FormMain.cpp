@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/HostPalco.h"
+#include "base/RelatoErro.h"
 #include "base/Relogio.h"
 #include "engine/TzBox.h"
 #include "engine/TzSprite.h"
@@ -53,12 +54,9 @@ bool TFMain::InstanciaUnica(Sistema& sistema) {
 
 template <class F>
 void TFMain::Protegido(F&& f) {
-    if (encerrado_) return;
-    try {
-        f();
-    } catch (const std::exception& e) {
-        EncerraPorErro(e);
-    }
+    if (!encerrado_)
+        ExecutaRelatando(std::forward<F>(f),
+                         [this](const std::exception& e) { EncerraPorErro(e); });
 }
 
 void TFMain::EncerraPorErro(const std::exception& e) {
@@ -82,7 +80,8 @@ TFMain::TFMain(ServicosJogo& servicos, ConfiguracaoJogo configuracao)
       Aleatorio(configuracao.Semente ? configuracao.Semente : &TAleatorio::MilissegundosDoDia),
       servicos_(servicos),
       config_(std::move(configuracao)) {
-    const std::string pasta = PastaDe(config_.CaminhoPrograma);
+    const std::string pasta =
+        config_.PastaJogo.empty() ? PastaDe(config_.CaminhoPrograma) : config_.PastaJogo;
     pastaArte_ = pasta + "arte\\";
     pastaSom_ = pasta + "som\\";
     Timer.SetInterval(67);
@@ -606,7 +605,9 @@ void TFMain::Brilho(int32_t valor) {
 
 void TFMain::FormKeyDown(uint16_t tecla, uint32_t shift) {
     switch (tecla) {
+        // Many keyboards have no Pause key: P does the same.
         case vk::VK_PAUSE:
+        case 'P':
             AlternaPausa();
             return;
         case vk::VK_F1:
@@ -690,9 +691,13 @@ void TFMain::Desativada() {
 }
 
 bool TFMain::FormCloseQuery() {
+    // The question takes the window's activation, and losing it pauses the game: after "Não"
+    // the game goes on as it was before the question.
+    const bool pausado = EmPausa;
     servicos_.Cursor.MostraPonteiro(true);
     const int r = servicos_.Dialogos.Sair();
     servicos_.Cursor.MostraPonteiro(false);
+    if (r != 1 && !pausado && EmPausa && !Fechando) AlternaPausa();
     return r == 1;
 }
 

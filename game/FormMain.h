@@ -59,6 +59,9 @@ struct ConfiguracaoJogo {
     // The program file's full path and the arguments it was started with (without itself).
     std::string CaminhoPrograma;
     std::vector<std::string> Argumentos;
+    // The game's folder on the disc (its "arte" and "som"), with its trailing separator, when
+    // the disc is not where the program runs from.
+    std::string PastaJogo;
     // The window shows the stage at 1:1: only then may a display other than 640 x 480 spoil
     // the picture, and only then is the warning shown.
     bool ApresentacaoOriginal = false;

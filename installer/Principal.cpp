@@ -119,8 +119,8 @@ void TfrmPrincipal::Executar() {
         Instalar();
         if (!Instalado || servicos_.Terminado) return;
     }
-    const std::string programa = servicos_.PastaInstalador + "Tiraluz1.exe";
-    if (!servicos_.Sistema.Executa(programa, {}).Sucesso())
+    const std::string programa = servicos_.Programas() + "Tiraluz1.exe";
+    if (!servicos_.Sistema.Executa(programa, servicos_.ArgumentosDisco()).Sucesso())
         servicos_.Dialogos.Mensagem(TextoErroExecutar, "Ok", "Erro");
     fechar_();
 }
@@ -158,8 +158,9 @@ void TfrmPrincipal::Desinstalar() {
         // The key's deletion is not looked at; without the menu's folder the entries are
         // reported as left behind, below.
     }
-    bool tudo = false;
-    if (!programas.empty()) {
+    // The package's menu entries are the package's to remove.
+    bool tudo = servicos_.PorPacote;
+    if (!programas.empty() && !servicos_.PorPacote) {
         AtalhosMenu menu(servicos_.LugaresMenu(programas));
         const fs::path grupo = menu.PastaGrupo();
         tudo = true;

@@ -4,6 +4,7 @@
 
 #include "platform/CaminhoDisco.h"
 #include "platform/Dialogos.h"
+#include "platform/OpcoesPrograma.h"
 
 namespace tz {
 
@@ -17,6 +18,11 @@ std::string SemBarraFinal(std::string pasta) {
 void ServicosInstalador::FalhaRegistro() {
     Dialogos.Mensagem(instalador::TextoErroRegistro, "Fechar", "Erro");
     Encerra(1);
+}
+
+std::vector<std::string> ServicosInstalador::ArgumentosDisco() const {
+    if (Programas() == PastaInstalador) return {};
+    return OpcoesPrograma::ComDisco(PastaInstalador, {});
 }
 
 AtalhosMenu::Lugares ServicosInstalador::LugaresMenu(const std::string& programas) const {

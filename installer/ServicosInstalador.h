@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "installer/AtalhosMenu.h"
 
@@ -33,6 +34,22 @@ struct ServicosInstalador {
     std::function<bool()> ComSom = [] { return true; };
     // Ends the program's message loop with a status; the forms stop their work at once.
     std::function<void(int)> AoEncerrar;
+    // The programs' own folder, with its trailing slash, when the disc lies elsewhere: the
+    // title and the game are started from here, on the disc.
+    std::string PastaProgramas = std::string();
+    // Installed by the package, whose menu has the entries already: the installer records
+    // only the settings.
+    bool PorPacote = false;
+    static constexpr const char* TextoPorPacote = "Instalado pelo pacote: aqui só as preferências.";
+    // The file the package puts beside the programs, which tells it.
+    static constexpr const char* MarcaPacote = "instalado-pelo-pacote";
+
+    // Where the programs are started from, and the arguments that make them read this disc
+    // (none when they run from it).
+    std::string Programas() const {
+        return PastaProgramas.empty() ? PastaInstalador : PastaProgramas;
+    }
+    std::vector<std::string> ArgumentosDisco() const;
 
     bool Terminado = false;
     int CodigoSaida = 0;

@@ -15,6 +15,7 @@
 #include "installer/VerificarCanais.h"
 #include "installer/aguarde.h"
 #include "installer/procurarDiretorio.h"
+#include "platform/AchaDisco.h"
 #include "platform/CaminhoDisco.h"
 #include "platform/Dialogos.h"
 #include "platform/Registro.h"
@@ -93,6 +94,19 @@ TFWizzard::TFWizzard(ServicosInstalador& servicos, TFVerificarCanais& canais,
     Label4 = Rotulo("Para concluir a instalação,  pressione Instalar.", QRect(82, 48, 171, 33),
                     paginas[3]);
     Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Where the title finds its disc from now on: this one, or a folder that holds another.
+    gbDisco = new QGroupBox(QStringLiteral(" Disco "), paginas[3]);
+    gbDisco->setGeometry(8, 82, 320, 45);
+    rbDiscoEste = new QRadioButton(QStringLiteral("Este disco"), gbDisco);
+    rbDiscoEste->setGeometry(8, 18, 82, 20);
+    rbDiscoOutro = new QRadioButton(QStringLiteral("Outra pasta:"), gbDisco);
+    rbDiscoOutro->setGeometry(92, 18, 90, 20);
+    ebDisco = new QLineEdit(gbDisco);
+    ebDisco->setGeometry(184, 17, 100, 21);
+    bProcurarDisco = Botao("...", QRect(288, 16, 26, 23), gbDisco);
+    rbDiscoEste->setChecked(true);
+    connect(bProcurarDisco, &QPushButton::clicked, this, [this] { bProcurarDiscoClick(); });
+    connect(ebDisco, &QLineEdit::textEdited, this, [this] { rbDiscoOutro->setChecked(true); });
 
     BCancelar = Botao("Cancelar", QRect(8, 136, 75, 25), this);
     connect(BCancelar, &QPushButton::clicked, this, [this] { done(2); });
@@ -137,6 +151,9 @@ void TFWizzard::FormShow() {
     NoteBook->setCurrentIndex(0);
     NoteBookPageChanged();
     FaltaVideo = FaltaCanais = FaltaDiretorio = -1;
+    DiscoLido.clear();
+    rbDiscoEste->setChecked(true);
+    ebDisco->clear();
     try {
         Registro_ = servicos_.CriaRegistro();
         Registro_->DefineRaiz(ChaveRaiz::HKEY_LOCAL_MACHINE);
@@ -161,6 +178,12 @@ void TFWizzard::FormShow() {
         if (Registro_->ValorExiste(registro::ValorInverterCanais)) {
             FaltaCanais = 0;
             cbAudio->setChecked(Registro_->LeBooleano(registro::ValorInverterCanais));
+        }
+        if (Registro_->ValorExiste(AchaDisco::ValorConfiguracao)) {
+            DiscoLido = Registro_->LeTexto(AchaDisco::ValorConfiguracao);
+            const bool este = DiscoLido == servicos_.PastaInstalador;
+            (este ? rbDiscoEste : rbDiscoOutro)->setChecked(true);
+            if (!este) ebDisco->setText(QString::fromStdString(DiscoLido));
         }
         if (Registro_->ValorExiste(registro::ValorDiretorio)) {
             FaltaDiretorio = 0;
@@ -202,7 +225,26 @@ void TFWizzard::bProcurarClick() {
     if (procurar_.Executa(ebDiretorio->text()) == 1) ebDiretorio->setText(procurar_.Escolhido());
 }
 
+void TFWizzard::bProcurarDiscoClick() {
+    const QString inicio = ebDisco->text().isEmpty()
+                               ? QString::fromStdString(servicos_.PastaInstalador)
+                               : ebDisco->text();
+    if (procurar_.Executa(inicio) != 1) return;
+    ebDisco->setText(procurar_.Pasta());
+    rbDiscoOutro->setChecked(true);
+}
+
+std::string TFWizzard::DiscoEscolhido() const {
+    return rbDiscoOutro->isChecked() ? ebDisco->text().toStdString() : servicos_.PastaInstalador;
+}
+
 void TFWizzard::BInstalarClick() {
+    // Another folder must hold a disc: the title would not start on it.
+    const std::string disco = DiscoEscolhido();
+    if (rbDiscoOutro->isChecked() && !AchaDisco::EhDisco(disco)) {
+        servicos_.Dialogos.Mensagem(TextoNaoEDisco, "Ok", "Erro");
+        return;
+    }
     aguarde_.Mostra();
     const auto para = [this] { aguarde_.Fecha(); };
     std::string programas;
@@ -222,6 +264,13 @@ void TFWizzard::BInstalarClick() {
         if (FaltaCanais != 0 || (canais ? -1 : 0) != CanaisLido) {
             r.EscreveBooleano(registro::ValorInverterCanais, canais);
             FaltaCanais = r.ValorExiste(registro::ValorInverterCanais) ? 0 : -1;
+        }
+        // Recorded when the title would not find this disc by itself beside it.
+        const bool lembra = rbDiscoOutro->isChecked() || !DiscoLido.empty() ||
+                            servicos_.Programas() != servicos_.PastaInstalador;
+        if (lembra && disco != DiscoLido) {
+            r.EscreveTexto(AchaDisco::ValorConfiguracao, disco);
+            DiscoLido = disco;
         }
         const std::string pasta = ebDiretorio->text().toStdString();
         if (FaltaDiretorio != 0 || pasta != DiretorioLido) {
@@ -248,6 +297,13 @@ void TFWizzard::BInstalarClick() {
         done(2);
         return;
     }
+    if (servicos_.PorPacote) {
+        // The package's menu has the entries: no second group.
+        para();
+        servicos_.Dialogos.Mensagem(TextoConcluida, "Ok", "Aviso");
+        done(1);
+        return;
+    }
 
     AtalhosMenu menu(servicos_.LugaresMenu(programas));
     const std::string icone =
@@ -261,8 +317,10 @@ void TFWizzard::BInstalarClick() {
     }
     for (const ItemMenu& item : ItensMenu) {
         const std::string arquivo = (fs::path(menu.PastaGrupo()) / item.Arquivo).string();
-        if (!AtalhosMenu::CriaAtalho(AlvoNoDisco(servicos_.PastaInstalador, item), arquivo,
-                                     item.Descricao, icone, item.Programa))
+        const std::string& pasta =
+            item.Programa ? servicos_.Programas() : servicos_.PastaInstalador;
+        if (!AtalhosMenu::CriaAtalho(AlvoNoDisco(pasta, item), arquivo, item.Descricao, icone,
+                                     item.Programa))
             servicos_.Dialogos.Mensagem(
                 std::string("Não foi possível criar o item \"") + item.Descricao + "\"", "Ok",
                 "Erro");

@@ -28,6 +28,8 @@ class TFWizzard : public QDialog {
   public:
     static constexpr const char* TextoConcluida = "Instalação concluída com êxito!";
     static constexpr const char* TextoErroGrupo = "Erro ao tentar criar o grupo de programas";
+    static constexpr const char* TextoNaoEDisco =
+        "A pasta escolhida não tem o disco do Tiraluz: escolha a pasta onde ele está.";
 
     TFWizzard(ServicosInstalador& servicos, TFVerificarCanais& canais,
               TFProcurarDiretorio& procurar, TFAguarde& aguarde, QWidget* dono = nullptr);
@@ -43,6 +45,9 @@ class TFWizzard : public QDialog {
     void Button1Click();
     void bProcurarClick();
     void BInstalarClick();
+    void bProcurarDiscoClick();
+    // The disc the title is to read: this one, or the other folder.
+    std::string DiscoEscolhido() const;
     bool TestaVideo(const std::string& arquivo);
 
     void reject() override { done(2); }
@@ -63,6 +68,11 @@ class TFWizzard : public QDialog {
     QLabel* Label3;
     QPushButton* bProcurar;
     QLabel* Label4;
+    QGroupBox* gbDisco;
+    QRadioButton* rbDiscoEste;
+    QRadioButton* rbDiscoOutro;
+    QLineEdit* ebDisco;
+    QPushButton* bProcurarDisco;
 
     // The video item chosen (0 Video for Windows, 1 MPEG).
     int ItemVideo() const;
@@ -74,6 +84,8 @@ class TFWizzard : public QDialog {
     int32_t VideoLido = 0;
     int32_t CanaisLido = 0;
     std::string DiretorioLido;
+    // The disc recorded, as read at showing (empty when none).
+    std::string DiscoLido;
     std::string PastaProgramas;
 
   private:

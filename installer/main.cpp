@@ -1,5 +1,7 @@
 // The installer: the front panel on a small stage window, its forms, the message loop.
 #include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
 #include <QScreen>
 #include <QStandardPaths>
 #include <memory>
@@ -7,8 +9,10 @@
 #include "forms/DialogosQt.h"
 #include "installer/FormsInstalador.h"
 #include "installer/Principal.h"
+#include "platform/qt/LigacaoJanela.h"
 #include "platform/qt/RegistroQt.h"
 #include "platform/qt/SistemaQt.h"
+#include "platform/servicos/InicioPrograma.h"
 #include "platform/servicos/ServicosPlataforma.h"
 
 namespace {
@@ -32,6 +36,10 @@ int Executa() {
     janela.setWindowTitle(QString::fromUtf8(TfrmPrincipal::Caption));
     janela.PermiteTelaCheia = false;
     DialogosQt dialogos(&janela);
+    const OpcoesPrograma opcoes = OpcoesPrograma::Le(sistema.Argumentos());
+    const std::string disco = AchaDiscoDoPrograma(opcoes, sistema.PastaPrograma(), dialogos);
+    if (disco.empty()) return 1;
+    DefineIconePrograma(identidade::Titulo.IdAplicacao, disco + "imagens/tiraluz1.png");
 
     ServicosInstalador servicos{
         dialogos,
@@ -41,16 +49,16 @@ int Executa() {
         som.Avisos(),
         som.Mixer(),
         [] { return std::make_unique<RegistroQt>(); },
-        sistema.PastaPrograma(),
+        disco,
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString(),
         [&som] { return som.Saida().ComSom(); },
         [](int codigo) { QCoreApplication::exit(codigo); }};
+    servicos.PastaProgramas = sistema.PastaPrograma();
+    servicos.PorPacote = QFileInfo::exists(
+        QString::fromStdString(servicos.PastaProgramas + ServicosInstalador::MarcaPacote));
 
     FormsInstalador forms(servicos, &janela);
     TfrmPrincipal principal(servicos, janela, forms, [&janela] { janela.close(); });
-    janela.AoErro = [&dialogos](const std::exception& e) {
-        dialogos.Mensagem(e.what(), "Ok", "Erro");
-    };
     try {
         principal.FormCreate();
     } catch (const std::exception& e) {
@@ -67,20 +75,28 @@ int Executa() {
         const QRect livre = s->availableGeometry();
         janela.move(livre.center() - QPoint(tamanho.width() / 2, tamanho.height() / 2));
     }
-    janela.DefinePalco(principal.Palco.get());
-    janela.DefineReceptor(&principal);
+    const LigacaoJanela ligacao(
+        janela, principal.Palco.get(), &principal,
+        [&dialogos](const std::exception& e) { dialogos.Mensagem(e.what(), "Ok", "Erro"); });
+    // Installed by the package, the panel says in one line why it makes no menu group.
+    QLabel pacote(QString::fromUtf8(ServicosInstalador::TextoPorPacote), &janela);
+    pacote.setVisible(servicos.PorPacote);
+    pacote.setAlignment(Qt::AlignCenter);
+    pacote.setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 200); color: black;"));
+    pacote.setGeometry(0, tamanho.height() - 14 * k, tamanho.width(), 14 * k);
     janela.show();
     const int r = QApplication::exec();
-    janela.hide();
-    janela.DefineReceptor(nullptr);
-    janela.DefinePalco(nullptr);
-    janela.AoErro = nullptr;
     return servicos.Terminado ? servicos.CodigoSaida : r;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --version and --help need no display.
+    if (const int r = TrataOpcoesDeTexto(OpcoesPrograma::Le(argc, argv), "tiraluz-instalador",
+                                         "tiraluz-instalador [--disco PASTA]");
+        r >= 0)
+        return r;
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Instalador"));
     return Executa();

@@ -9,13 +9,15 @@ set(pode_base base)
 set(pode_engine base engine)
 set(pode_platform base platform)
 set(pode_platform/sound ${plataforma})
+set(pode_platform/escala base platform/escala)
 set(pode_platform/null ${plataforma} platform/null)
-set(pode_platform/qt ${plataforma} platform/qt)
+set(pode_platform/qt ${plataforma} platform/escala platform/qt)
 set(pode_platform/sdl ${plataforma} platform/sdl)
 set(pode_platform/ffmpeg ${plataforma} platform/ffmpeg)
 set(pode_platform/fluidsynth ${plataforma} platform/fluidsynth)
+set(pode_platform/cdio ${plataforma} platform/cdio)
 set(pode_platform/servicos ${plataforma} platform/qt platform/sdl platform/ffmpeg
-    platform/fluidsynth platform/servicos)
+    platform/fluidsynth platform/cdio platform/servicos)
 set(pode_forms ${plataforma} platform/qt forms)
 set(pode_title/context ${titulo})
 set(pode_title/rtf base title/rtf)
@@ -32,9 +34,9 @@ set(pode_tools/formatos ${ferramentas} title/rtf tools/disco tools/formatos)
 set(pode_tools/visualizador ${ferramentas} title/shell tools/visualizador)
 
 # Where the libraries of the backends may appear.
-set(externos platform/qt platform/sdl platform/ffmpeg platform/fluidsynth platform/servicos
+set(externos platform/qt platform/sdl platform/ffmpeg platform/fluidsynth platform/cdio platform/servicos
     forms title/shell game/shell installer tools/disco tools/formatos tools/visualizador)
-set(externo "^(Q[A-Za-z]+|Qt[A-Za-z]*/.*|SDL.*|libav[a-z]+/.*|libsw[a-z]+/.*|fluidsynth.*)$")
+set(externo "^(Q[A-Za-z]+|Qt[A-Za-z]*/.*|SDL.*|libav[a-z]+/.*|libsw[a-z]+/.*|fluidsynth.*|cdio/.*)$")
 
 file(GLOB_RECURSE arquivos
   ${RAIZ}/base/*.h ${RAIZ}/base/*.cpp

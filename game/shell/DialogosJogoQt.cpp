@@ -16,7 +16,10 @@ DialogosJogoQt::DialogosJogoQt(QWidget* janela, ServicoCursor* cursor, const std
       senha_(std::make_unique<TFSenha>(cursor, janela)),
       sair_(std::make_unique<TFSair>(janela)) {}
 
-DialogosJogoQt::~DialogosJogoQt() = default;
+DialogosJogoQt::~DialogosJogoQt() {
+    // A cover closed but not yet deleted when the loop ended.
+    delete capaFechada_;
+}
 
 void DialogosJogoQt::MostraCapa() {
     capa_ = std::make_unique<TFBlack>();
@@ -26,8 +29,11 @@ void DialogosJogoQt::MostraCapa() {
 
 void DialogosJogoQt::FechaCapa() {
     if (!capa_) return;
-    capa_->close();
-    capa_.reset();
+    // Closed from the window's activation: Qt is still going through the windows it tells of
+    // the change, this one among them, so it is hidden now and deleted once Qt has done.
+    capa_->hide();
+    capaFechada_ = capa_.release();
+    capaFechada_->deleteLater();
 }
 
 void DialogosJogoQt::MostraMensagem(const std::string& texto, const std::string& titulo,

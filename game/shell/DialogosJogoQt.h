@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,7 @@ class DialogosJogoQt : public DialogosJogo {
     std::unique_ptr<TFSenha> senha_;
     std::unique_ptr<TFSair> sair_;
     std::unique_ptr<TFBlack> capa_;
+    QPointer<TFBlack> capaFechada_;
 };
 
 }  // namespace tz

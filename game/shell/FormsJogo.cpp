@@ -172,6 +172,11 @@ TFSair::TFSair(QWidget* dono) : QDialog(dono, Qt::Dialog | Qt::WindowStaysOnTopH
     move(t.x() + (t.width() - width()) / 2, t.y() + (t.height() - height()) / 2);
 }
 
+void TFSair::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Button1->setFocus();
+}
+
 // --- TFBlack
 
 TFBlack::TFBlack()

@@ -62,6 +62,8 @@ class TFSair : public QDialog {
     QPushButton* Button2;
 
   protected:
+    // Each question opens on "Sim", the default, whichever button answered the last one.
+    void showEvent(QShowEvent* e) override;
     void reject() override { done(2); }
 };
 

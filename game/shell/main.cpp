@@ -2,16 +2,22 @@
 // gamepads polled beside the keyboard, the message loop.
 #include <QApplication>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
 
 #include "engine/TzBox.h"
 #include "game/FormMain.h"
 #include "game/shell/DialogosJogoQt.h"
+#include "game/shell/FormsJogo.h"
+#include "platform/CaminhoDisco.h"
+#include "platform/Dialogos.h"
 #include "platform/ServicoTimerThread.h"
 #include "platform/TabelaTimersMultimidia.h"
+#include "platform/qt/LigacaoJanela.h"
 #include "platform/qt/ServicoTextoQt.h"
 #include "platform/qt/SistemaQt.h"
 #include "platform/servicos/ControlePlataforma.h"
+#include "platform/servicos/InicioPrograma.h"
 #include "platform/servicos/ServicosPlataforma.h"
 
 namespace {
@@ -32,14 +38,28 @@ class TecladoEControle : public EstadoTeclado {
     const EstadoTeclado& controle_;
 };
 
-std::string PastaArte(const std::string& programa) {
-    const size_t i = programa.find_last_of("/\\");
-    return (i == std::string::npos ? std::string() : programa.substr(0, i + 1)) + "arte\\";
-}
+// The game's message form, for the one message it may give before it knows its disc.
+class MensagemJogo : public Dialogos {
+  public:
+    void Mensagem(const std::string& texto, const std::string& botao,
+                  const std::string& titulo) override {
+        MostraMensagem(texto, titulo, botao, QImage(), nullptr);
+    }
+};
 
 int Executa(QApplication& app) {
     SistemaQt sistema;
     if (!TFMain::InstanciaUnica(sistema)) return 0;
+    // The options first; the rest is the command line the game runs when it closes. The game
+    // lies in the disc's "Jogo1", so the disc beside the programs is the folder above its own.
+    const OpcoesPrograma opcoes = OpcoesPrograma::Le(sistema.Argumentos());
+    MensagemJogo semDisco;
+    const std::string disco = AchaDiscoDoPrograma(
+        opcoes, std::filesystem::path(sistema.PastaPrograma()).parent_path().parent_path().string(),
+        semDisco);
+    if (disco.empty()) return TFMain::SaidaErro;
+    DefineIconePrograma(identidade::Jogo.IdAplicacao, disco + "imagens/balunze.png");
+    const std::string pastaJogo = CaminhoDisco::Resolve(disco + "Jogo1") + "/";
 
     ServicosPlataforma plataforma;
     auto& som = plataforma.Som;
@@ -52,7 +72,7 @@ int Executa(QApplication& app) {
     ServicoTextoQt texto;
     const std::unique_ptr<ControleJogo> controle = CriaControlePlataforma();
     TecladoEControle teclado(janela, *controle);
-    const std::string arte = PastaArte(sistema.CaminhoPrograma());
+    const std::string arte = pastaJogo + "arte\\";
     DialogosJogoQt dialogos(&janela, &janela, arte);
 
     ServicosJogo servicos{
@@ -60,7 +80,8 @@ int Executa(QApplication& app) {
         plataforma.Drivers, som.Avisos(),       timers, teclado, sistema,    dialogos};
     ConfiguracaoJogo config;
     config.CaminhoPrograma = sistema.CaminhoPrograma();
-    config.Argumentos = sistema.Argumentos();
+    config.Argumentos = opcoes.Resto;
+    config.PastaJogo = pastaJogo;
     config.ApresentacaoOriginal = original;
     config.FimAplicacao = [](int codigo) { QCoreApplication::exit(codigo); };
     config.TrazerParaFrente = [&janela] {
@@ -79,9 +100,9 @@ int Executa(QApplication& app) {
         dialogos.MostraMensagem(e.what(), "Erro", "Encerrar");
         return TFMain::SaidaErro;
     }
-    janela.AoErro = [&](const std::exception& e) { jogo->EncerraPorErro(e); };
-    janela.DefinePalco(jogo->Palco.get());
-    janela.DefineReceptor(jogo.get());
+    // Unbound before the game goes, which the declarations' order gives.
+    const LigacaoJanela ligacao(janela, jogo->Palco.get(), jogo.get(),
+                                [&](const std::exception& e) { jogo->EncerraPorErro(e); });
     jogo->FormShow();
     ServicosPlataforma::MostraEEspera(janela);
     // Shown, the window is the active form: its first activation starts phase 1 also where no
@@ -106,18 +127,20 @@ int Executa(QApplication& app) {
     pads.start();
     const int r = app.exec();
     pads.stop();
-    janela.hide();
-    janela.DefineReceptor(nullptr);
-    janela.DefinePalco(nullptr);
-    janela.AoErro = nullptr;
-    jogo.reset();
     return r;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --version and --help need no display.
+    if (const int r =
+            TrataOpcoesDeTexto(OpcoesPrograma::Le(argc, argv), "tiraluz-balunze",
+                               "tiraluz-balunze [--disco PASTA] [PROGRAMA ARGUMENTOS...]");
+        r >= 0)
+        return r;
     QApplication app(argc, argv);
+    IdentificaPrograma(identidade::Jogo);
     // The window closes through the game's own close, which quits the loop itself.
     QApplication::setQuitOnLastWindowClosed(false);
     return Executa(app);

@@ -1,10 +1,5 @@
 #include "platform/ffmpeg/DecodificadorFaixaCD.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
-
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -14,10 +9,9 @@ extern "C" {
 #include <cctype>
 #include <cstring>
 #include <filesystem>
-#include <mutex>
 #include <vector>
 
-#include "platform/ffmpeg/LeitorFilme.h"
+#include "platform/ffmpeg/FluxoSom.h"
 #include "platform/ffmpeg/Reamostrador.h"
 #include "platform/sound/LeitorRiff.h"
 
@@ -25,23 +19,16 @@ namespace tz {
 
 namespace {
 
-// Converted samples waiting to be taken, one or two channels as the converter gives them.
+// Converted stereo samples waiting to be taken.
 class Pendentes {
   public:
-    void Configura(int canais) { canais_ = canais; }
     std::vector<float>& Buffer() { return dados_; }
-    size_t Quadros() const { return (dados_.size() - lido_) / size_t(canais_); }
-    // Takes up to `quadros` frames as stereo.
+    size_t Quadros() const { return (dados_.size() - lido_) / 2; }
     size_t Tira(float* saida, size_t quadros) {
         const size_t n = std::min(quadros, Quadros());
         if (n == 0) return 0;
-        const float* p = dados_.data() + lido_;
-        if (canais_ == 2) {
-            std::memcpy(saida, p, 2 * n * sizeof(float));
-        } else {
-            for (size_t i = 0; i < n; ++i) saida[2 * i] = saida[2 * i + 1] = p[i];
-        }
-        lido_ += n * size_t(canais_);
+        std::memcpy(saida, dados_.data() + lido_, 2 * n * sizeof(float));
+        lido_ += 2 * n;
         if (lido_ == dados_.size()) {
             dados_.clear();
             lido_ = 0;
@@ -52,7 +39,6 @@ class Pendentes {
   private:
     std::vector<float> dados_;
     size_t lido_ = 0;
-    int canais_ = 2;
 };
 
 // A plain PCM wave file: our RIFF reader checks every chunk against the file's size on a
@@ -141,7 +127,6 @@ class FaixaPcm : public DecodificadorFaixa {
             conversor_.Configura(formato_.Bits == 8 ? AV_SAMPLE_FMT_U8 : AV_SAMPLE_FMT_S16, canais,
                                  int(formato_.Taxa), taxa_);
         av_channel_layout_uninit(&canais);
-        pendentes_.Configura(conversor_.CanaisSaida());
         return ok;
     }
 
@@ -157,19 +142,6 @@ class FaixaPcm : public DecodificadorFaixa {
     int64_t saida_ = 0;  // frames given or skipped, at the output rate
     bool drenado_ = false;
     bool falhou_ = false;
-};
-
-struct LiberaFormato {
-    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
-};
-struct LiberaCodec {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct LiberaPacote {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct LiberaQuadro {
-    void operator()(AVFrame* q) const { av_frame_free(&q); }
 };
 
 const char* DemuxerDaExtensao(const std::string& caminho) {
@@ -192,29 +164,17 @@ class FaixaFFmpeg : public DecodificadorFaixa {
         const char* demuxer = DemuxerDaExtensao(caminho);
         if (!demuxer) return nullptr;
         std::unique_ptr<FaixaFFmpeg> f(new FaixaFFmpeg);
-        AVFormatContext* bruto = nullptr;
-        if (avformat_open_input(&bruto, caminho.c_str(), av_find_input_format(demuxer), nullptr) <
-            0)
-            return nullptr;
-        f->fc_.reset(bruto);
-        if (avformat_find_stream_info(bruto, nullptr) < 0) return nullptr;
-        const AVCodec* codec = nullptr;
-        f->fluxo_ = av_find_best_stream(bruto, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
-        if (f->fluxo_ < 0 || !codec) return nullptr;
-        const AVStream* s = bruto->streams[f->fluxo_];
-        f->cc_.reset(avcodec_alloc_context3(codec));
-        if (!f->cc_ || avcodec_parameters_to_context(f->cc_.get(), s->codecpar) < 0 ||
-            avcodec_open2(f->cc_.get(), codec, nullptr) < 0)
-            return nullptr;
+        f->fc_ = AbreEntrada(caminho.c_str(), av_find_input_format(demuxer));
+        if (!f->fc_) return nullptr;
+        f->som_ = FluxoSom::Abre(f->fc_.get(), taxa);
         f->pacote_.reset(av_packet_alloc());
-        f->quadro_.reset(av_frame_alloc());
-        if (!f->pacote_ || !f->quadro_) return nullptr;
-        f->taxa_ = taxa;
+        if (!f->som_ || !f->pacote_) return nullptr;
         // The length by the stream's own count, else the container's.
-        if (s->duration > 0 && s->duration != AV_NOPTS_VALUE)
-            f->quadros_ = av_rescale_q(s->duration, s->time_base, AVRational{1, taxa});
-        else if (bruto->duration > 0)
-            f->quadros_ = av_rescale(bruto->duration, taxa, AV_TIME_BASE);
+        const AVStream& s = f->som_->Fluxo();
+        if (s.duration > 0 && s.duration != AV_NOPTS_VALUE)
+            f->quadros_ = av_rescale_q(s.duration, s.time_base, AVRational{1, taxa});
+        else if (f->fc_->duration > 0)
+            f->quadros_ = av_rescale(f->fc_->duration, taxa, AV_TIME_BASE);
         if (f->quadros_ <= 0) return nullptr;
         return f;
     }
@@ -227,7 +187,18 @@ class FaixaFFmpeg : public DecodificadorFaixa {
         while (feitos < quadros) {
             feitos += pendentes_.Tira(saida + 2 * feitos, quadros - feitos);
             if (feitos == quadros || fim_ || falhou_) break;
-            Avanca();
+            // One more packet, or the decoder and the converter drained at the file's end.
+            switch (som_->Avanca(fc_.get(), pacote_.get(), pendentes_.Buffer())) {
+                case FluxoSom::Passo::Segue:
+                    break;
+                case FluxoSom::Passo::Fim:
+                    fim_ = true;
+                    break;
+                case FluxoSom::Passo::Erro:
+                    falhou_ = true;
+                    break;
+            }
+            if (som_->LeituraFalhou()) falhou_ = true;
         }
         return feitos;
     }
@@ -235,61 +206,10 @@ class FaixaFFmpeg : public DecodificadorFaixa {
   private:
     FaixaFFmpeg() = default;
 
-    bool Recebe() {
-        for (;;) {
-            const int e = avcodec_receive_frame(cc_.get(), quadro_.get());
-            if (e == AVERROR(EAGAIN)) return true;
-            if (e == AVERROR_EOF) {
-                fim_ = true;
-                return true;
-            }
-            if (e < 0) return false;
-            if (!configurado_) {
-                if (!conversor_.Configura(AVSampleFormat(quadro_->format), quadro_->ch_layout,
-                                          quadro_->sample_rate, taxa_))
-                    return false;
-                pendentes_.Configura(conversor_.CanaisSaida());
-                configurado_ = true;
-                taxaEntrada_ = quadro_->sample_rate;
-            }
-            // The stream may change its rate or layout mid-way only in a damaged file.
-            const bool ok = quadro_->sample_rate == taxaEntrada_ &&
-                            conversor_.Converte(quadro_->extended_data, quadro_->nb_samples,
-                                                pendentes_.Buffer());
-            av_frame_unref(quadro_.get());
-            if (!ok) return false;
-        }
-    }
-
-    // Decodes one more packet, or drains the decoder and the converter at the file's end.
-    void Avanca() {
-        const int lido = av_read_frame(fc_.get(), pacote_.get());
-        if (lido < 0) {
-            // The end, or a read error (EIO): what was decoded is kept either way.
-            avcodec_send_packet(cc_.get(), nullptr);
-            if (!Recebe()) falhou_ = true;
-            if (configurado_) conversor_.Converte(nullptr, 0, pendentes_.Buffer());
-            fim_ = true;
-            if (lido != AVERROR_EOF) falhou_ = true;
-            return;
-        }
-        if (pacote_->stream_index == fluxo_) {
-            // A damaged packet is skipped, as a player would; what decodes is kept.
-            if (avcodec_send_packet(cc_.get(), pacote_.get()) >= 0 && !Recebe()) falhou_ = true;
-        }
-        av_packet_unref(pacote_.get());
-    }
-
-    std::unique_ptr<AVFormatContext, LiberaFormato> fc_;
-    std::unique_ptr<AVCodecContext, LiberaCodec> cc_;
-    std::unique_ptr<AVPacket, LiberaPacote> pacote_;
-    std::unique_ptr<AVFrame, LiberaQuadro> quadro_;
-    int fluxo_ = -1;
-    int taxa_ = 44100;
-    int taxaEntrada_ = 0;
+    ContextoFormato fc_;
+    std::unique_ptr<FluxoSom> som_;
+    PacoteAv pacote_;
     int64_t quadros_ = 0;
-    Reamostrador conversor_;
-    bool configurado_ = false;
     Pendentes pendentes_;
     bool fim_ = false;
     bool falhou_ = false;

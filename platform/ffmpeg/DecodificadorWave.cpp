@@ -1,35 +1,15 @@
 #include "platform/ffmpeg/DecodificadorWave.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
-
 #include <algorithm>
 #include <cstring>
-#include <memory>
-#include <mutex>
 
-#include "platform/ffmpeg/LeitorFilme.h"
+#include "platform/ffmpeg/FluxoSom.h"
 #include "platform/ffmpeg/Reamostrador.h"
 #include "platform/sound/LeitorRiff.h"
 
 namespace tz {
 
 namespace {
-
-// Mono sounds are heard from both speakers at full level.
-SomDecodificado EmEstereo(std::vector<float> amostras, int canais) {
-    SomDecodificado som;
-    if (canais == 2) {
-        som.Amostras = std::move(amostras);
-        return som;
-    }
-    som.Amostras.resize(amostras.size() * 2);
-    for (size_t i = 0; i < amostras.size(); ++i)
-        som.Amostras[2 * i] = som.Amostras[2 * i + 1] = amostras[i];
-    return som;
-}
 
 std::optional<SomDecodificado> DecodificaPcm(const FormatoWave& f, int taxa) {
     AVChannelLayout canais;
@@ -47,7 +27,7 @@ std::optional<SomDecodificado> DecodificaPcm(const FormatoWave& f, int taxa) {
         if (!r.Converte(&p, int(std::min(Bloco, total - q)), saida)) return std::nullopt;
     }
     if (!r.Converte(nullptr, 0, saida)) return std::nullopt;
-    return EmEstereo(std::move(saida), r.CanaisSaida());
+    return SomDecodificado{std::move(saida)};
 }
 
 // FFmpeg reads the file from memory through this.
@@ -89,25 +69,6 @@ int64_t BuscaMemoria(void* opaco, int64_t deslocamento, int origem) {
     return alvo;
 }
 
-struct LiberaFormato {
-    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
-};
-struct LiberaIo {
-    void operator()(AVIOContext* c) const {
-        if (c) av_freep(&c->buffer);
-        avio_context_free(&c);
-    }
-};
-struct LiberaCodec {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct LiberaPacote {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct LiberaQuadro {
-    void operator()(AVFrame* q) const { av_frame_free(&q); }
-};
-
 std::optional<SomDecodificado> DecodificaComprimido(std::span<const uint8_t> arquivo, int taxa) {
     // A sound that does not decode simply plays nothing.
     CalaFFmpeg();
@@ -115,7 +76,7 @@ std::optional<SomDecodificado> DecodificaComprimido(std::span<const uint8_t> arq
     constexpr int TamanhoBuffer = 16384;
     auto* buffer = static_cast<uint8_t*>(av_malloc(TamanhoBuffer));
     if (!buffer) return std::nullopt;
-    std::unique_ptr<AVIOContext, LiberaIo> io(
+    ContextoIo io(
         avio_alloc_context(buffer, TamanhoBuffer, 0, &memoria, LeMemoria, nullptr, BuscaMemoria));
     if (!io) {
         av_free(buffer);
@@ -126,57 +87,17 @@ std::optional<SomDecodificado> DecodificaComprimido(std::span<const uint8_t> arq
     bruto->pb = io.get();
     bruto->flags |= AVFMT_FLAG_CUSTOM_IO;
     // Only the wave demuxer: what reaches here already passed our RIFF reader.
-    if (avformat_open_input(&bruto, nullptr, av_find_input_format("wav"), nullptr) < 0)
-        return std::nullopt;  // avformat_open_input frees the context on failure
-    std::unique_ptr<AVFormatContext, LiberaFormato> fc(bruto);
-    if (avformat_find_stream_info(fc.get(), nullptr) < 0) return std::nullopt;
-    const AVCodec* codec = nullptr;
-    const int fluxo = av_find_best_stream(fc.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
-    if (fluxo < 0 || !codec) return std::nullopt;
-    std::unique_ptr<AVCodecContext, LiberaCodec> cc(avcodec_alloc_context3(codec));
-    if (!cc || avcodec_parameters_to_context(cc.get(), fc->streams[fluxo]->codecpar) < 0 ||
-        avcodec_open2(cc.get(), codec, nullptr) < 0) {
-        return std::nullopt;
+    const ContextoFormato fc = AbreEntrada(nullptr, av_find_input_format("wav"), bruto);
+    if (!fc) return std::nullopt;
+    const auto som = FluxoSom::Abre(fc.get(), taxa);
+    const PacoteAv pacote(av_packet_alloc());
+    if (!som || !pacote) return std::nullopt;
+    SomDecodificado saida;
+    FluxoSom::Passo p;
+    while ((p = som->Avanca(fc.get(), pacote.get(), saida.Amostras)) == FluxoSom::Passo::Segue) {
     }
-    std::unique_ptr<AVPacket, LiberaPacote> pacote(av_packet_alloc());
-    std::unique_ptr<AVFrame, LiberaQuadro> quadro(av_frame_alloc());
-    if (!pacote || !quadro) return std::nullopt;
-
-    Reamostrador r;
-    bool configurado = false;
-    std::vector<float> saida;
-    auto recebe = [&]() -> bool {
-        for (;;) {
-            const int e = avcodec_receive_frame(cc.get(), quadro.get());
-            if (e == AVERROR(EAGAIN) || e == AVERROR_EOF) return true;
-            if (e < 0) return false;
-            if (!configurado) {
-                if (!r.Configura(AVSampleFormat(quadro->format), quadro->ch_layout,
-                                 quadro->sample_rate, taxa)) {
-                    return false;
-                }
-                configurado = true;
-            }
-            const bool ok = r.Converte(quadro->extended_data, quadro->nb_samples, saida);
-            av_frame_unref(quadro.get());
-            if (!ok) return false;
-        }
-    };
-    while (av_read_frame(fc.get(), pacote.get()) >= 0) {
-        if (pacote->stream_index == fluxo) {
-            // A damaged packet is skipped, as a player would; what decodes is kept.
-            if (avcodec_send_packet(cc.get(), pacote.get()) >= 0 && !recebe()) {
-                av_packet_unref(pacote.get());
-                return std::nullopt;
-            }
-        }
-        av_packet_unref(pacote.get());
-    }
-    avcodec_send_packet(cc.get(), nullptr);
-    if (!recebe()) return std::nullopt;
-    if (!configurado) return std::nullopt;
-    if (!r.Converte(nullptr, 0, saida)) return std::nullopt;
-    return EmEstereo(std::move(saida), r.CanaisSaida());
+    if (p == FluxoSom::Passo::Erro || !som->Convertido()) return std::nullopt;
+    return saida;
 }
 
 }  // namespace

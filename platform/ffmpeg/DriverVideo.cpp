@@ -4,12 +4,12 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
 #include <deque>
 #include <mutex>
 #include <optional>
 
 #include "platform/ffmpeg/LeitorFilme.h"
+#include "platform/sound/AnelQuadros.h"
 
 namespace tz {
 
@@ -43,8 +43,7 @@ constexpr int64_t MesmaRajadaNs = 2'000'000;
 // block instead of waiting.
 struct SomFilme {
     std::mutex trava;
-    std::vector<float> dados;                      // interleaved stereo
-    size_t capacidade = 0, inicio = 0, cheio = 0;  // in frames
+    std::unique_ptr<AnelQuadros<float>> anel;  // interleaved stereo; made when the film opens
     uint64_t geracao = 0;    // a seek starts a new one; writes of an older one are dropped
     double tempoInicio = 0;  // film time of the first sample of this generation
     int64_t consumidos = 0;  // frames the mixer took in this generation
@@ -53,33 +52,14 @@ struct SomFilme {
     const FonteSom* fonte = nullptr;
 
     void Esvazia() {
-        inicio = cheio = 0;
+        if (anel) anel->Esvazia();
         consumidos = rajadaInicio = rajadaNs = ultimaNs = 0;
         final = false;
     }
-    size_t Escreve(const float* s, size_t quadros) {
-        const size_t n = std::min(quadros, capacidade - cheio);
-        size_t fim = (inicio + cheio) % capacidade;
-        for (size_t feito = 0; feito < n;) {
-            const size_t trecho = std::min(n - feito, capacidade - fim);
-            std::memcpy(&dados[2 * fim], s + 2 * feito, trecho * 2 * sizeof(float));
-            feito += trecho;
-            fim = (fim + trecho) % capacidade;
-        }
-        cheio += n;
-        return n;
-    }
-    size_t Le(float* d, size_t quadros) {
-        const size_t n = std::min(quadros, cheio);
-        for (size_t feito = 0; feito < n;) {
-            const size_t trecho = std::min(n - feito, capacidade - inicio);
-            std::memcpy(d + 2 * feito, &dados[2 * inicio], trecho * 2 * sizeof(float));
-            feito += trecho;
-            inicio = (inicio + trecho) % capacidade;
-        }
-        cheio -= n;
-        return n;
-    }
+    // Frames waiting in the ring.
+    size_t Cheio() const { return anel ? anel->Usados() : 0; }
+    size_t Escreve(const float* s, size_t quadros) { return anel->Escreve(s, quadros); }
+    size_t Le(float* d, size_t quadros) { return anel->Le(d, quadros); }
 };
 
 struct DriverVideo::Estado {
@@ -100,6 +80,8 @@ struct DriverVideo::Estado {
     std::atomic<bool> peloSom{false};
 
     LeitorFilme leitor;  // the worker's once it runs
+    // The sound read with the first picture at the open: a play from the start begins with it.
+    std::vector<float> somAberto;
     double fps = 15;
     int taxa = 44100;
     bool temSom = false;
@@ -117,7 +99,7 @@ struct DriverVideo::Estado {
     // The time of the sample the mixer takes now; `esgotado` when the sound has ended.
     double ValorSom(int64_t agora, bool& esgotado) {
         std::lock_guard t(som.trava);
-        esgotado = som.final && som.cheio == 0;
+        esgotado = som.final && som.Cheio() == 0;
         double q = double(som.consumidos);
         if (som.rajadaNs != 0) {
             // Between two periods of the output the sound moves on at its rate.
@@ -210,7 +192,8 @@ class RelogioFilme {
 
 class Trabalhador {
   public:
-    explicit Trabalhador(std::shared_ptr<DriverVideo::Estado> e) : eu_(std::move(e)), e_(*eu_) {}
+    explicit Trabalhador(std::shared_ptr<DriverVideo::Estado> e)
+        : eu_(std::move(e)), e_(*eu_), pendente_(std::move(e_.somAberto)) {}
 
     void Laco() {
         std::unique_lock t(e_.trava);
@@ -260,7 +243,7 @@ class Trabalhador {
 
     size_t SomNoAnel() {
         std::lock_guard t(e_.som.trava);
-        return e_.som.cheio;
+        return e_.som.Cheio();
     }
 
     bool PrecisaLer(bool tocando) {
@@ -354,7 +337,7 @@ class Trabalhador {
         bool somFlui = e_.temSom;
         if (somFlui) {
             std::lock_guard t(e_.som.trava);
-            somFlui = !(e_.som.final && e_.som.cheio == 0);
+            somFlui = !(e_.som.final && e_.som.Cheio() == 0);
         }
         relogio_.Inicia(somFlui, relogio_.Ultimo(), AgoraNs());
         e_.peloSom = somFlui;
@@ -476,13 +459,12 @@ int DriverVideo::Abre(const std::string& arquivo) {
     auto e = std::make_shared<Estado>(avisos_);
     e->display = e_->display;
     e->taxa = mixer_.TaxaAmostragem();
-    const int r = e->leitor.Abre(arquivo, e->taxa, e->mostrado);
+    const int r = e->leitor.Abre(arquivo, e->taxa, e->mostrado, e->somAberto);
     if (r != erros_midia::Nenhum) return r;
     e->fps = e->leitor.QuadrosPorSegundo();
     e->temSom = e->leitor.TemSom();
     e->comprimento = e->leitor.Comprimento();
-    e->som.capacidade = size_t(SomAnel * e->taxa);
-    e->som.dados.assign(2 * e->som.capacidade, 0.0f);
+    e->som.anel = std::make_unique<AnelQuadros<float>>(size_t(SomAnel * e->taxa), 2);
     e->aberto = true;
     e_ = e;
     e_->Mostra(e_->mostrado);

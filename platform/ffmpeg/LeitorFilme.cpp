@@ -8,7 +8,6 @@ extern "C" {
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <mutex>
 
 #include "platform/sound/DriverMidia.h"
 
@@ -23,57 +22,43 @@ constexpr double DuracaoMaxima = 6.0 * 3600.0;
 
 }  // namespace
 
-void CalaFFmpeg() {
-    // What FFmpeg says of a damaged file goes to standard error in many lines; the player
-    // reports it in one of its own.
-    static std::once_flag uma;
-    std::call_once(uma, [] { av_log_set_level(AV_LOG_QUIET); });
-}
-
 LeitorFilme::LeitorFilme() = default;
 
-LeitorFilme::~LeitorFilme() {
-    Libera();
-}
+LeitorFilme::~LeitorFilme() = default;
 
 void LeitorFilme::Libera() {
-    avcodec_free_context(&vdec_);
-    avcodec_free_context(&adec_);
-    avformat_close_input(&fc_);
-    sws_freeContext(sws_);
-    sws_ = nullptr;
-    av_packet_free(&pacote_);
-    av_frame_free(&quadro_);
-    av_frame_free(&ultimo_);
-    av_frame_free(&somQuadro_);
-    reamostradorPronto_ = false;
-    vi_ = ai_ = -1;
+    som_.reset();
+    vdec_.reset();
+    fc_.reset();
+    sws_.reset();
+    if (quadro_) av_frame_unref(quadro_.get());
+    if (ultimo_) av_frame_unref(ultimo_.get());
+    ultimoValido_ = false;
+    vi_ = -1;
     comprimento_ = 0;
 }
 
-int LeitorFilme::Abre(const std::string& arquivo, int taxaSom, QuadroFilme& primeiro) {
+int LeitorFilme::Abre(const std::string& arquivo, int taxaSom, QuadroFilme& primeiro,
+                      std::vector<float>& som) {
     CalaFFmpeg();
     Libera();
     std::error_code erro;
     if (!std::filesystem::is_regular_file(arquivo, erro)) return erros_midia::ArquivoNaoEncontrado;
-    pacote_ = av_packet_alloc();
-    quadro_ = av_frame_alloc();
-    ultimo_ = av_frame_alloc();
-    somQuadro_ = av_frame_alloc();
-    if (!pacote_ || !quadro_ || !ultimo_ || !somQuadro_) return erros_midia::ArquivoInvalido;
-    if (avformat_open_input(&fc_, arquivo.c_str(), nullptr, nullptr) < 0 ||
-        avformat_find_stream_info(fc_, nullptr) < 0) {
-        Libera();
-        return erros_midia::ArquivoInvalido;
-    }
+    if (!pacote_) pacote_.reset(av_packet_alloc());
+    if (!quadro_) quadro_.reset(av_frame_alloc());
+    if (!ultimo_) ultimo_.reset(av_frame_alloc());
+    if (!pacote_ || !quadro_ || !ultimo_) return erros_midia::ArquivoInvalido;
+    fc_ = AbreEntrada(arquivo.c_str(), nullptr);
+    if (!fc_) return erros_midia::ArquivoInvalido;
     avi_ = std::strcmp(fc_->iformat->name, "avi") == 0;
     const int r = AbreDecodificadores(taxaSom);
     if (r != 0) {
         Libera();
         return r;
     }
-    std::vector<float> som;
+    const size_t antes = som.size();
     if (!Busca(0, primeiro, som) || primeiro.Numero < 0) {
+        som.resize(antes);
         Libera();
         return erros_midia::ArquivoInvalido;
     }
@@ -82,7 +67,7 @@ int LeitorFilme::Abre(const std::string& arquivo, int taxaSom, QuadroFilme& prim
 
 int LeitorFilme::AbreDecodificadores(int taxaSom) {
     const AVCodec* codec = nullptr;
-    vi_ = av_find_best_stream(fc_, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    vi_ = av_find_best_stream(fc_.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (vi_ == AVERROR_DECODER_NOT_FOUND) return erros_midia::DriverAusente;
     if (vi_ < 0 || !codec) return erros_midia::ArquivoInvalido;
     AVStream* st = fc_->streams[vi_];
@@ -95,12 +80,12 @@ int LeitorFilme::AbreDecodificadores(int taxaSom) {
     if (!(fps >= 1.0 && fps <= CadenciaMaxima)) return erros_midia::ArquivoInvalido;
     if (st->time_base.num <= 0 || st->time_base.den <= 0) return erros_midia::ArquivoInvalido;
 
-    vdec_ = avcodec_alloc_context3(codec);
-    if (!vdec_ || avcodec_parameters_to_context(vdec_, par) < 0)
+    vdec_.reset(avcodec_alloc_context3(codec));
+    if (!vdec_ || avcodec_parameters_to_context(vdec_.get(), par) < 0)
         return erros_midia::ArquivoInvalido;
     // One thread: frame threads would hold pictures back, and the worker is a thread already.
     vdec_->thread_count = 1;
-    if (avcodec_open2(vdec_, codec, nullptr) < 0) return erros_midia::DriverAusente;
+    if (avcodec_open2(vdec_.get(), codec, nullptr) < 0) return erros_midia::DriverAusente;
     inicio_ = st->start_time != AV_NOPTS_VALUE ? st->start_time : 0;
 
     comprimento_ = ContaQuadros();
@@ -108,21 +93,11 @@ int LeitorFilme::AbreDecodificadores(int taxaSom) {
     if (!avi_) comprimento_ = ContaPeloFim(comprimento_);
 
     taxaSom_ = taxaSom;
-    const AVCodec* acodec = nullptr;
-    if (taxaSom > 0) ai_ = av_find_best_stream(fc_, AVMEDIA_TYPE_AUDIO, -1, vi_, &acodec, 0);
-    if (ai_ >= 0 && acodec) {
-        adec_ = avcodec_alloc_context3(acodec);
-        // A sound that does not open leaves the film silent, not unplayable.
-        if (!adec_ || avcodec_parameters_to_context(adec_, fc_->streams[ai_]->codecpar) < 0 ||
-            avcodec_open2(adec_, acodec, nullptr) < 0) {
-            avcodec_free_context(&adec_);
-            ai_ = -1;
-        }
-    } else {
-        ai_ = -1;
-    }
+    // A sound that does not open leaves the film silent, not unplayable.
+    if (taxaSom > 0) som_ = FluxoSom::Abre(fc_.get(), taxaSom, vi_);
+    const int ai = som_ ? som_->Indice() : -1;
     for (unsigned i = 0; i < fc_->nb_streams; ++i)
-        if (int(i) != vi_ && int(i) != ai_) fc_->streams[i]->discard = AVDISCARD_ALL;
+        if (int(i) != vi_ && int(i) != ai) fc_->streams[i]->discard = AVDISCARD_ALL;
     return erros_midia::Nenhum;
 }
 
@@ -169,7 +144,7 @@ int64_t LeitorFilme::ContaPeloFim(int64_t estimado) {
     if (!Posiciona(std::max<int64_t>(0, estimado - int64_t(2 * av_q2d(cadencia_)))))
         return estimado;
     int64_t ultimo = -1, depois = 0;
-    for (int lidos = 0; lidos < 4096 && av_read_frame(fc_, pacote_) >= 0; ++lidos) {
+    for (int lidos = 0; lidos < 4096 && av_read_frame(fc_.get(), pacote_.get()) >= 0; ++lidos) {
         if (pacote_->stream_index == vi_) {
             // The last picture often carries no presentation stamp of its own: it is counted.
             const int64_t ts = pacote_->pts;
@@ -184,9 +159,9 @@ int64_t LeitorFilme::ContaPeloFim(int64_t estimado) {
                 ++depois;
             }
         }
-        av_packet_unref(pacote_);
+        av_packet_unref(pacote_.get());
     }
-    av_packet_unref(pacote_);
+    av_packet_unref(pacote_.get());
     if (ultimo < 0) return estimado;
     const int64_t contados = ultimo + depois + 1;
     // Trust it only near the estimate: garbage time stamps must not make a film of hours.
@@ -200,22 +175,21 @@ bool LeitorFilme::Posiciona(int64_t quadro) {
     int r;
     if (avi_) {
         // Frame-exact: the index leads to the key frame at or before the picture.
-        r = av_seek_frame(fc_, vi_, alvo, AVSEEK_FLAG_BACKWARD);
-        if (r < 0) r = avformat_seek_file(fc_, -1, INT64_MIN, INT64_MIN, INT64_MIN, 0);
+        r = av_seek_frame(fc_.get(), vi_, alvo, AVSEEK_FLAG_BACKWARD);
+        if (r < 0) r = avformat_seek_file(fc_.get(), -1, INT64_MIN, INT64_MIN, INT64_MIN, 0);
     } else {
         // Without an index a seek lands near a time stamp, possibly a whole group of pictures
         // late: go back a second (more than any group) and decode forward.
         const int64_t margem = av_rescale_q(1, AVRational{1, 1}, st->time_base);
         if (alvo - margem <= inicio_)
-            r = avformat_seek_file(fc_, -1, INT64_MIN, INT64_MIN, INT64_MIN, 0);
+            r = avformat_seek_file(fc_.get(), -1, INT64_MIN, INT64_MIN, INT64_MIN, 0);
         else
-            r = av_seek_frame(fc_, vi_, alvo - margem, AVSEEK_FLAG_BACKWARD);
-        if (r < 0) r = avformat_seek_file(fc_, -1, INT64_MIN, INT64_MIN, INT64_MIN, 0);
+            r = av_seek_frame(fc_.get(), vi_, alvo - margem, AVSEEK_FLAG_BACKWARD);
+        if (r < 0) r = avformat_seek_file(fc_.get(), -1, INT64_MIN, INT64_MIN, INT64_MIN, 0);
     }
     if (r < 0) return false;
-    avcodec_flush_buffers(vdec_);
-    if (adec_) avcodec_flush_buffers(adec_);
-    reamostradorPronto_ = false;
+    avcodec_flush_buffers(vdec_.get());
+    if (som_) som_->Esvazia();
     fim_ = drenando_ = false;
     proximo_ = 0;
     return true;
@@ -231,13 +205,13 @@ bool LeitorFilme::Busca(int64_t quadro, QuadroFilme& saida, std::vector<float>& 
     bool achou = false;
     if (Posiciona(quadro)) achou = LeQuadro(quadro, som);
     if (achou) {
-        Converte(quadro_, ultimoNumero_, saida);
+        Converte(quadro_.get(), ultimoNumero_, saida);
         return true;
     }
     // The film ends before the picture: its last one is the current picture.
     if (ultimoValido_) {
         atual_ = ultimoNumero_;
-        Converte(ultimo_, ultimoNumero_, saida);
+        Converte(ultimo_.get(), ultimoNumero_, saida);
     } else {
         saida.Numero = -1;
     }
@@ -247,7 +221,7 @@ bool LeitorFilme::Busca(int64_t quadro, QuadroFilme& saida, std::vector<float>& 
 bool LeitorFilme::Proximo(QuadroFilme& saida, std::vector<float>& som) {
     if (!fc_ || fim_) return false;
     if (!LeQuadro(0, som)) return false;
-    Converte(quadro_, ultimoNumero_, saida);
+    Converte(quadro_.get(), ultimoNumero_, saida);
     return true;
 }
 
@@ -261,11 +235,11 @@ bool LeitorFilme::LeQuadro(int64_t minimo, std::vector<float>& som) {
     AVStream* st = fc_->streams[vi_];
     const AVRational porQuadro = av_inv_q(cadencia_);
     for (;;) {
-        int r = avcodec_receive_frame(vdec_, quadro_);
+        int r = avcodec_receive_frame(vdec_.get(), quadro_.get());
         if (r == 0 &&
             (quadro_->decode_error_flags != 0 || (quadro_->flags & AV_FRAME_FLAG_CORRUPT))) {
             // A picture the decoder had to patch up: the film ends before it.
-            av_frame_unref(quadro_);
+            av_frame_unref(quadro_.get());
             Termina();
             return false;
         }
@@ -280,15 +254,15 @@ bool LeitorFilme::LeQuadro(int64_t minimo, std::vector<float>& som) {
             n = std::max(n, proximo_);
             proximo_ = n + 1;
             if (n >= comprimento_) {
-                av_frame_unref(quadro_);
+                av_frame_unref(quadro_.get());
                 Termina();
                 return false;
             }
             ultimoNumero_ = n;
-            av_frame_unref(ultimo_);
-            if (av_frame_ref(ultimo_, quadro_) == 0) ultimoValido_ = true;
+            av_frame_unref(ultimo_.get());
+            if (av_frame_ref(ultimo_.get(), quadro_.get()) == 0) ultimoValido_ = true;
             if (n < minimo) {
-                av_frame_unref(quadro_);
+                av_frame_unref(quadro_.get());
                 continue;
             }
             atual_ = n;
@@ -299,72 +273,52 @@ bool LeitorFilme::LeQuadro(int64_t minimo, std::vector<float>& som) {
             Termina();
             return false;
         }
-        r = av_read_frame(fc_, pacote_);
+        r = av_read_frame(fc_.get(), pacote_.get());
         if (r < 0) {
             drenando_ = true;
-            avcodec_send_packet(vdec_, nullptr);
+            avcodec_send_packet(vdec_.get(), nullptr);
             continue;
         }
         if (pacote_->stream_index == vi_ && (pacote_->flags & AV_PKT_FLAG_CORRUPT)) {
-            av_packet_unref(pacote_);
+            av_packet_unref(pacote_.get());
             drenando_ = true;
-            avcodec_send_packet(vdec_, nullptr);
+            avcodec_send_packet(vdec_.get(), nullptr);
         } else if (pacote_->stream_index == vi_) {
-            r = avcodec_send_packet(vdec_, pacote_);
-            av_packet_unref(pacote_);
+            r = avcodec_send_packet(vdec_.get(), pacote_.get());
+            av_packet_unref(pacote_.get());
             if (r < 0 && r != AVERROR(EAGAIN)) {
                 drenando_ = true;
-                avcodec_send_packet(vdec_, nullptr);
+                avcodec_send_packet(vdec_.get(), nullptr);
             }
         } else {
-            if (pacote_->stream_index == ai_) DecodificaSom(pacote_, som);
-            av_packet_unref(pacote_);
+            if (som_ && pacote_->stream_index == som_->Indice()) DecodificaSom(pacote_.get(), som);
+            av_packet_unref(pacote_.get());
         }
     }
 }
 
 void LeitorFilme::DecodificaSom(const AVPacket* pacote, std::vector<float>& som) {
-    if (avcodec_send_packet(adec_, pacote) < 0) return;
-    const AVStream* st = fc_->streams[ai_];
+    const AVStream& st = som_->Fluxo();
     const double origem = double(inicio_) * av_q2d(fc_->streams[vi_]->time_base);
-    while (avcodec_receive_frame(adec_, somQuadro_) == 0) {
-        AVFrame* f = somQuadro_;
-        if (!reamostradorPronto_) {
-            reamostradorPronto_ = reamostrador_.Configura(AVSampleFormat(f->format), f->ch_layout,
-                                                          f->sample_rate, taxaSom_);
-            if (!reamostradorPronto_) {
-                av_frame_unref(f);
-                continue;
-            }
-        }
-        somConvertido_.clear();
-        const int64_t ts = f->best_effort_timestamp;
-        const bool ok = reamostrador_.Converte(f->extended_data, f->nb_samples, somConvertido_);
-        av_frame_unref(f);
-        if (!ok) continue;
-        const size_t canais = size_t(reamostrador_.CanaisSaida());
-        const size_t quadros = somConvertido_.size() / canais;
+    // A frame that does not decode is left out; the film goes on.
+    som_->Decodifica(pacote, [&](const std::vector<float>& convertido, int64_t ts) {
+        const size_t quadros = convertido.size() / 2;
         size_t pula = 0;
         if (!somIniciado_) {
             // The first samples after a seek start at the sought picture's time: earlier ones
             // go, a late start is made up with silence (a second at most).
-            if (ts == AV_NOPTS_VALUE) continue;
-            const double t = double(ts) * av_q2d(st->time_base) - origem;
+            if (ts == AV_NOPTS_VALUE) return;
+            const double t = double(ts) * av_q2d(st.time_base) - origem;
             const int64_t desvio = std::llround((t - inicioSom_) * taxaSom_);
-            if (desvio + int64_t(quadros) <= 0) continue;
+            if (desvio + int64_t(quadros) <= 0) return;
             if (desvio < 0) pula = size_t(-desvio);
             if (desvio > 0)
                 som.insert(som.end(), size_t(2 * std::min<int64_t>(desvio, taxaSom_)), 0.0f);
             somIniciado_ = true;
         }
-        for (size_t q = pula; q < quadros; ++q) {
-            const float e = somConvertido_[q * canais];
-            const float d = canais > 1 ? somConvertido_[q * canais + 1] : e;
-            som.push_back(e);
-            som.push_back(d);
-        }
+        som.insert(som.end(), convertido.begin() + std::ptrdiff_t(2 * pula), convertido.end());
         somEscrito_ += int64_t(quadros - pula);
-    }
+    });
 }
 
 void LeitorFilme::Converte(const AVFrame* f, int64_t numero, QuadroFilme& saida) {
@@ -375,9 +329,9 @@ void LeitorFilme::Converte(const AVFrame* f, int64_t numero, QuadroFilme& saida)
         return;
     }
     if (!sws_ || swsLargura_ != f->width || swsAltura_ != f->height || swsFormato_ != f->format) {
-        sws_freeContext(sws_);
-        sws_ = sws_getContext(f->width, f->height, AVPixelFormat(f->format), f->width, f->height,
-                              AV_PIX_FMT_0RGB32, SWS_POINT, nullptr, nullptr, nullptr);
+        sws_.reset(sws_getContext(f->width, f->height, AVPixelFormat(f->format), f->width,
+                                  f->height, AV_PIX_FMT_0RGB32, SWS_POINT, nullptr, nullptr,
+                                  nullptr));
         swsLargura_ = f->width;
         swsAltura_ = f->height;
         swsFormato_ = f->format;
@@ -392,7 +346,7 @@ void LeitorFilme::Converte(const AVFrame* f, int64_t numero, QuadroFilme& saida)
     uint8_t* destino[4] = {reinterpret_cast<uint8_t*>(saida.Pixels.data()), nullptr, nullptr,
                            nullptr};
     const int linhas[4] = {f->width * 4, 0, 0, 0};
-    sws_scale(sws_, f->data, f->linesize, 0, f->height, destino, linhas);
+    sws_scale(sws_.get(), f->data, f->linesize, 0, f->height, destino, linhas);
 }
 
 }  // namespace tz

@@ -1,21 +1,14 @@
 #pragma once
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
-
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/ffmpeg/Reamostrador.h"
+#include "platform/ffmpeg/FluxoSom.h"
+#include "platform/ffmpeg/ObjetosFFmpeg.h"
 
 namespace tz {
-
-// FFmpeg's own messages off (once for the program).
-void CalaFFmpeg();
 
 // One picture of a film in 0x00RRGGBB, as the window's panel takes it.
 struct QuadroFilme {
@@ -40,14 +33,17 @@ class LeitorFilme {
     LeitorFilme(const LeitorFilme&) = delete;
     LeitorFilme& operator=(const LeitorFilme&) = delete;
 
-    // Opens the file and decodes its first picture (into `primeiro`). Returns 0, or the
-    // player's error code: 275 missing file, 296 not a film or damaged, 266 no decoder for its
-    // pictures. `taxaSom` 0 leaves the sound out.
-    int Abre(const std::string& arquivo, int taxaSom, QuadroFilme& primeiro);
+    // Opens the file and decodes its first picture (into `primeiro`), with the sound from
+    // picture 0's time on read on the way (into `som`: in a program stream the sound runs ahead
+    // of the pictures, and a play from the start begins with it). Returns 0, or the player's
+    // error code: 275 missing file, 296 not a film or damaged, 266 no decoder for its pictures.
+    // `taxaSom` 0 leaves the sound out.
+    int Abre(const std::string& arquivo, int taxaSom, QuadroFilme& primeiro,
+             std::vector<float>& som);
 
     int64_t Comprimento() const { return comprimento_; }
     double QuadrosPorSegundo() const { return av_q2d(cadencia_); }
-    bool TemSom() const { return adec_ != nullptr; }
+    bool TemSom() const { return som_ != nullptr; }
     int TaxaSom() const { return taxaSom_; }
 
     // Makes picture `quadro` (0 <= quadro < Comprimento) the current one, in `saida`; the
@@ -73,21 +69,17 @@ class LeitorFilme {
     void Converte(const AVFrame* f, int64_t numero, QuadroFilme& saida);
     void Termina();
 
-    AVFormatContext* fc_ = nullptr;
-    AVCodecContext* vdec_ = nullptr;
-    AVCodecContext* adec_ = nullptr;
-    SwsContext* sws_ = nullptr;
+    ContextoFormato fc_;
+    ContextoCodec vdec_;
+    std::unique_ptr<FluxoSom> som_;
+    ContextoSws sws_;
     // What sws_ was made for. The library's own cache compares against the output format it
     // turned ours into (an alpha one) and would build the context again for every picture.
     int swsLargura_ = 0, swsAltura_ = 0, swsFormato_ = -1;
-    AVPacket* pacote_ = nullptr;
-    AVFrame* quadro_ = nullptr;
-    AVFrame* ultimo_ = nullptr;  // the last picture decoded
-    AVFrame* somQuadro_ = nullptr;
-    Reamostrador reamostrador_;
-    bool reamostradorPronto_ = false;
-    std::vector<float> somConvertido_;
-    int vi_ = -1, ai_ = -1;
+    PacoteAv pacote_;
+    QuadroAv quadro_;
+    QuadroAv ultimo_;  // the last picture decoded
+    int vi_ = -1;
     AVRational cadencia_{0, 1};
     int64_t inicio_ = 0;  // time stamp of picture 0, in the video stream's unit
     int64_t comprimento_ = 0;

@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "base/DestinoMouse.h"
+#include "base/Geometria.h"
 #include "base/HostPalco.h"
 #include "base/RelatoErro.h"
 #include "platform/EstadoCursor.h"
 #include "platform/ReceptorJanela.h"
 #include "platform/ServicoCursor.h"
 #include "platform/Teclado.h"
+#include "platform/qt/PainelFilme.h"
 
 namespace tz {
 
@@ -146,9 +148,9 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
     std::vector<uint8_t> indices_;
     std::array<QRgb, 256> coresIndices_{};
     uint64_t geracaoIndices_ = 0;
-    QSize janela_;                 // the window's size the maps below were made for
-    std::vector<QRect> pendente_;  // of the window, transferred since the last Apresenta
-    QRect regiao_;                 // the part of the logical area presented in area_
+    QSize janela_;                     // the window's size the maps below were made for
+    std::vector<Retangulo> pendente_;  // of the window, transferred since the last Apresenta
+    QRect regiao_;                     // the part of the logical area presented in area_
     QRect area_;
     int32_t fator_ = 0;                   // the whole factor from region to area, or 0
     std::vector<int32_t> mapaX_, mapaY_;  // window column/row -> logical one, or -1
@@ -158,20 +160,9 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
     std::array<QRgb, 256> cores_{};
     uint64_t geracaoCores_ = 0;  // counts the changes of cores_
     DestinoMouse* palco_ = nullptr;
-    // The film panel and its last picture, drawn over the presented stage: the window's pixels
-    // whose stage pixel lies in the panel, each showing the picture's pixel (or the panel's
-    // colour) that stage pixel shows, so that the panel follows the stage's own zoom.
-    void ApresentaPainel();
-    QRect ApresentaPartePainel(const QRect& parte);
-    QRect JanelaDoPainel() const;
-    PainelHost painel_;
-    QImage quadro_;
-    QImage painelApresentado_;
-    QRect painelJanela_;  // where painelApresentado_ lies in the window
-    QRect painelArea_;    // area_ when it was made
-    // For each column and row of painelApresentado_, the picture's column and row it shows
-    // (-1: the panel's colour).
-    std::vector<int32_t> colunaPainel_, linhaPainel_;
+    // The film panel over the presented stage, and how it sees the window now.
+    VistaJanela Vista() const;
+    PainelFilme painel_;
     ReceptorJanela* receptor_ = nullptr;
     std::unique_ptr<JanelaDica> dica_;
     EstadoCursor cursor_;

@@ -4,6 +4,7 @@
 #include "platform/ffmpeg/DriverVideo.h"
 #include "platform/fluidsynth/DriverSequenciador.h"
 #include "platform/sound/DriverCDAudio.h"
+#include "platform/sound/FaixaDisco.h"
 
 namespace tz {
 
@@ -11,7 +12,7 @@ std::unique_ptr<DriverMidia> ProvedorDriversPlataforma::CriaDriver(TMPDeviceType
     if (tipo == TMPDeviceTypes::dtSequencer)
         return std::make_unique<DriverSequenciador>(mixer_, avisos_);
     if (tipo == TMPDeviceTypes::dtCDAudio)
-        return std::make_unique<DriverCDAudio>(mixer_, avisos_, AbreFaixaCD);
+        return std::make_unique<DriverCDAudio>(mixer_, avisos_, AbreFaixaDisco(AbreFaixaCD));
     if (tipo == TMPDeviceTypes::dtAVIVideo || tipo == TMPDeviceTypes::dtDigitalVideo)
         return std::make_unique<DriverVideo>(mixer_, avisos_);
     return nullptr;

@@ -5,14 +5,11 @@
 #include <QWindow>
 
 #include "platform/Registro.h"
+#include "platform/ffmpeg/DecodificadorFaixaCD.h"
 #include "platform/ffmpeg/DecodificadorWave.h"
 #include "platform/qt/RegistroQt.h"
 
 namespace tz {
-
-namespace {
-constexpr const char* ValorApresentacaoOriginal = "Apresentação original";
-}
 
 ServicosPlataforma::ServicosPlataforma() : Som(DecodificaWave), Drivers(Som.Mixer(), Som.Avisos()) {
     carteiro_ = Fila.Registra([this](Mensagem&) { Som.Avisos().EntregaNotificacoes(); });
@@ -21,8 +18,8 @@ ServicosPlataforma::ServicosPlataforma() : Som(DecodificaWave), Drivers(Som.Mixe
     });
 }
 
-DecodificadorSom ServicosPlataforma::DecodificadorWave() {
-    return DecodificaWave;
+AbreFaixa ServicosPlataforma::AbreGravacao() {
+    return AbreFaixaCD;
 }
 
 ServicosPlataforma::~ServicosPlataforma() {
@@ -52,9 +49,9 @@ bool ServicosPlataforma::ApresentacaoOriginal() {
     try {
         RegistroQt r;
         if (!r.AbreChave(registro::ChaveTiraluz, false) ||
-            !r.ValorExiste(ValorApresentacaoOriginal))
+            !r.ValorExiste(registro::ValorApresentacaoOriginal))
             return false;
-        return r.LeBooleano(ValorApresentacaoOriginal);
+        return r.LeBooleano(registro::ValorApresentacaoOriginal);
     } catch (const ErroRegistro&) {
         return false;
     }

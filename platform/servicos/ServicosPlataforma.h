@@ -6,10 +6,11 @@
 #include "platform/qt/FilaMensagensQt.h"
 #include "platform/qt/JanelaPalco.h"
 #include "platform/qt/RelogioQt.h"
+#include "platform/qt/TraducoesQt.h"
 #include "platform/sdl/CapturaSDL.h"
 #include "platform/sdl/SistemaSomSDL.h"
 #include "platform/servicos/ProvedorDriversPlataforma.h"
-#include "platform/sound/SomDecodificado.h"
+#include "platform/sound/DecodificadorFaixa.h"
 
 namespace tz {
 
@@ -27,6 +28,8 @@ class ServicosPlataforma {
     ServicosPlataforma(const ServicosPlataforma&) = delete;
     ServicosPlataforma& operator=(const ServicosPlataforma&) = delete;
 
+    // Qt's own texts in Portuguese, for every form and dialog of the program.
+    TraducoesQt Traducoes;
     FilaMensagensQt Fila;
     RelogioQt Relogio;
     SistemaSomSDL Som;
@@ -34,8 +37,8 @@ class ServicosPlataforma {
     // The recorder's microphone, on the sound system above (and closed before it).
     CapturaSDL Captura;
 
-    // The decoder of wave files the sound system plays them with (the recordings too).
-    static DecodificadorSom DecodificadorWave();
+    // The decoder the voice player reads the recordings with, a piece at a time.
+    static AbreFaixa AbreGravacao();
 
     // The stage window over a logical area of the screen's size, titled; enlarged unless the
     // user asked for the `original` 1:1 presentation.

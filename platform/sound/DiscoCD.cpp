@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <tuple>
 
+#include "base/DiscoArquivos.h"
 #include "platform/CaminhoDisco.h"
 
 namespace tz {
@@ -48,7 +52,46 @@ std::pair<int, bool> NumeroRadical(const std::string& radical) {
     return {n, comPrefixo && r.size() == 2};
 }
 
+uint32_t Le32(const unsigned char* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
 }  // namespace
+
+std::string NomeFaixaAusente(const std::string& pastaDisco, int faixa) {
+    char nome[16];
+    std::snprintf(nome, sizeof nome, "track%02d", faixa);
+    return (std::filesystem::path(CaminhoDisco::Resolve(pastaDisco + "/cdaudio")) / nome).string();
+}
+
+int64_t QuadrosDeclaradosWave(const std::string& caminho, int taxa) {
+    std::ifstream f(caminho, std::ios::binary);
+    unsigned char cab[12];
+    if (taxa <= 0 || !f.read(reinterpret_cast<char*>(cab), 12) ||
+        std::memcmp(cab, "RIFF", 4) != 0 || std::memcmp(cab + 8, "WAVE", 4) != 0)
+        return 0;
+    uint32_t taxaArquivo = 0, alinhamento = 0;
+    // A few chunks at most come before the samples; the walk stops at the data chunk.
+    for (int i = 0; i < 64; ++i) {
+        unsigned char pedaco[8];
+        if (!f.read(reinterpret_cast<char*>(pedaco), 8)) return 0;
+        const uint32_t tamanho = Le32(pedaco + 4);
+        if (std::memcmp(pedaco, "fmt ", 4) == 0) {
+            unsigned char fmt[16];
+            if (tamanho < 16 || !f.read(reinterpret_cast<char*>(fmt), 16)) return 0;
+            taxaArquivo = Le32(fmt + 4);
+            alinhamento = uint32_t(fmt[12] | fmt[13] << 8);
+            f.seekg(std::streamoff(tamanho - 16 + tamanho % 2), std::ios::cur);
+        } else if (std::memcmp(pedaco, "data", 4) == 0) {
+            if (taxaArquivo == 0 || alinhamento == 0) return 0;
+            return int64_t(tamanho / alinhamento) * taxa / int64_t(taxaArquivo);
+        } else {
+            f.seekg(std::streamoff(tamanho) + tamanho % 2, std::ios::cur);
+        }
+        if (!f) return 0;
+    }
+    return 0;
+}
 
 int NumeroFaixa(const std::string& nomeArquivo) {
     const std::filesystem::path p(nomeArquivo);
@@ -58,19 +101,25 @@ int NumeroFaixa(const std::string& nomeArquivo) {
 
 std::map<int, std::string> ProcuraFaixas(const std::string& pastaDisco) {
     std::map<int, std::string> faixas;
-    std::error_code erro;
+    // A disc image's or a drive's own audio tracks are the disc's tracks, counted from its
+    // first audio track (on a mixed disc track 1 is the data).
+    if (auto m = MontagensDisco::Acha(pastaDisco); m && m->Relativo.empty()) {
+        int n = 0;
+        for (const FaixaAudio& f : m->Disco->Faixas())
+            faixas[++n] = m->Raiz + "/" + NomeFaixaAudio(f.Numero);
+        if (!faixas.empty()) return faixas;
+    }
     const std::string pasta = CaminhoDisco::Resolve(pastaDisco + "/cdaudio");
-    if (!std::filesystem::is_directory(pasta, erro)) return faixas;
+    if (!EhPastaDisco(pasta)) return faixas;
     // The best candidate for each number: the lowest (spelling, extension, name).
     std::map<int, std::tuple<int, int, std::string>> melhor;
-    for (std::filesystem::directory_iterator it(pasta, erro), fim; !erro && it != fim;
-         it.increment(erro)) {
-        const std::filesystem::path& p = it->path();
+    for (const EntradaDisco& e : ListaPastaDisco(pasta)) {
+        const std::filesystem::path p(e.Nome);
         const int ext = PosicaoExtensao(p.extension().string());
         if (ext < 0) continue;
         const auto [n, usual] = NumeroRadical(p.stem().string());
         if (n == 0) continue;
-        std::tuple<int, int, std::string> chave{usual ? 0 : 1, ext, p.filename().string()};
+        std::tuple<int, int, std::string> chave{usual ? 0 : 1, ext, e.Nome};
         auto m = melhor.find(n);
         if (m == melhor.end() || chave < m->second) melhor[n] = chave;
     }

@@ -11,11 +11,21 @@ namespace tz {
 // "track1", "01"), all without regard to case. By track number, full paths. When two files
 // give the same number, "trackNN" wins over the other spellings, then .wav, .flac, .ogg, .mp3
 // in that order. Entries that are no files (a folder with a track's name) are listed too: the
-// track is there but cannot be read.
+// track is there but cannot be read. On a mounted disc image or drive with audio tracks, its
+// tracks instead, counted from the first audio track ("IMAGE/Track02.cda" is track 1 when
+// track 1 is data).
 std::map<int, std::string> ProcuraFaixas(const std::string& pastaDisco);
 
 // The track number a file name gives, 0 for a name that is no track.
 int NumeroFaixa(const std::string& nomeArquivo);
+
+// The name a missing track would have: the disc's "cdaudio" folder and "trackNN".
+std::string NomeFaixaAusente(const std::string& pastaDisco, int faixa);
+
+// The length a wave file's header gives its samples (its data chunk, in whole blocks), in
+// frames at `taxa`, read from the header alone: a file cut after its header still says how
+// long it was. 0 for a file that is no wave or whose header cannot be read.
+int64_t QuadrosDeclaradosWave(const std::string& caminho, int taxa);
 
 // Positions on the disc, packed as the media player gives them. A CD frame is 1/75 s.
 namespace tmsf {

@@ -4,11 +4,12 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <thread>
 
+#include "base/DiscoArquivos.h"
+#include "platform/sound/AnelQuadros.h"
 #include "platform/sound/DiscoCD.h"
 
 namespace tz {
@@ -36,7 +37,7 @@ bool DecodificadorFaixa::Salta(int64_t quadros) {
 }
 
 struct DriverCDAudio::Estado {
-    Estado(int t, AbreFaixa a) : taxa(t), abre(std::move(a)), anel(2 * Capacidade) {}
+    Estado(int t, AbreFaixa a) : taxa(t), abre(std::move(a)) {}
 
     const int taxa;
     const AbreFaixa abre;
@@ -46,9 +47,7 @@ struct DriverCDAudio::Estado {
 
     // Decoded frames, written by the decoding thread and read by the audio thread. `base` is
     // the disc frame of the first frame written since the last seek.
-    std::vector<float> anel;
-    std::atomic<uint64_t> escritos{0};
-    std::atomic<uint64_t> lidos{0};
+    AnelQuadros<float> anel{Capacidade, 2};
     std::atomic<bool> fimEscrito{false};
     int64_t base = 0;
 
@@ -67,8 +66,7 @@ struct DriverCDAudio::Estado {
     std::atomic<bool> tocando{false};
 
     void Recomeca(int64_t inicio) {
-        escritos = 0;
-        lidos = 0;
+        anel.Esvazia();
         fimEscrito = false;
         base = inicio;
         decodificador.reset();
@@ -92,15 +90,13 @@ struct DriverCDAudio::Estado {
     void Decodifica() {
         std::vector<float> pedaco(2 * Pedaco);
         while (!Parando()) {
-            const uint64_t w = escritos.load(std::memory_order_relaxed);
-            const int64_t quadro = base + int64_t(w);
+            const int64_t quadro = base + int64_t(anel.TotalEscritos());
             const int k = quadro < total ? IndiceFaixa(quadro) : -1;
             if (k < 0) {
                 fimEscrito.store(true, std::memory_order_release);
                 return;
             }
-            const size_t livre = Capacidade - size_t(w - lidos.load(std::memory_order_acquire));
-            if (livre < Pedaco) {
+            if (anel.Livres() < Pedaco) {
                 std::unique_lock t(travaFio);
                 acorda.wait_for(t, std::chrono::milliseconds(5), [&] { return parar; });
                 continue;
@@ -129,12 +125,7 @@ struct DriverCDAudio::Estado {
                 std::fill(pedaco.begin() + std::ptrdiff_t(2 * feitos),
                           pedaco.begin() + std::ptrdiff_t(2 * n), 0.0f);
             }
-            const size_t i = size_t(w % Capacidade);
-            const size_t primeiro = std::min(n, Capacidade - i);
-            std::memcpy(anel.data() + 2 * i, pedaco.data(), 2 * primeiro * sizeof(float));
-            std::memcpy(anel.data(), pedaco.data() + 2 * primeiro,
-                        2 * (n - primeiro) * sizeof(float));
-            escritos.store(w + n, std::memory_order_release);
+            anel.Escreve(pedaco.data(), n);
         }
     }
 };
@@ -151,15 +142,8 @@ class FonteCD : public FonteSom {
         DriverCDAudio::Estado& e = *e_;
         if (e.fonteAtual.load(std::memory_order_acquire) != this) return 0;
         const bool fim = e.fimEscrito.load(std::memory_order_acquire);
-        const uint64_t w = e.escritos.load(std::memory_order_acquire);
-        const uint64_t r = e.lidos.load(std::memory_order_relaxed);
-        const size_t n = size_t(std::min<uint64_t>(quadros, w - r));
-        const size_t i = size_t(r % Capacidade);
-        const size_t primeiro = std::min(n, Capacidade - i);
-        std::memcpy(saida, e.anel.data() + 2 * i, 2 * primeiro * sizeof(float));
-        std::memcpy(saida + 2 * primeiro, e.anel.data(), 2 * (n - primeiro) * sizeof(float));
-        e.lidos.store(r + n, std::memory_order_release);
-        if (fim && r + n == w) e.tocando.store(false);
+        const size_t n = e.anel.Le(saida, quadros);
+        if (fim && e.anel.Usados() == 0) e.tocando.store(false);
         if (n == quadros) return n;
         if (fim) return n;
         // The decoder is behind: silence that the position does not count.
@@ -200,9 +184,7 @@ DriverCDAudio::~DriverCDAudio() {
 
 int DriverCDAudio::Abre(const std::string& pastaDisco) {
     Fecha();
-    std::error_code erro;
-    if (pastaDisco.empty() || !std::filesystem::is_directory(pastaDisco, erro))
-        return erros_midia::DispositivoNaoPronto;
+    if (pastaDisco.empty() || !EhPastaDisco(pastaDisco)) return erros_midia::DispositivoNaoPronto;
     const auto achadas = ProcuraFaixas(pastaDisco);
     faixas_.assign(achadas.empty() ? 0 : size_t(achadas.rbegin()->first), Faixa{});
     int64_t inicio = 0;
@@ -211,19 +193,26 @@ int DriverCDAudio::Abre(const std::string& pastaDisco) {
         f.Inicio = inicio;
         const auto a = achadas.find(int(i) + 1);
         if (a == achadas.end()) {
-            f.Erro = erros_midia::ForaDoIntervalo;
+            f.Caminho = NomeFaixaAusente(pastaDisco, int(i) + 1);
+            f.Erro = erros_midia::ArquivoNaoEncontrado;
             continue;
         }
         f.Caminho = a->second;
         f.Erro = erros_midia::ArquivoInvalido;
-        if (!std::filesystem::is_regular_file(f.Caminho, erro)) continue;
+        if (!EhArquivoDisco(f.Caminho)) continue;
         const auto d = abreFaixa_ ? abreFaixa_(f.Caminho, taxa_) : nullptr;
-        if (!d || d->Quadros() <= 0 || d->Quadros() > MinutosMaximos * 60 * taxa_) continue;
-        f.Quadros = d->Quadros();
+        // A wave cut short keeps the length its header gives, the rest silence: the tracks
+        // after it stay where the disc has them, and its song never runs into the next one.
+        const int64_t quadros =
+            d ? std::max(d->Quadros(), QuadrosDeclaradosWave(f.Caminho, taxa_)) : 0;
+        if (quadros <= 0 || quadros > MinutosMaximos * 60 * taxa_) continue;
+        f.Quadros = quadros;
         f.Erro = erros_midia::Nenhum;
         inicio += f.Quadros;
     }
     total_ = inicio;
+    pasta_ = pastaDisco;
+    arquivoErro_.clear();
     estado_->faixas = faixas_;
     estado_->total = total_;
     estado_->Recomeca(0);
@@ -300,14 +289,18 @@ int DriverCDAudio::Para() {
     // After this the mixer no longer reads the ring: the position is what it took.
     if (fonte) mixer_.Desconecta(fonte);
     ParaDecodificacao();
-    posicao_ = e.base + int64_t(e.lidos.load());
+    posicao_ = e.base + int64_t(e.anel.TotalLidos());
     emCurso_ = false;
     return erros_midia::Nenhum;
 }
 
 int DriverCDAudio::Posiciona(int64_t posicao) {
     int64_t amostra = 0;
-    if (const int erro = Converte(posicao, amostra)) return erro;
+    if (const int erro = Converte(posicao, amostra)) {
+        arquivoErro_ = ArquivoDaPosicao(posicao, erro);
+        return erro;
+    }
+    arquivoErro_.clear();
     Para();
     if (amostra != posicao_) estado_->Recomeca(amostra);
     posicao_ = amostra;
@@ -315,7 +308,7 @@ int DriverCDAudio::Posiciona(int64_t posicao) {
 }
 
 int64_t DriverCDAudio::PosicaoAmostras() const {
-    return emCurso_ ? estado_->base + int64_t(estado_->lidos.load()) : posicao_;
+    return emCurso_ ? estado_->base + int64_t(estado_->anel.TotalLidos()) : posicao_;
 }
 
 int64_t DriverCDAudio::Posicao() const {
@@ -335,7 +328,7 @@ bool DriverCDAudio::NoFim() const {
 }
 
 int64_t DriverCDAudio::QuadrosAdiantados() const {
-    return int64_t(estado_->escritos.load() - estado_->lidos.load());
+    return int64_t(estado_->anel.Usados());
 }
 
 bool DriverCDAudio::DecodificacaoNoFim() const {
@@ -397,8 +390,9 @@ int DriverCDAudio::Converte(int64_t posicao, int64_t& amostra) const {
         default: {
             const int faixa = tmsf::Faixa(posicao);
             const tmsf::Tempo t = tmsf::TempoTMSF(posicao);
-            if (faixa < 1 || faixa > int(faixas_.size()) || !tmsf::Valido(t))
-                return erros_midia::ForaDoIntervalo;
+            if (faixa < 1 || !tmsf::Valido(t)) return erros_midia::ForaDoIntervalo;
+            // A track past the last file is missing as one between two files is.
+            if (faixa > int(faixas_.size())) return erros_midia::ArquivoNaoEncontrado;
             const Faixa& f = faixas_[size_t(faixa) - 1];
             if (f.Quadros == 0) return f.Erro;
             const int64_t dentro = tmsf::Amostras(t, taxa_);
@@ -409,9 +403,20 @@ int DriverCDAudio::Converte(int64_t posicao, int64_t& amostra) const {
     }
 }
 
+std::string DriverCDAudio::ArquivoDaPosicao(int64_t posicao, int erro) const {
+    if (formato_ != TMPTimeFormats::tfTMSF ||
+        (erro != erros_midia::ArquivoNaoEncontrado && erro != erros_midia::ArquivoInvalido))
+        return {};
+    const int faixa = tmsf::Faixa(posicao);
+    if (faixa >= 1 && faixa <= int(faixas_.size())) return faixas_[size_t(faixa) - 1].Caminho;
+    return NomeFaixaAusente(pasta_, faixa);
+}
+
 int DriverCDAudio::ConferePosicao(int64_t posicao) const {
     int64_t amostra = 0;
-    return Converte(posicao, amostra);
+    const int erro = Converte(posicao, amostra);
+    arquivoErro_ = erro ? ArquivoDaPosicao(posicao, erro) : std::string();
+    return erro;
 }
 
 int64_t DriverCDAudio::InicioFaixa(int faixa) const {

@@ -20,8 +20,9 @@ namespace tz {
 //
 // A track is decoded on a thread of the device a little ahead of the mixer; a play or a seek
 // never waits for a whole track. A track file that cannot be read is on the disc with no
-// length (a seek to it fails with 296); one that fails while it plays goes on in silence to
-// the length it declared, so the tracks after it keep their places.
+// length (a seek to it fails with 296, one that is missing with 275); one that fails while it
+// plays goes on in silence to the length it declared (a wave's header, when it holds fewer
+// samples than it says), so the tracks after it keep their places.
 class DriverCDAudio : public DriverMidia {
   public:
     DriverCDAudio(Mixer& mixer, FilaAvisos& avisos, AbreFaixa abreFaixa);
@@ -45,6 +46,9 @@ class DriverCDAudio : public DriverMidia {
     int Faixas() const override { return int(faixas_.size()); }
     int64_t InicioFaixa(int faixa) const override;
     int64_t ComprimentoFaixa(int faixa) const override;
+    // The track file a refused seek was for: the file that cannot be played, or the name of
+    // the missing one.
+    std::string ArquivoErro() const override { return arquivoErro_; }
 
     // In sample frames at the mixer's rate, from the disc's start.
     int64_t PosicaoAmostras() const;
@@ -68,6 +72,7 @@ class DriverCDAudio : public DriverMidia {
     int Converte(int64_t posicao, int64_t& amostra) const;
     int64_t Formata(int64_t amostra) const;
     int64_t FormataDuracao(int64_t amostras) const;
+    std::string ArquivoDaPosicao(int64_t posicao, int erro) const;
     void ParaDecodificacao();
 
     Mixer& mixer_;
@@ -79,8 +84,10 @@ class DriverCDAudio : public DriverMidia {
     TMPTimeFormats formato_ = TMPTimeFormats::tfMSF;
     std::vector<Faixa> faixas_;  // track n at n - 1
     int64_t total_ = 0;
-    int64_t posicao_ = 0;   // while no play is under way
-    bool emCurso_ = false;  // from Toca to Para, also after the play ended by itself
+    std::string pasta_;
+    mutable std::string arquivoErro_;  // of the last seek refused or found refusable
+    int64_t posicao_ = 0;              // while no play is under way
+    bool emCurso_ = false;             // from Toca to Para, also after the play ended by itself
 };
 
 }  // namespace tz

@@ -113,6 +113,9 @@ class DriverMidia {
         (void)faixa;
         return 0;
     }
+    // The file the last refused command was about, when it is not the one opened (a track of
+    // the disc); empty for the file opened.
+    virtual std::string ArquivoErro() const { return {}; }
 };
 
 // Hands out the drivers the platform has, by device type; null for a type it lacks.

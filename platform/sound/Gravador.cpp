@@ -30,7 +30,7 @@ void AplicaGanho(uint8_t* p, size_t bytes, int bits, float ganho) {
 }  // namespace
 
 Gravador::Gravador(CapturaAudio& captura, const Mixer& mixer, FilaAvisos& avisos)
-    : captura_(captura), mixer_(mixer), avisos_(avisos), vivo_(std::make_shared<char>(0)) {}
+    : captura_(captura), mixer_(mixer), avisos_(avisos) {}
 
 Gravador::~Gravador() {
     Encerra(false);
@@ -43,18 +43,20 @@ bool Gravador::Inicia() {
     bloco_ = size_t(Canais * Bits / 8);
     if (TamanhoBuffer < bloco_) throw ErroUso("Buffer de gravação menor que uma amostra.");
     bits_ = Bits;
-    tamanhoBuffer_ = TamanhoBuffer - TamanhoBuffer % bloco_;
+    quadrosBuffer_ = TamanhoBuffer / bloco_;
     bytesPorSegundo_ = Taxa * int(bloco_);
     erro_.clear();
     if (Arquivo.empty()) {
         erro_ = "Nenhum arquivo foi indicado para a gravação.";
         return false;
     }
+    // Whole frames only, so that the channels keep their places if the writer falls behind
+    // and the buffers overflow.
+    anel_ = std::make_unique<AnelQuadros<uint8_t>>(quadrosBuffer_ * size_t(NumBuffers), bloco_);
+    descartar_ = false;
     {
         std::lock_guard t(trava_);
-        anel_.assign(tamanhoBuffer_ * size_t(NumBuffers), 0);
-        inicio_ = usados_ = 0;
-        parar_ = descartar_ = false;
+        parar_ = false;
         falha_.clear();
     }
     // The microphone first: without one, an existing file of that name is not emptied.
@@ -71,9 +73,7 @@ bool Gravador::Inicia() {
         return false;
     }
     gravando_ = true;
-    const uint64_t sessao = ++sessao_;
-    std::weak_ptr<char> vivo = vivo_;
-    escritora_ = std::thread([this, vivo, sessao] {
+    escritora_ = std::thread([this, marca = guarda_.NovaSessao()] {
         Escreve();
         bool falhou = false;
         {
@@ -83,62 +83,47 @@ bool Gravador::Inicia() {
         // The file took no more: the recording ends on the program's thread (unless a stop
         // there came first and reports it).
         if (falhou) {
-            avisos_.Posta([this, vivo, sessao] {
-                if (!vivo.expired() && sessao == sessao_) Encerra(true);
+            avisos_.Posta([this, marca] {
+                if (marca.Vale()) Encerra(true);
             });
         }
     });
-    avisos_.Posta([this, vivo] {
-        if (!vivo.expired() && AoIniciar) AoIniciar();
-    });
+    avisos_.Posta(guarda_.SeVivo([this] {
+        if (AoIniciar) AoIniciar();
+    }));
     return true;
 }
 
 void Gravador::Recebe(const uint8_t* amostras, size_t bytes) {
+    if (descartar_.load(std::memory_order_acquire)) return;
     const float ganho = mixer_.GanhoCaptura();
-    bool cheio = false;
-    {
-        std::lock_guard t(trava_);
-        if (descartar_ || anel_.empty()) return;
-        // Whole frames only, so that the channels keep their places if the writer falls behind
-        // and the buffers overflow.
-        size_t n = std::min(bytes, anel_.size() - usados_);
-        n -= n % bloco_;
-        size_t fim = (inicio_ + usados_) % anel_.size();
-        while (n > 0) {
-            const size_t k = std::min(n, anel_.size() - fim);
-            std::memcpy(anel_.data() + fim, amostras, k);
-            AplicaGanho(anel_.data() + fim, k, bits_, ganho);
-            amostras += k;
-            n -= k;
-            usados_ += k;
-            fim = (fim + k) % anel_.size();
-        }
-        cheio = usados_ >= tamanhoBuffer_;
+    // What finds no room is lost: the device waits for nobody.
+    const auto livre = anel_->ParaEscrever(bytes / bloco_);
+    for (const auto& parte : livre.Partes) {
+        if (parte.empty()) continue;
+        std::memcpy(parte.data(), amostras, parte.size());
+        AplicaGanho(parte.data(), parte.size(), bits_, ganho);
+        amostras += parte.size();
     }
-    if (cheio) temBuffer_.notify_one();
+    anel_->Escritos(livre.Quadros);
+    if (anel_->Usados() < quadrosBuffer_) return;
+    // Through the writer's lock, so that the call cannot fall between its look and its wait.
+    { std::lock_guard t(trava_); }
+    temBuffer_.notify_one();
 }
 
 void Gravador::Escreve() {
-    std::vector<uint8_t> buffer(tamanhoBuffer_);
+    std::vector<uint8_t> buffer(quadrosBuffer_ * bloco_);
     for (;;) {
-        size_t n = 0;
         {
             std::unique_lock t(trava_);
-            temBuffer_.wait(t, [&] { return usados_ >= tamanhoBuffer_ || parar_; });
-            n = std::min(usados_, tamanhoBuffer_);
-            if (n == 0) return;  // stopped and all written
-            for (size_t feito = 0; feito < n;) {
-                const size_t k = std::min(n - feito, anel_.size() - inicio_);
-                std::memcpy(buffer.data() + feito, anel_.data() + inicio_, k);
-                feito += k;
-                inicio_ = (inicio_ + k) % anel_.size();
-            }
-            usados_ -= n;
+            temBuffer_.wait(t, [&] { return anel_->Usados() >= quadrosBuffer_ || parar_; });
         }
-        if (!escritor_.Acrescenta(std::span(buffer).first(n))) {
-            std::lock_guard t(trava_);
+        const size_t n = anel_->Le(buffer.data(), quadrosBuffer_);
+        if (n == 0) return;  // stopped and all written
+        if (!escritor_.Acrescenta(std::span(buffer).first(n * bloco_))) {
             descartar_ = true;
+            std::lock_guard t(trava_);
             falha_ = escritor_.Erro();
             return;
         }
@@ -162,15 +147,13 @@ void Gravador::Encerra(bool avisar) {
     }
     if (!escritor_.Fecha() && falha.empty()) falha = escritor_.Erro();
     gravando_ = false;
-    ++sessao_;
+    guarda_.EncerraSessao();
     if (!falha.empty()) erro_ = falha;
     if (!avisar) return;
-    std::weak_ptr<char> vivo = vivo_;
-    avisos_.Posta([this, vivo, falha] {
-        if (vivo.expired()) return;
+    avisos_.Posta(guarda_.SeVivo([this, falha] {
         if (!falha.empty() && AoFalhar) AoFalhar(falha);
         if (AoParar) AoParar();
-    });
+    }));
 }
 
 void Gravador::Para() {

@@ -8,11 +8,12 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <vector>
 
+#include "platform/sound/AnelQuadros.h"
 #include "platform/sound/CapturaAudio.h"
 #include "platform/sound/EscritorWave.h"
 #include "platform/sound/FilaAvisos.h"
+#include "platform/sound/GuardaVida.h"
 #include "platform/sound/Mixer.h"
 
 namespace tz {
@@ -68,24 +69,24 @@ class Gravador : private ReceptorCaptura {
     CapturaAudio& captura_;
     const Mixer& mixer_;
     FilaAvisos& avisos_;
-    std::shared_ptr<char> vivo_;  // posted notices check it before touching the recorder
+    GuardaVida guarda_;  // numbers the recordings, so that a late notice of an old one is ignored
     bool gravando_ = false;
-    uint64_t sessao_ = 0;  // numbers the recordings, so that a late notice of an old one is ignored
     std::string erro_;
     EscritorWave escritor_;
     // The settings of the recording under way, as it started.
     size_t bloco_ = 2;
     int bits_ = 8;
-    size_t tamanhoBuffer_ = 4096;
+    size_t quadrosBuffer_ = 2048;
     int bytesPorSegundo_ = 44100;
 
-    // Shared by the capture thread, the writer thread and the program's thread.
+    // The capture thread writes the ring, the writer thread reads it; made at each start, for
+    // the recording's frame size.
+    std::unique_ptr<AnelQuadros<uint8_t>> anel_;
+    std::atomic<bool> descartar_{false};  // after a failed write nothing more is kept
+    // The writer thread waits for a whole buffer or the stop; the program's thread stops it.
     std::mutex trava_;
     std::condition_variable temBuffer_;
-    std::vector<uint8_t> anel_;
-    size_t inicio_ = 0, usados_ = 0;
     bool parar_ = false;
-    bool descartar_ = false;  // after a failed write nothing more is kept
     std::string falha_;
     std::thread escritora_;
 };

@@ -20,34 +20,38 @@ bool FormatoWave::EhPcmSimples() const {
            Alinhamento == Canais * Bits / 8;
 }
 
-std::optional<FormatoWave> LeRiffWave(std::span<const uint8_t> arquivo) {
-    if (arquivo.size() < 12 || std::memcmp(arquivo.data(), "RIFF", 4) != 0 ||
-        std::memcmp(arquivo.data() + 8, "WAVE", 4) != 0) {
+std::optional<LugarWave> LeRiffWave(uint64_t tamanhoArquivo, const LeTrechoArquivo& le) {
+    uint8_t cab[16];
+    if (tamanhoArquivo < 12 || !le(0, cab, 12) || std::memcmp(cab, "RIFF", 4) != 0 ||
+        std::memcmp(cab + 8, "WAVE", 4) != 0) {
         return std::nullopt;
     }
     // The RIFF size is often a little off in files of the period; the chunks themselves are
     // what must fit in the bytes the file really holds.
-    const size_t fim = arquivo.size();
-    FormatoWave f;
+    const uint64_t fim = tamanhoArquivo;
+    LugarWave w;
+    FormatoWave& f = w.Formato;
     bool temFormato = false, temDados = false;
-    size_t pos = 12;
+    uint64_t pos = 12;
     while (fim - pos >= 8 && !(temFormato && temDados)) {
-        const uint8_t* cab = arquivo.data() + pos;
+        if (!le(pos, cab, 8)) return std::nullopt;
         const uint32_t tamanho = Le32(cab + 4);
+        const bool formato = std::memcmp(cab, "fmt ", 4) == 0;
+        const bool dados = std::memcmp(cab, "data", 4) == 0;
         pos += 8;
         if (tamanho > fim - pos) return std::nullopt;  // cut short
-        const uint8_t* corpo = arquivo.data() + pos;
-        if (std::memcmp(cab, "fmt ", 4) == 0 && !temFormato) {
-            if (tamanho < 16) return std::nullopt;
-            f.Formato = Le16(corpo);
-            f.Canais = Le16(corpo + 2);
-            f.Taxa = Le32(corpo + 4);
-            f.BytesPorSegundo = Le32(corpo + 8);
-            f.Alinhamento = Le16(corpo + 12);
-            f.Bits = Le16(corpo + 14);
+        if (formato && !temFormato) {
+            if (tamanho < 16 || !le(pos, cab, 16)) return std::nullopt;
+            f.Formato = Le16(cab);
+            f.Canais = Le16(cab + 2);
+            f.Taxa = Le32(cab + 4);
+            f.BytesPorSegundo = Le32(cab + 8);
+            f.Alinhamento = Le16(cab + 12);
+            f.Bits = Le16(cab + 14);
             temFormato = true;
-        } else if (std::memcmp(cab, "data", 4) == 0 && !temDados) {
-            f.Dados = arquivo.subspan(pos, tamanho);
+        } else if (dados && !temDados) {
+            w.InicioDados = pos;
+            w.BytesDados = tamanho;
             temDados = true;
         }
         // Chunks are padded to an even length; a missing pad byte at the very end is harmless.
@@ -56,7 +60,18 @@ std::optional<FormatoWave> LeRiffWave(std::span<const uint8_t> arquivo) {
     }
     if (!temFormato || !temDados) return std::nullopt;
     if (f.Canais == 0 || f.Taxa == 0 || f.Alinhamento == 0) return std::nullopt;
-    f.Dados = f.Dados.first(f.Dados.size() - f.Dados.size() % f.Alinhamento);
+    w.BytesDados -= w.BytesDados % f.Alinhamento;
+    return w;
+}
+
+std::optional<FormatoWave> LeRiffWave(std::span<const uint8_t> arquivo) {
+    const auto w = LeRiffWave(arquivo.size(), [arquivo](uint64_t pos, uint8_t* destino, size_t n) {
+        std::memcpy(destino, arquivo.data() + pos, n);
+        return true;
+    });
+    if (!w) return std::nullopt;
+    FormatoWave f = w->Formato;
+    f.Dados = arquivo.subspan(size_t(w->InicioDados), size_t(w->BytesDados));
     return f;
 }
 

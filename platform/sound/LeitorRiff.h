@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -29,5 +30,18 @@ struct FormatoWave {
 // channels, no rate, no block size), or is cut short: a chunk that claims more bytes than
 // the file holds.
 std::optional<FormatoWave> LeRiffWave(std::span<const uint8_t> arquivo);
+
+// The same of a file read a piece at a time, which need not be in memory: its format (with no
+// Dados) and where its samples lie.
+struct LugarWave {
+    FormatoWave Formato;
+    uint64_t InicioDados = 0;
+    uint64_t BytesDados = 0;  // whole blocks
+    uint64_t Quadros() const { return BytesDados / Formato.Alinhamento; }
+};
+// Gives the `n` bytes at `posicao`; false when they cannot be read.
+using LeTrechoArquivo = std::function<bool(uint64_t posicao, uint8_t* destino, size_t n)>;
+// `tamanho` is the file's size; a read that fails gives nothing, as a damaged file does.
+std::optional<LugarWave> LeRiffWave(uint64_t tamanho, const LeTrechoArquivo& le);
 
 }  // namespace tz

@@ -3,109 +3,211 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstring>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <filesystem>
-#include <vector>
+#include <mutex>
+#include <optional>
+#include <thread>
 
-#include "base/ArquivoInteiro.h"
+#include "platform/sound/AnelQuadros.h"
 #include "platform/sound/ErroArquivo.h"
+#include "platform/sound/LeitorRiff.h"
 
 namespace tz {
 
-// The samples of one play. The audio thread counts what it hands out; the end is reported on
-// a thread of ours and posted to the program.
+// One play: its decoder fills the ring a piece at a time, the audio thread empties it and
+// counts what it hands out; the end is reported on a thread of ours and posted to the program.
 class Reprodutor::Fonte : public FonteSom {
   public:
-    Fonte(std::vector<float> amostras, std::function<void()> aoTerminar)
-        : amostras_(std::move(amostras)), aoTerminar_(std::move(aoTerminar)) {}
+    // Without a decoder the wave holds no samples: the play ends at once.
+    Fonte(std::unique_ptr<DecodificadorFaixa> decodificador, std::function<void()> aoTerminar)
+        : decodificador_(std::move(decodificador)),
+          declarados_(decodificador_ ? decodificador_->Quadros() : 0),
+          aoTerminar_(std::move(aoTerminar)) {
+        fimDecodificado_ = !decodificador_;
+    }
+    ~Fonte() override { ParaDecodificacao(); }
+
+    // Fills the ring on the calling thread, so that the first periods find their samples,
+    // then goes on with the rest of the file on a thread of its own.
+    void Comeca() {
+        if (!decodificador_) return;
+        while (anel_.Livres() >= QuadrosPedaco && DecodificaPedaco()) {
+        }
+        if (decodificador_) fio_ = std::thread([this] { Laco(); });
+    }
+    // Once it returns the file is no longer read; what the ring holds still plays.
+    void ParaDecodificacao() {
+        if (!fio_.joinable()) return;
+        {
+            std::lock_guard t(trava_);
+            parar_ = true;
+        }
+        acorda_.notify_all();
+        fio_.join();
+    }
 
     size_t Preenche(float* saida, size_t quadros) override {
-        const size_t pos = entregues_.load(std::memory_order_relaxed);
-        const size_t n = std::min(quadros, amostras_.size() / 2 - pos);
-        std::memcpy(saida, amostras_.data() + 2 * pos, 2 * n * sizeof(float));
-        entregues_.store(pos + n, std::memory_order_release);
-        if (n < quadros) terminou_.store(true, std::memory_order_release);
-        return n;
+        const bool fim = fimDecodificado_.load(std::memory_order_acquire);
+        const size_t n = anel_.Le(saida, quadros);
+        if (n == quadros) return n;
+        if (fim) {
+            terminou_.store(true, std::memory_order_release);
+            return n;
+        }
+        // The decoder is behind: silence, which the position does not count.
+        std::fill(saida + 2 * n, saida + 2 * quadros, 0.0f);
+        return quadros;
     }
     void AoTerminar() override { aoTerminar_(); }
 
-    size_t Entregues() const { return entregues_.load(std::memory_order_acquire); }
+    int64_t Entregues() const { return int64_t(anel_.TotalLidos()); }
     bool Terminou() const { return terminou_.load(std::memory_order_acquire); }
+    // The file's own figure until its end is decoded; never less than what was decoded.
+    int64_t Quadros() const {
+        const bool fim = fimDecodificado_.load(std::memory_order_acquire);
+        const auto decodificados = int64_t(anel_.TotalEscritos());
+        return fim ? decodificados : std::max(declarados_, decodificados);
+    }
 
   private:
-    const std::vector<float> amostras_;
+    // Decodes up to one piece into the ring's free room; false once the file has ended (or
+    // failed: a file cut while it plays ends there).
+    bool DecodificaPedaco() {
+        const auto livre = anel_.ParaEscrever(QuadrosPedaco);
+        size_t feitos = 0;
+        bool fim = false;
+        for (const auto& parte : livre.Partes) {
+            const size_t pedidos = parte.size() / 2;
+            if (pedidos == 0) continue;
+            const size_t n = decodificador_->Le(parte.data(), pedidos);
+            feitos += n;
+            if (n < pedidos) {
+                fim = true;
+                break;
+            }
+        }
+        anel_.Escritos(feitos);
+        if (!fim) return true;
+        decodificador_.reset();
+        fimDecodificado_.store(true, std::memory_order_release);
+        return false;
+    }
+
+    void Laco() {
+        for (;;) {
+            std::unique_lock t(trava_);
+            if (parar_) return;
+            if (anel_.Livres() < QuadrosPedaco) {
+                // The ring holds more than a second and a half: a look now and then is enough.
+                acorda_.wait_for(t, std::chrono::milliseconds(20), [this] { return parar_; });
+                continue;
+            }
+            t.unlock();
+            if (!DecodificaPedaco()) return;
+        }
+    }
+
+    AnelQuadros<float> anel_{Pedacos * QuadrosPedaco, 2};
+    std::unique_ptr<DecodificadorFaixa> decodificador_;  // the decoding side's only
+    const int64_t declarados_;
     const std::function<void()> aoTerminar_;
-    std::atomic<size_t> entregues_{0};
+    std::atomic<bool> fimDecodificado_{false};
     std::atomic<bool> terminou_{false};
+    std::mutex trava_;
+    std::condition_variable acorda_;
+    bool parar_ = false;
+    std::thread fio_;
 };
 
 namespace {
 
-// The whole file, or why not. Only a regular file is read: a folder, a pipe or a device
-// would give an error, never end, or never stop giving.
-bool LeArquivo(const std::string& caminho, std::vector<uint8_t>& bytes, std::string& erro) {
+// Where the file's samples lie, or why it does not play. Only a regular file is opened: a
+// folder, a pipe or a device would give an error, never end, or never stop giving. Only the
+// RIFF structure is read here: every chunk must lie within the file.
+std::optional<LugarWave> ExaminaArquivo(const std::string& caminho, std::string& erro) {
     std::error_code e;
     const auto tipo = std::filesystem::status(caminho, e).type();
     if (tipo == std::filesystem::file_type::not_found) {
         erro = "O arquivo \"" + caminho + "\" não foi encontrado.";
-        return false;
+        return std::nullopt;
     }
     if (tipo != std::filesystem::file_type::regular) {
         erro = "\"" + caminho + "\" não é um arquivo de som.";
-        return false;
+        return std::nullopt;
     }
+    int codigo = 0;
     errno = 0;
-    std::optional<std::vector<uint8_t>> lidos = LeArquivoInteiro(caminho);
-    if (!lidos) {
-        erro = "O arquivo \"" + caminho +
-               "\" não pôde ser lido: " + MotivoErroArquivo(errno ? errno : EIO) + ".";
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(caminho.c_str(), "rb"),
+                                                      &std::fclose);
+    const uintmax_t tamanho = f ? std::filesystem::file_size(caminho, e) : 0;
+    if (!f || e) codigo = errno ? errno : EIO;
+    const auto le = [&](uint64_t pos, uint8_t* destino, size_t n) {
+        errno = 0;
+        if (std::fseek(f.get(), long(pos), SEEK_SET) == 0 &&
+            std::fread(destino, 1, n, f.get()) == n)
+            return true;
+        if (std::ferror(f.get())) codigo = errno ? errno : EIO;
         return false;
+    };
+    // The first byte whatever size the system gives: files under /proc say 0.
+    uint8_t primeiro = 0;
+    if (codigo == 0) le(0, &primeiro, 1);
+    const auto lugar = codigo == 0 ? LeRiffWave(tamanho, le) : std::nullopt;
+    if (codigo != 0) {
+        erro =
+            "O arquivo \"" + caminho + "\" não pôde ser lido: " + MotivoErroArquivo(codigo) + ".";
+        return std::nullopt;
     }
-    bytes = std::move(*lidos);
-    return true;
+    if (!lugar)
+        erro = "O arquivo \"" + caminho +
+               "\" não pode ser tocado: está danificado ou "
+               "não é um arquivo de som.";
+    return lugar;
 }
 
 }  // namespace
 
-Reprodutor::Reprodutor(Mixer& mixer, FilaAvisos& avisos, DecodificadorSom decodifica)
-    : mixer_(mixer),
-      avisos_(avisos),
-      decodifica_(std::move(decodifica)),
-      vivo_(std::make_shared<char>(0)) {}
+Reprodutor::Reprodutor(Mixer& mixer, FilaAvisos& avisos, AbreFaixa abre)
+    : mixer_(mixer), avisos_(avisos), abre_(std::move(abre)) {}
 
 Reprodutor::~Reprodutor() {
-    if (fonte_) mixer_.Desconecta(fonte_.get());
+    if (!fonte_) return;
+    mixer_.Desconecta(fonte_.get());
+    fonte_->ParaDecodificacao();
 }
 
 void Reprodutor::Posta(std::function<void()> Reprodutor::*evento) {
-    std::weak_ptr<char> vivo = vivo_;
-    avisos_.Posta([this, vivo, evento] {
-        if (!vivo.expired() && this->*evento) (this->*evento)();
-    });
+    avisos_.Posta(guarda_.SeVivo([this, evento] {
+        if (this->*evento) (this->*evento)();
+    }));
 }
 
 bool Reprodutor::Inicia() {
     if (aberto_) return true;
     erro_.clear();
-    std::vector<uint8_t> bytes;
-    if (!LeArquivo(Arquivo, bytes, erro_)) return false;
-    auto som = decodifica_(bytes, mixer_.TaxaAmostragem());
-    if (!som) {
-        erro_ = "O arquivo \"" + Arquivo +
-                "\" não pode ser tocado: está danificado ou não é um arquivo de som.";
-        return false;
+    const auto lugar = ExaminaArquivo(Arquivo, erro_);
+    if (!lugar) return false;
+    std::unique_ptr<DecodificadorFaixa> decodificador;
+    if (lugar->Quadros() > 0) {
+        decodificador = abre_ ? abre_(Arquivo, mixer_.TaxaAmostragem()) : nullptr;
+        if (!decodificador) {
+            erro_ = "O arquivo \"" + Arquivo +
+                    "\" não pode ser tocado: está danificado ou não é um arquivo de som.";
+            return false;
+        }
     }
-    const uint64_t sessao = ++sessao_;
-    std::weak_ptr<char> vivo = vivo_;
     // Runs on a thread of ours; the end itself is handled on the program's thread.
-    auto aoTerminar = [this, vivo, sessao, &avisos = avisos_] {
-        avisos.Posta([this, vivo, sessao] {
-            if (!vivo.expired()) Termina(sessao);
+    auto aoTerminar = [this, marca = guarda_.NovaSessao(), &avisos = avisos_] {
+        avisos.Posta([this, marca] {
+            if (marca.Vale()) Termina();
         });
     };
-    quadros_ = int64_t(som->Quadros());
     parado_ = 0;
-    fonte_ = std::make_shared<Fonte>(std::move(som->Amostras), std::move(aoTerminar));
+    fonte_ = std::make_shared<Fonte>(std::move(decodificador), std::move(aoTerminar));
+    fonte_->Comeca();
     aberto_ = true;
     pausado_ = false;
     mixer_.Conecta(LinhaMixer::Wave, fonte_);
@@ -113,11 +215,18 @@ bool Reprodutor::Inicia() {
     return true;
 }
 
-void Reprodutor::Termina(uint64_t sessao) {
-    if (sessao != sessao_ || !aberto_) return;
-    parado_ = int64_t(fonte_->Entregues());
+// The play's source goes: its decoding stops, and what it gave stays as the position.
+void Reprodutor::Solta() {
+    fonte_->ParaDecodificacao();
+    parado_ = fonte_->Entregues();
+    quadros_ = fonte_->Quadros();
     fonte_.reset();
     aberto_ = pausado_ = false;
+}
+
+void Reprodutor::Termina() {
+    if (!aberto_) return;
+    Solta();
     if (AoParar) AoParar();
 }
 
@@ -139,10 +248,8 @@ void Reprodutor::Retoma() {
 void Reprodutor::Para() {
     if (!aberto_) return;
     mixer_.Desconecta(fonte_.get());
-    ++sessao_;
-    parado_ = int64_t(fonte_->Entregues());
-    fonte_.reset();
-    aberto_ = pausado_ = false;
+    guarda_.EncerraSessao();
+    Solta();
     Posta(&Reprodutor::AoParar);
 }
 
@@ -151,12 +258,12 @@ bool Reprodutor::Tocando() const {
 }
 
 int64_t Reprodutor::Posicao() const {
-    const int64_t quadros = fonte_ ? int64_t(fonte_->Entregues()) : parado_;
+    const int64_t quadros = fonte_ ? fonte_->Entregues() : parado_;
     return quadros * 1000 / mixer_.TaxaAmostragem();
 }
 
 int64_t Reprodutor::Duracao() const {
-    return quadros_ * 1000 / mixer_.TaxaAmostragem();
+    return (fonte_ ? fonte_->Quadros() : quadros_) * 1000 / mixer_.TaxaAmostragem();
 }
 
 }  // namespace tz

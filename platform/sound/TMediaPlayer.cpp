@@ -4,6 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "base/DiscoArquivos.h"
+
 namespace tz {
 
 namespace {
@@ -22,7 +24,7 @@ TMPDeviceTypes TipoPelaExtensao(const std::string& arquivo) {
 }  // namespace
 
 TMediaPlayer::TMediaPlayer(ProvedorDriversMidia& provedor, FilaAvisos& avisos)
-    : provedor_(provedor), avisos_(avisos), vivo_(std::make_shared<char>(0)) {}
+    : provedor_(provedor), avisos_(avisos) {}
 
 TMediaPlayer::~TMediaPlayer() {
     if (driver_) driver_->Fecha();
@@ -60,13 +62,23 @@ std::string TMediaPlayer::TextoErro(int codigo) {
     }
 }
 
-std::string TMediaPlayer::ErrorMessage() const {
-    // A file the device refuses is named, so that the user knows which one is damaged.
-    if (erro_ == erros_midia::ArquivoInvalido && !FileName.empty())
-        return "O arquivo " + FileName +
+std::string TMediaPlayer::TextoErroArquivo(int codigo, const std::string& arquivo) {
+    if (arquivo.empty()) return TextoErro(codigo);
+    if (codigo == erros_midia::ArquivoInvalido)
+        return "O arquivo " + arquivo +
                " não pode ser tocado pelo dispositivo de mídia. O arquivo pode estar danificado "
                "ou em formato incorreto.";
-    return TextoErro(erro_);
+    if (codigo == erros_midia::ArquivoNaoEncontrado)
+        return "Não foi possível encontrar o arquivo " + arquivo +
+               ". Verifique se o caminho e o nome do arquivo estão corretos.";
+    return TextoErro(codigo);
+}
+
+std::string TMediaPlayer::ErrorMessage() const {
+    // A file the device refuses or cannot find is named, so that the user knows which one is
+    // damaged: the one the device names (a track of the disc), else the one opened.
+    const std::string doDriver = driver_ ? driver_->ArquivoErro() : std::string();
+    return TextoErroArquivo(erro_, doDriver.empty() ? FileName : doDriver);
 }
 
 void TMediaPlayer::Confere(int codigo) {
@@ -79,16 +91,14 @@ void TMediaPlayer::ExigeAberto() {
 }
 
 void TMediaPlayer::PostaNotificacao(TMPNotifyValues valor) {
-    std::weak_ptr<char> vivo = vivo_;
-    avisos_.Posta([this, vivo, valor] {
-        if (vivo.expired()) return;
+    avisos_.Posta(guarda_.SeVivo([this, valor] {
         notifyValue_ = valor;
         if (OnNotify) OnNotify(*this);
-    });
+    }));
 }
 
 void TMediaPlayer::EncerraPendente(TMPNotifyValues valor) {
-    ++sessao_;
+    guarda_.EncerraSessao();
     if (!pendente_) return;
     pendente_ = false;
     PostaNotificacao(valor);
@@ -120,7 +130,7 @@ void TMediaPlayer::Open() {
 void TMediaPlayer::Close() {
     if (!driver_) return;
     // The device goes away with its pending notification: nothing is left to report on.
-    ++sessao_;
+    guarda_.EncerraSessao();
     pendente_ = false;
     driver_->Fecha();
     driver_.reset();
@@ -129,12 +139,10 @@ void TMediaPlayer::Close() {
 }
 
 void TMediaPlayer::Inicia() {
-    const uint64_t sessao = ++sessao_;
-    std::weak_ptr<char> vivo = vivo_;
     // The driver posts this when the play reaches its end; it runs with the other
     // notifications on the program's thread.
-    auto aoTerminar = [this, vivo, sessao] {
-        if (vivo.expired() || sessao != sessao_) return;
+    auto aoTerminar = [this, marca = guarda_.NovaSessao()] {
+        if (!marca.Vale()) return;
         pausado_ = false;
         if (!pendente_) return;
         pendente_ = false;
@@ -246,8 +254,7 @@ TMPModes TMediaPlayer::Mode() const {
 }
 
 bool AbreSemErro(ProvedorDriversMidia& provedor, FilaAvisos& avisos, const std::string& arquivo) {
-    std::error_code erro;
-    if (!std::filesystem::is_regular_file(arquivo, erro)) return false;
+    if (!EhArquivoDisco(arquivo)) return false;
     try {
         TMediaPlayer player(provedor, avisos);
         player.AutoRewind = false;

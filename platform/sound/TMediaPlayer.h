@@ -8,6 +8,7 @@
 #include "base/Erros.h"
 #include "platform/sound/DriverMidia.h"
 #include "platform/sound/FilaAvisos.h"
+#include "platform/sound/GuardaVida.h"
 
 namespace tz {
 
@@ -84,6 +85,8 @@ class TMediaPlayer {
     bool Aberto() const { return driver_ != nullptr; }
 
     static std::string TextoErro(int codigo);
+    // The same naming the file it is about, for the codes that concern a file (275, 296).
+    static std::string TextoErroArquivo(int codigo, const std::string& arquivo);
 
   protected:
     // For the players built on this one that give several commands for one of their own and
@@ -101,12 +104,11 @@ class TMediaPlayer {
     ProvedorDriversMidia& provedor_;
     FilaAvisos& avisos_;
     std::unique_ptr<DriverMidia> driver_;
-    std::shared_ptr<char> vivo_;  // posted notifications check it before touching the player
     int erro_ = 0;
     TMPNotifyValues notifyValue_ = TMPNotifyValues::nvSuccessful;
     bool pendente_ = false;  // a notified play awaits its notification
     bool pausado_ = false;
-    uint64_t sessao_ = 0;  // numbers the plays, so that a late end of an old one is ignored
+    GuardaVida guarda_;  // numbers the plays, so that a late end of an old one is ignored
 };
 
 // Whether `arquivo` is a regular file that a player of its kind opens without error; the player

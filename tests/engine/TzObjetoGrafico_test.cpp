@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/TzBox.h"
 #include "platform/null/HostNulo.h"
 #include "platform/null/RelogioManual.h"
+#include "util/Bloco.h"
 
 namespace tz {
 namespace {
@@ -34,6 +37,34 @@ TEST(TzObjetoGrafico, EstadoInicialEDesenhoBase) {
     EXPECT_EQ(o.UltimaArea, (Retangulo{}));
     o.DefineVisivel(true);
     EXPECT_EQ(o.UltimaArea, (Retangulo{100, 100, 50, 40})) << "showing takes the current place";
+}
+
+// Shown while it is still drawn, an object keeps the area it was drawn in: the next update
+// erases its old picture there, and draws it where it is now.
+TEST(TzObjetoGrafico, MostrarOQueAindaEstaDesenhadoApagaOndeEstava) {
+    struct Caso {
+        const char* nome;
+        bool escondeAntes;
+    };
+    for (const Caso c : {Caso{"visível e movido", false}, Caso{"escondido e mostrado", true}}) {
+        SCOPED_TRACE(c.nome);
+        RelogioManual relogio;
+        HostNulo host{640, 480};
+        TzBox box(relogio);
+        box.DefineDC(&host);
+        box.SetBounds(0, 0, 640, 480);
+        box.Fundo.Preenche(1);
+        teste::Bloco* b = box.Adiciona(std::make_unique<teste::Bloco>(300, 200, 40, 20, 9));
+        box.Redesenha();
+        if (c.escondeAntes) b->DefineVisivel(false);
+        b->Left = 220;
+        b->Top = 150;
+        b->DefineVisivel(true);
+        box.AtualizaTodos();
+        EXPECT_EQ(box.Superficie().Pixel(310, 210), 1) << "the old place shows the background";
+        EXPECT_EQ(box.Superficie().Pixel(230, 160), 9);
+        EXPECT_EQ(b->UltimaArea, (Retangulo{220, 150, 40, 20}));
+    }
 }
 
 TEST(TzObjetoGrafico, SemCallbacksRecebeTudoEmSilencio) {

@@ -297,6 +297,41 @@ TEST(TzSpriteCarga, ArquivoEmDisco) {
     EXPECT_EQ(s.NumFrames(), 0) << "the frames go before the file is opened";
 }
 
+// A sprite file that is damaged (cut short, or all zeros) leaves fewer frames, or none; what
+// fails later says the engine's text and, on a line of its own, the file, for borrowers too.
+TEST(TzSpriteCarga, ErrosDeUmArquivoDanificadoONomeiam) {
+    teste::PastaTemporaria pasta;
+    const std::string nome = pasta / "menino.spr";
+    const std::vector<uint8_t> b = TresFrames().bytes;
+    for (const size_t tamanho : {b.size() / 2, size_t(0)}) {
+        SCOPED_TRACE(tamanho);
+        {
+            std::ofstream f(nome, std::ios::binary);
+            if (tamanho > 0)
+                f.write(reinterpret_cast<const char*>(b.data()),
+                        static_cast<std::streamsize>(tamanho));
+            else
+                f << std::string(b.size(), '\0');
+        }
+        TzSprite s;
+        EXPECT_FALSE(s.CarregaArquivo(nome));
+        EXPECT_EQ(s.Arquivo(), nome);
+        EXPECT_EQ(MensagemDe([&] { s.AchaFrame("Impr_0"); }),
+                  "TzSprite.AchaFrame - Frame Impr_0 não existe !!\n" + nome);
+        EXPECT_EQ(
+            MensagemDe([&] { s.PegaFrame(s.NumFrames()); }),
+            "Índice de lista fora dos limites (" + std::to_string(s.NumFrames()) + ")\n" + nome);
+        TzSprite botao;
+        botao.UsaFramesDe(s);
+        EXPECT_EQ(MensagemDe([&] { botao.AchaFrame("Play_N"); }),
+                  "TzSprite.AchaFrame - Frame Play_N não existe !!\n" + nome);
+        // Frames made in code name no file; a sprite cleared forgets it.
+        botao.LimpaFrames();
+        EXPECT_EQ(MensagemDe([&] { botao.AchaFrame("x"); }),
+                  "TzSprite.AchaFrame - Frame x não existe !!");
+    }
+}
+
 // --- the writer -----------------------------------------------------------------------------
 
 TEST(TzSpriteGravacao, BytesSeguemOLeiaute) {

@@ -59,6 +59,7 @@ class DialogosJogoFalsos : public DialogosJogo {
     int Sair() override {
         Chamadas.push_back("sair");
         if (NoModal) NoModal();
+        if (AoSair) AoSair();
         return ResultadoSair;
     }
     void Ajuda() override {
@@ -69,7 +70,7 @@ class DialogosJogoFalsos : public DialogosJogo {
     std::vector<std::string> Mensagens;
     std::string SenhaMostrada, TextoSenha;
     int ResultadoSenha = 2, ResultadoSair = 2;
-    std::function<void()> AoAjudar;
+    std::function<void()> AoAjudar, AoSair;
     // What happens while the password or the close question is open (a modal loop).
     std::function<void()> NoModal;
 };

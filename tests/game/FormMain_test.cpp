@@ -371,6 +371,28 @@ TEST(Musica, VoltaMeioSegundoDepoisDoFimEMADesliga) {
     EXPECT_TRUE(s.Tocando());
 }
 
+// The close question takes the window's activation, which pauses the game; "Não" goes on as
+// the game was before it. P pauses and resumes as Pause does.
+TEST(Pausa, NaoNaPerguntaDeSairVoltaComoEstavaEPTambemPausa) {
+    AmbienteJogo a;
+    a.Inicia();
+    a.Dialogos.AoSair = [&] { a.Jogo->Desativada(); };
+    a.Dialogos.ResultadoSair = 2;
+    EXPECT_FALSE(a.Jogo->PodeFechar());
+    EXPECT_FALSE(a.Jogo->EmPausa);
+    EXPECT_TRUE(a.Jogo->Timer.Enabled());
+    EXPECT_FALSE(a.Jogo->Letreiro->Visible && a.Jogo->Letreiro->Texto == "PAUSA");
+    a.Aperta('P');
+    EXPECT_TRUE(a.Jogo->EmPausa);
+    EXPECT_EQ(a.Jogo->Letreiro->Texto, "PAUSA");
+    EXPECT_FALSE(a.Jogo->PodeFechar());
+    EXPECT_TRUE(a.Jogo->EmPausa) << "paused before the question, paused after it";
+    EXPECT_FALSE(a.Jogo->Timer.Enabled());
+    a.Aperta('P');
+    EXPECT_FALSE(a.Jogo->EmPausa);
+    EXPECT_TRUE(a.Jogo->Timer.Enabled());
+}
+
 TEST(Fechamento, SimExecutaOsArgumentosEEsperaOTitulo) {
     AmbienteJogo a({}, {"/disco/Tiraluz1", "@"});
     a.Sistema.AoExecutar = [&](const SistemaNulo::Execucao&) {

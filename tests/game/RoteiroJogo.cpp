@@ -1,8 +1,11 @@
-// Drives the real game on an X display as a player would: starts it with the title program's
-// arguments, waits for phase 1, walks the boy to the right, asks to close, answers "Sim" and
-// waits for the title program to come back. Keeps screenshots. Runs inside xvfb-run.
+// Drives the title program and the game on an X display as a child would, the whole round trip:
+// starts the title program as the games start it ("@", a room view at once), goes to a view
+// with the game's toy and clicks it; the title program closes and the game opens on phase 1;
+// the boy walks; Alt+F4 asks to close, "Não" goes on playing (the boy walks again), Alt+F4 and
+// "Sim" end the game, and the title program comes back on a room view. Keeps screenshots. Runs
+// inside xvfb-run, under a window manager (Alt+F4 is its close).
 //
-//   RoteiroJogo JOGO PASTA_DE_SAIDA [ARGUMENTOS...]
+//   RoteiroJogo TIRALUZ1 PASTA_DE_SAIDA
 //
 // Exit status 0 when each step showed what it should.
 
@@ -14,12 +17,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "title/screens/PontosQuarto.h"
 #include "util/EntradaX.h"
+#include "util/FundoDisco.h"
 #include "util/TelaX.h"
 
 namespace {
@@ -45,7 +51,8 @@ class Tela : public roteiro::TelaX {
     }
 };
 
-constexpr uint32_t XK_Right = 0xff53, XK_Return = 0xff0d;
+constexpr uint32_t XK_Left = 0xff51, XK_Right = 0xff53, XK_Return = 0xff0d, XK_F4 = 0xffc1,
+                   XK_Alt_L = 0xffe9;
 constexpr const char* TituloJogo = "Balunzé, balunzé";
 
 // Pixels that differ between two pictures inside a rectangle.
@@ -82,79 +89,115 @@ int Falha(const char* passo) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) return Falha("uso: RoteiroJogo JOGO PASTA [ARGUMENTOS...]");
+    if (argc != 3) return Falha("uso: RoteiroJogo TIRALUZ1 PASTA");
     const std::string saida = argv[2];
+    roteiro::VistasQuarto vistas;
+    if (!vistas.Carrega(std::filesystem::path(argv[1]).parent_path()))
+        return Falha("os fundos do quarto não estão junto do programa");
     const std::string marca = "TZ_ROTEIRO_JOGO=" + std::to_string(::getpid());
     ::setenv("TZ_ROTEIRO_JOGO", std::to_string(::getpid()).c_str(), 1);
     Tela tela;
     if (!tela.Ok()) return Falha("sem tela X");
-    std::vector<char*> args(argv + 3, argv + argc);
-    const pid_t jogo = roteiro::Inicia(argv[1], args);
-    if (jogo == 0) return Falha("o jogo não começou");
+    // At 1280 x 960 both programs fill the screen and show the stage at twice its size.
+    if (tela.Largura() != 1280 || tela.Altura() != 960) return Falha("a tela não tem 1280 x 960");
+    const Retangulo palco{0, 0, 1280, 960};
+    auto noPalco = [&](int x, int y, int w, int h) {
+        return Retangulo{palco.X + x * 2, palco.Y + y * 2, w * 2, h * 2};
+    };
+    char arroba[] = "@";
+    const pid_t titulo = roteiro::Inicia(argv[1], {arroba});
+    if (titulo == 0) return Falha("o programa do título não começou");
+    // Whatever this run started, the title program of the end among it, goes with it.
     struct Fim {
-        pid_t jogo;
+        pid_t titulo;
         std::string marca;
         ~Fim() {
-            roteiro::Encerra(jogo);
+            roteiro::Encerra(titulo);
             for (pid_t p : Marcados(marca)) kill(p, SIGTERM);
         }
-    } fim{jogo, marca};
+    } fim{titulo, marca};
+    auto espera = [&](const std::function<bool()>& condicao, int limiteMs) {
+        for (int t = 0; t < limiteMs; t += 100) {
+            if (condicao()) return true;
+            Dorme(100);
+        }
+        return condicao();
+    };
+    std::optional<int> vista;
+    auto umaVista = [&] { return (vista = vistas.Vista(tela.Inteira(), palco)).has_value(); };
 
-    // Phase 1: the stage on the screen, the banner in its middle.
-    Captura inicio;
-    for (int i = 0; i < 200; ++i) {
-        Dorme(100);
-        if (!tela.IdJanela(TituloJogo)) continue;
-        inicio = tela.Inteira();
-        if (roteiro::Caixa(inicio).W > 0) break;
+    // The room: the left view has no game, its right strip leads to the middle one.
+    if (!espera(umaVista, 20000)) return Falha("nenhuma vista do quarto apareceu");
+    if (*vista == -1) {
+        tela.Clica(noPalco(635, 240, 0, 0).X, noPalco(635, 240, 0, 0).Y);
+        if (!espera([&] { return umaVista() && *vista == 0; }, 10000))
+            return Falha("a faixa da direita não levou à vista do centro");
     }
-    const Retangulo palco = roteiro::Caixa(inicio);
-    if (palco.W == 0) return Falha("o palco não apareceu");
+    roteiro::GravaPpm(tela.Inteira(), saida + "/quarto.ppm");
+    const tz::PontoQuarto* brinquedo = nullptr;
+    for (const tz::PontoQuarto& p : tz::PontosQuarto)
+        if (p.Vista == *vista && p.Clique == tz::PontoQuarto::Acao::Jogo && p.Parametro == 1)
+            brinquedo = &p;
+    if (brinquedo == nullptr) return Falha("a vista não tem o brinquedo do jogo");
+    const Retangulo r =
+        noPalco(brinquedo->X + brinquedo->W / 2, brinquedo->Y + brinquedo->H / 2, 0, 0);
+    tela.Clica(r.X, r.Y);
+
+    // The game on phase 1: its window instead of the title program's, the stage on the screen.
+    Captura inicio;
+    const bool abriu = espera(
+        [&] {
+            if (!tela.IdJanela(TituloJogo) || tela.IdJanela("Tiraluz I")) return false;
+            inicio = tela.Inteira();
+            return roteiro::Caixa(inicio).W > 0;
+        },
+        20000);
+    if (!abriu) return Falha("o jogo não abriu no lugar do programa do título");
     Dorme(1000);
     inicio = tela.Inteira();
     roteiro::GravaPpm(inicio, saida + "/fase1.ppm");
-    const double f = palco.W / 640.0;
-    auto noPalco = [&](int x, int y, int w, int h) {
-        return Retangulo{palco.X + static_cast<int>(x * f), palco.Y + static_cast<int>(y * f),
-                         static_cast<int>(w * f), static_cast<int>(h * f)};
+    // The boy walks for a second and a half: the path changes under him.
+    auto anda = [&](uint32_t seta, const char* foto) {
+        const Captura antes = tela.Inteira();
+        tela.Tecla(seta, true);
+        Dorme(1500);
+        tela.Tecla(seta, false);
+        Dorme(500);
+        const Captura depois = tela.Inteira();
+        roteiro::GravaPpm(depois, saida + "/" + foto);
+        return Diferentes(antes, depois, noPalco(0, 360, 560, 95)) >= 500;
     };
-    // The boy walks right for a second and a half.
-    tela.Tecla(XK_Right, true);
-    Dorme(1500);
-    tela.Tecla(XK_Right, false);
-    Dorme(500);
-    const Captura andou = tela.Inteira();
-    roteiro::GravaPpm(andou, saida + "/andou.ppm");
-    if (Diferentes(inicio, andou, noPalco(150, 360, 300, 95)) < 500)
-        return Falha("o garoto não andou");
-    // The banner goes after 80 ticks (about five seconds from the start).
-    Dorme(4500);
-    const Captura semLetreiro = tela.Inteira();
-    if (Diferentes(inicio, semLetreiro, noPalco(290, 195, 100, 30)) < 50)
-        return Falha("o letreiro da fase 1 não estava lá");
+    if (!anda(XK_Right, "andou.ppm")) return Falha("o garoto não andou");
 
-    // Closing: the confirmation, "Sim" (its default button), then the title program's window.
-    const auto janela = tela.IdJanela(TituloJogo);
-    if (!janela) return Falha("a janela do jogo sumiu");
-    tela.PedeFechamento(*janela);
-    bool confirmacao = false;
-    for (int i = 0; i < 50 && !confirmacao; ++i) {
-        Dorme(100);
-        confirmacao = tela.IdJanela("Confirmação").has_value();
-    }
-    if (!confirmacao) return Falha("a confirmação não apareceu");
-    Dorme(300);
-    roteiro::GravaPpm(tela.Inteira(), saida + "/confirmacao.ppm");
-    tela.Tecla(XK_Return, true);
-    tela.Tecla(XK_Return, false);
-    bool titulo = false;
-    for (int i = 0; i < 400 && !(titulo && !roteiro::Vivo(jogo)); ++i) {
-        Dorme(100);
-        titulo = titulo || tela.IdJanela("Tiraluz I").has_value();
-    }
-    if (!titulo) return Falha("o programa do título não voltou");
-    if (roteiro::Vivo(jogo)) return Falha("o jogo não terminou");
-    Dorme(2000);
+    // Alt+F4, as the window manager closes a window: the question comes.
+    auto pedeFechamento = [&](const char* foto) {
+        tela.Tecla(XK_Alt_L, true);
+        tela.Tecla(XK_F4);
+        tela.Tecla(XK_Alt_L, false);
+        if (!espera([&] { return tela.Janela("Confirmação").has_value(); }, 5000)) return false;
+        Dorme(300);
+        roteiro::GravaPpm(tela.Inteira(), saida + "/" + foto);
+        return true;
+    };
+    if (!pedeFechamento("confirmacao.ppm")) return Falha("Alt+F4 não trouxe a confirmação");
+    // "Não", clicked: the game goes on as it was, not paused.
+    const std::optional<Retangulo> pergunta = tela.Janela("Confirmação");
+    if (!pergunta) return Falha("a confirmação sumiu");
+    // The button lies at (96, 40), 75 x 25, of the 188 x 78 form, which is enlarged as the stage.
+    tela.Clica(pergunta->X + (96 + 37) * pergunta->W / 188,
+               pergunta->Y + (40 + 12) * pergunta->H / 78);
+    if (!espera([&] { return !tela.Janela("Confirmação").has_value(); }, 5000))
+        return Falha("\"Não\" não fechou a confirmação");
+    Dorme(500);
+    if (!anda(XK_Left, "nao.ppm")) return Falha("depois de \"Não\" o jogo ficou parado");
+
+    // Alt+F4 again, "Sim" (the default button): the title program comes back on a room view.
+    if (!pedeFechamento("confirmacao_sim.ppm"))
+        return Falha("o segundo Alt+F4 não trouxe a confirmação");
+    tela.Tecla(XK_Return);
+    if (!espera([&] { return !tela.IdJanela(TituloJogo) && tela.IdJanela("Tiraluz I"); }, 40000))
+        return Falha("o programa do título não voltou no lugar do jogo");
+    if (!espera(umaVista, 20000)) return Falha("o programa do título voltou sem vista do quarto");
     roteiro::GravaPpm(tela.Inteira(), saida + "/titulo.ppm");
     return 0;
 }

@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 class InstaladorReal : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(InstaladorReal, InstalaPeloAssistente) {
-    if (!teste::TemXvfb()) GTEST_SKIP() << "xvfb-run não está instalado (pacotes xvfb e xauth)";
+    if (const std::string falta = teste::FaltaParaExecucaoReal(); !falta.empty())
+        GTEST_SKIP() << falta;
     ASSERT_EQ(fs::path(TZ_INSTALADOR).parent_path(), teste::DiscoDeDemonstracao());
     teste::ExecucaoReal execucao;
     const fs::path saida = execucao.Saida();

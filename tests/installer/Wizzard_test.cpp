@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <cmath>
 #include <filesystem>
@@ -288,6 +289,42 @@ TEST_F(Wizzard, UmItemQueNaoPodeSerEscrito) {
     EXPECT_EQ(Dialogos.Mensagens[1].Texto, TFWizzard::TextoConcluida);
     EXPECT_TRUE(fs::exists(Grupo() + "/Leia-me.desktop"));
     EXPECT_EQ(w.result(), 1);
+}
+
+// Where the title finds its disc: recorded when it would not find it beside itself; another
+// folder must hold a disc. Installed by the package, no menu group is made.
+TEST_F(Wizzard, ODiscoEscolhidoEOPacote) {
+    const std::string outro = tmp / "outro";
+    for (const char* n :
+         {"GE/GEE_bg00.bmp", "GE/GEF_bg00.bmp", "GE/GEG_bg00.bmp", "ge/plim2216.WAV"}) {
+        fs::create_directories(fs::path(outro + "/" + n).parent_path());
+        teste::Grava(outro + "/" + n, {1});
+    }
+    Servicos.PorPacote = true;
+    w.FormShow();
+    w.rbDiscoOutro->setChecked(true);
+    w.ebDisco->setText(QString::fromStdString(tmp / "nada"));
+    Instala();
+    ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+    EXPECT_EQ(Dialogos.Mensagens[0].Texto, TFWizzard::TextoNaoEDisco);
+    EXPECT_TRUE(Escritas.empty());
+    EXPECT_EQ(Chave(), nullptr);
+
+    w.ebDisco->setText(QString::fromStdString(outro));
+    Instala();
+    EXPECT_EQ(w.result(), 1);
+    EXPECT_EQ(Escritas, (std::vector<std::string>{"Formato de vídeo", "Inverter canais de áudio",
+                                                  "Disco", "Diretório"}));
+    EXPECT_EQ(Chave()->LeTexto("Disco"), outro);
+    EXPECT_FALSE(fs::exists(Grupo()));
+    // Shown again, the other folder is the one chosen; back to this disc, it is recorded.
+    w.FormShow();
+    EXPECT_TRUE(w.rbDiscoOutro->isChecked());
+    EXPECT_EQ(w.ebDisco->text().toStdString(), outro);
+    w.rbDiscoEste->setChecked(true);
+    Instala();
+    EXPECT_EQ(Escritas, (std::vector<std::string>{"Disco"}));
+    EXPECT_EQ(Chave()->LeTexto("Disco"), Disco());
 }
 
 }  // namespace

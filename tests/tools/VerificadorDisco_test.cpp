@@ -63,6 +63,7 @@ TEST(VerificadorDisco, PassaNoDiscoDeDemonstracao) {
     int pesquisa = 0;
     for (int n : PaginasPesquisa) pesquisa += n - 1;
     EXPECT_EQ(v.ArquivosVistos(), static_cast<int>(NecessidadesDoDisco().size()) + 3 + pesquisa);
+    EXPECT_NE(Resumo(v, problemas.size()).find("Disco completo"), std::string::npos);
 }
 
 TEST(VerificadorDisco, AchaOsArquivosSemLigarParaMaiusculas) {
@@ -235,6 +236,10 @@ TEST(VerificadorDisco, SemManifestoConfereOQueOsArquivosDizem) {
     VerificadorDisco v(copia.Caminho());
     EXPECT_TRUE(v.Verifica(NecessidadesDoDisco()).empty());
     EXPECT_EQ(v.ArquivosDoManifesto(), 0);
+    // Nothing wrong was found, but nothing says the disc is whole either.
+    const std::string resumo = Resumo(v, 0);
+    EXPECT_NE(resumo.find("não foi conferido"), std::string::npos) << resumo;
+    EXPECT_EQ(resumo.find("Disco completo"), std::string::npos) << resumo;
     fs::remove(copia / "CE/CEC_bg00.bmp");
     fs::remove(copia / "AJ/AJC_bg01.bmp");
     const auto problemas = Verifica(copia.Caminho());
@@ -280,6 +285,16 @@ TEST(Manifesto, EscritoELidoDeVoltaELinhasRuinsRecusadas) {
         {cabecalho + "1" + s + std::string(2000, 'a'), "linha 2: longa demais"},
         {cabecalho + "1" + s + "GE/a.bmp\n2" + s + "ge/A.BMP", "linha 3: ge/A.BMP aparece duas"},
     };
+    // A manifest cut anywhere is damaged, even where what is left of its last line reads as a
+    // line: "cdaud" would name a file that is not on the disc.
+    for (size_t corte = 1; corte < texto.size(); ++corte) {
+        if (texto[corte - 1] == '\n') continue;
+        lidas = entradas;
+        const std::string e =
+            LeManifesto(reinterpret_cast<const uint8_t*>(texto.data()), corte, lidas);
+        EXPECT_NE(e, "") << texto.substr(0, corte);
+        EXPECT_EQ(lidas, entradas);
+    }
     for (const Caso& c : casos) {
         lidas = entradas;
         const std::string e =

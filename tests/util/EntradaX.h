@@ -74,31 +74,10 @@ class TelaX {
         return true;
     }
 
-    // The mapped top-level window whose title is `titulo`; its place on the screen.
+    // The mapped top-level window whose title is `titulo`; its place on the screen. Under a
+    // window manager a program's window lies inside the manager's frame, a child of the root.
     std::optional<xcb_window_t> IdJanela(const std::string& titulo) {
-        Resposta<xcb_query_tree_reply_t> arvore(
-            xcb_query_tree_reply(con_, xcb_query_tree(con_, tela_->root), nullptr), &std::free);
-        if (!arvore) return std::nullopt;
-        const xcb_window_t* filhas = xcb_query_tree_children(arvore.get());
-        for (int i = 0; i < xcb_query_tree_children_length(arvore.get()); ++i) {
-            const xcb_window_t w = filhas[i];
-            Resposta<xcb_get_window_attributes_reply_t> a(
-                xcb_get_window_attributes_reply(con_, xcb_get_window_attributes(con_, w), nullptr),
-                &std::free);
-            if (!a || a->map_state != XCB_MAP_STATE_VIEWABLE) continue;
-            // The title in UTF-8 (WM_NAME would not carry an accented one as it is).
-            Resposta<xcb_get_property_reply_t> p(
-                xcb_get_property_reply(con_,
-                                       xcb_get_property(con_, 0, w, Atomo("_NET_WM_NAME"),
-                                                        XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
-                                       nullptr),
-                &std::free);
-            if (!p) continue;
-            const std::string nome(static_cast<const char*>(xcb_get_property_value(p.get())),
-                                   static_cast<size_t>(xcb_get_property_value_length(p.get())));
-            if (nome == titulo) return w;
-        }
-        return std::nullopt;
+        return Procura(tela_->root, titulo, 3);
     }
     std::optional<Retangulo> Janela(const std::string& titulo) {
         const std::optional<xcb_window_t> w = IdJanela(titulo);
@@ -106,7 +85,12 @@ class TelaX {
         Resposta<xcb_get_geometry_reply_t> g(
             xcb_get_geometry_reply(con_, xcb_get_geometry(con_, *w), nullptr), &std::free);
         if (!g) return std::nullopt;
-        return Retangulo{g->x, g->y, g->width, g->height};
+        Resposta<xcb_translate_coordinates_reply_t> t(
+            xcb_translate_coordinates_reply(
+                con_, xcb_translate_coordinates(con_, *w, tela_->root, 0, 0), nullptr),
+            &std::free);
+        if (!t) return std::nullopt;
+        return Retangulo{t->dst_x, t->dst_y, g->width, g->height};
     }
 
   protected:
@@ -123,6 +107,36 @@ class TelaX {
     xcb_screen_t* tela_ = nullptr;
 
   private:
+    // The viewable window titled `titulo` among the children of `pai`, looked for `niveis` deep.
+    std::optional<xcb_window_t> Procura(xcb_window_t pai, const std::string& titulo, int niveis) {
+        Resposta<xcb_query_tree_reply_t> arvore(
+            xcb_query_tree_reply(con_, xcb_query_tree(con_, pai), nullptr), &std::free);
+        if (!arvore) return std::nullopt;
+        const xcb_window_t* filhas = xcb_query_tree_children(arvore.get());
+        for (int i = 0; i < xcb_query_tree_children_length(arvore.get()); ++i) {
+            const xcb_window_t w = filhas[i];
+            Resposta<xcb_get_window_attributes_reply_t> a(
+                xcb_get_window_attributes_reply(con_, xcb_get_window_attributes(con_, w), nullptr),
+                &std::free);
+            if (!a || a->map_state != XCB_MAP_STATE_VIEWABLE) continue;
+            // The title in UTF-8 (WM_NAME would not carry an accented one as it is).
+            Resposta<xcb_get_property_reply_t> p(
+                xcb_get_property_reply(con_,
+                                       xcb_get_property(con_, 0, w, Atomo("_NET_WM_NAME"),
+                                                        XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+                                       nullptr),
+                &std::free);
+            if (p) {
+                const std::string nome(static_cast<const char*>(xcb_get_property_value(p.get())),
+                                       static_cast<size_t>(xcb_get_property_value_length(p.get())));
+                if (nome == titulo) return w;
+            }
+            if (niveis > 1)
+                if (const std::optional<xcb_window_t> f = Procura(w, titulo, niveis - 1)) return f;
+        }
+        return std::nullopt;
+    }
+
     xcb_keycode_t CodigoDe(uint32_t simbolo) {
         const xcb_setup_t* s = xcb_get_setup(con_);
         const int n = s->max_keycode - s->min_keycode + 1;

@@ -22,8 +22,11 @@ std::string PastaDe(const std::string& caminho) {
 }  // namespace
 
 TInfo::TInfo(const std::string& caminhoPrograma, ServicosTitulo& servicos, IdReceptor principal,
-             int32_t larguraCliente, int32_t alturaCliente)
-    : Servicos(servicos), DiretorioPrograma(PastaDe(caminhoPrograma)), Principal(principal) {
+             int32_t larguraCliente, int32_t alturaCliente, const std::string& pastaDisco)
+    : Servicos(servicos),
+      DiretorioPrograma(pastaDisco.empty() ? PastaDe(caminhoPrograma) : pastaDisco),
+      Principal(principal) {
+    if (!DiretorioPrograma.empty() && DiretorioPrograma.back() != '/') DiretorioPrograma += '/';
     Jogo = 0;
     LeConfiguracao();
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/Mensagens.h"
-#include "platform/sound/SomDecodificado.h"
+#include "platform/sound/DecodificadorFaixa.h"
 #include "title/context/TamanhoPalco.h"
 
 namespace tz {
@@ -34,7 +34,7 @@ class TzBox;
 struct ServicosKaraoke {
     ::tz::Mixer& Mixer;
     CapturaAudio& Captura;
-    DecodificadorSom Decodifica;
+    AbreFaixa AbreGravacao;
     DialogosGravacao& Gravacao;
 };
 
@@ -73,15 +73,17 @@ class TInfo {
     // Reads the settings (asking for the missing ones), creates the stage and centres it in
     // the main window's client area. Raises FimPeloUsuario when the user cancels the first-run
     // questions, FimPrograma when the settings store fails (the message has been shown then).
+    // The disc is the program's own folder unless `pastaDisco` names another.
     TInfo(const std::string& caminhoPrograma, ServicosTitulo& servicos, IdReceptor principal,
-          int32_t larguraCliente, int32_t alturaCliente);
+          int32_t larguraCliente, int32_t alturaCliente, const std::string& pastaDisco = {});
     ~TInfo();
     TInfo(const TInfo&) = delete;
     TInfo& operator=(const TInfo&) = delete;
 
     ServicosTitulo& Servicos;
 
-    // Folder of the program file, with its trailing separator.
+    // The disc's folder, with its trailing separator: the folder of the program file when the
+    // program runs from its disc, as it did from the CD.
     std::string DiretorioPrograma;
     // The main window: target of every posted screen message.
     IdReceptor Principal = 0;
@@ -107,6 +109,17 @@ class TInfo {
 
     static constexpr std::array<const char*, 10> CodigosMusica = {"tr", "ca", "sa", "cr", "pe",
                                                                   "so", "ba", "se", "pi", "bo"};
+    // The songs' names by the same index, as the room views name them.
+    static constexpr std::array<const char*, 10> NomesMusica = {"O trem de ferro",
+                                                                "Carneirinho, carneirão",
+                                                                "Samba-Lelê",
+                                                                "O cravo brigou com a rosa",
+                                                                "Peixe vivo",
+                                                                "Marcha soldado",
+                                                                "Balunzé, balunzé",
+                                                                "Sereno",
+                                                                "Meu pintinho amarelinho",
+                                                                "Boi da cara preta"};
     static constexpr std::array<const char*, 2> ExtensoesVideo = {".avi", ".mpg"};
     // The extension of the chosen video format.
     std::string ExtensaoVideo() const;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/DiscoArquivos.h"
 #include "engine/TzBox.h"
 #include "platform/Dialogos.h"
 #include "platform/sound/TMediaPlayer.h"
@@ -12,8 +13,7 @@ namespace tz {
 namespace {
 
 bool Existe(const std::string& arquivo) {
-    std::error_code erro;
-    return std::filesystem::is_regular_file(arquivo, erro);
+    return EhArquivoDisco(arquivo);
 }
 
 struct RetanguloPainel {
@@ -32,7 +32,6 @@ tTelaBaseFilmes::tTelaBaseFilmes(TInfo& info) : tTelaBase(info) {
     Tocador->Display = Info.Palco->Host();
     PainelVideo = std::make_unique<TPainelVideo>();
     PainelVideo->Visible = false;
-    PainelVideo->Moldura = false;
     PainelVideo->Cor = Info.FormatoVideo == 1 ? 0x008000 : 0x000000;
     EnviaPainel();
 }
@@ -61,16 +60,12 @@ void tTelaBaseFilmes::EnviaPainel() {
     const TzBox& palco = *Info.Palco;
     const TPainelVideo& p = *PainelVideo;
     PainelHost h;
-    h.Left = palco.Left + p.Left;
-    h.Top = palco.Top + p.Top;
-    h.Width = p.Width;
-    h.Height = p.Height;
+    h.Area = p.Area();
+    h.Area.Left += palco.Left;
+    h.Area.Top += palco.Top;
     h.Visible = p.Visible;
     h.Cor = p.Cor;
-    h.ExibicaoLeft = p.RetanguloExibicao.Left;
-    h.ExibicaoTop = p.RetanguloExibicao.Top;
-    h.ExibicaoWidth = p.RetanguloExibicao.Width;
-    h.ExibicaoHeight = p.RetanguloExibicao.Height;
+    h.Exibicao = p.RetanguloExibicao;
     host->DefinePainel(h);
 }
 
@@ -87,7 +82,11 @@ bool tTelaBaseFilmes::ErroDispositivo(const std::string& texto) {
 bool tTelaBaseFilmes::AbreArquivo(const std::string& arquivo) {
     if (FilmeAberto) return false;
     Tocador->FileName = arquivo;
-    if (!Existe(Tocador->FileName)) return false;
+    // A film that is not there (or a folder in its place) is the device's "file not found",
+    // shown as a film it refuses is.
+    if (!Existe(Tocador->FileName))
+        return ErroDispositivo(
+            TMediaPlayer::TextoErroArquivo(erros_midia::ArquivoNaoEncontrado, arquivo));
     try {
         Tocador->Open();
     } catch (const ErroMidia&) {

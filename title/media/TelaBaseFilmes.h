@@ -23,8 +23,8 @@ class tTelaBaseFilmes : public tTelaBase {
     std::unique_ptr<TMediaPlayer> Tocador;
     std::unique_ptr<TPainelVideo> PainelVideo;
 
-    // The current song's film: true only when this call opened it. A missing file gives false
-    // without a message; a device error shows its text and gives false.
+    // The current song's film: true only when this call opened it. A missing file or a
+    // device error shows the device's text and gives false.
     bool AbreFilme();
     void FechaFilme();
     void PosicionaVideo();
@@ -49,8 +49,8 @@ class tTelaBaseFilmes : public tTelaBase {
   protected:
     // Shows the device's error text; false for the caller to return.
     bool ErroDispositivo(const std::string& texto);
-    // Opens `arquivo` as the film of FilmeAberto: false, without a message, when there is no
-    // such file; false after the device's message when the device refuses it.
+    // Opens `arquivo` as the film of FilmeAberto: false after the device's message when there
+    // is no such file (275) or the device refuses it.
     bool AbreArquivo(const std::string& arquivo);
     // Plays from the current position; false after the device's message when it fails.
     bool Toca();

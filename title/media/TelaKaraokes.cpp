@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/Erros.h"
 #include "engine/TActionListItem.h"
 #include "engine/TzBox.h"
 #include "engine/TzSprite.h"
@@ -56,8 +57,17 @@ tTelaKaraokes::tTelaKaraokes(TInfo& info) : tTelaBase(info) {
     // The score first: loading it clears the stage, and the stage draws its objects in the
     // order they came, so the lyrics lie under the buttons.
     Score = std::make_unique<TxScore>();
-    Score->Carrega(Info.DiretorioTela(), Info.NomeArquivoTela("_an", 0, ".xmv"), palco.Paleta,
-                   palco, CaminhoDisco::Resolve);
+    const std::string partitura = Info.NomeArquivoTela("_an", 0, ".xmv");
+    // A score that cannot be read leaves the screen without lyrics, and the song is refused
+    // with the reason before it starts; a missing one is the loader's file error.
+    try {
+        Score->Carrega(Info.DiretorioTela(), partitura, palco.Paleta, palco, CaminhoDisco::Resolve);
+        if (Score->NumCanais() == 0 || Score->NumQuadros() == 0)
+            ErroPartitura =
+                "Erro na leitura do arquivo " + Info.CaminhoArquivoTela("_an", 0, ".xmv") + ".";
+    } catch (const ErroLeitura& e) {
+        ErroPartitura = e.what();
+    }
     ScoreNoInicio();
 
     Gravador = std::make_unique<::tz::Gravador>(sk.Captura, sk.Mixer, Info.Servicos.Avisos);
@@ -66,7 +76,8 @@ tTelaKaraokes::tTelaKaraokes(TInfo& info) : tTelaBase(info) {
     Gravador->Taxa = 22050;
     Gravador->TamanhoBuffer = 4096;
     Gravador->NumBuffers = 20;
-    Reprodutor = std::make_unique<::tz::Reprodutor>(sk.Mixer, Info.Servicos.Avisos, sk.Decodifica);
+    Reprodutor =
+        std::make_unique<::tz::Reprodutor>(sk.Mixer, Info.Servicos.Avisos, sk.AbreGravacao);
     const auto linhaCD = [this](bool parar, bool pausa, bool tocar) {
         CDParar->Habilita(parar);
         CDPausa->Habilita(pausa);
@@ -270,18 +281,45 @@ void tTelaKaraokes::ScoreNoInicio() {
     Score->MostraProximoQuadro();
 }
 
+bool tTelaKaraokes::SemCancao() {
+    if (!ErroPartitura.empty()) {
+        Info.Servicos.Cursor.DefineCursorAplicacao(crDefault);
+        Info.Servicos.Dialogos.Mensagem(ErroPartitura, "Ok", "Erro");
+        return true;
+    }
+    CD->PosicionaFaixa(Info.Musica + 1);
+    if (CD->Error() == 0) return false;
+    // The track is missing or cannot be played: the device says which, once, and the row
+    // stays as it was.
+    Info.Servicos.Cursor.DefineCursorAplicacao(crDefault);
+    Info.Servicos.Dialogos.Mensagem(CD->ErrorMessage(), "Encerrar", "Tiraluz 1");
+    return true;
+}
+
+bool tTelaKaraokes::SaiuDaFaixa() {
+    return CD->FaixaAtual() != Info.Musica + 1;
+}
+
 void tTelaKaraokes::TocarCD() {
     if (Ocupada) return;
     Ocupa ocupa(Ocupada);
     const uint8_t antes = Estado;
     if (antes == Parado) {
         Info.Servicos.Cursor.DefineCursorAplicacao(crHourGlass);
+        if (SemCancao()) {
+            MudaEstado(Parado);
+            return;
+        }
         Trata(&tTelaKaraokes::SegueCD);
-        CD->PosicionaFaixa(Info.Musica + 1);
     }
     CD->TocaCD();
-    // Nothing plays without the track: nothing to wait for either.
-    if (CD->Error() != 0) Info.Servicos.Cursor.DefineCursorAplicacao(crDefault);
+    if (CD->Error() != 0) {
+        Info.Servicos.Cursor.DefineCursorAplicacao(crDefault);
+        Info.Servicos.Dialogos.Mensagem(CD->ErrorMessage(), "Encerrar", "Tiraluz 1");
+        CD->ParaCD();
+        MudaEstado(Parado);
+        return;
+    }
     if (antes == Pausado) CDPausa->Habilita(false);
     MudaEstado(Tocando);
 }
@@ -313,6 +351,13 @@ void tTelaKaraokes::PararCD() {
 
 void tTelaKaraokes::SegueCD() {
     Relogio->SetEnabled(false);
+    // A track that ends before its score (cut short) ends the song there, before the next
+    // track's song plays under these lyrics.
+    if (SaiuDaFaixa() && CDParar->Habilitado() && !Ocupada) {
+        CDParar->Habilita(false);
+        PararCD();
+        return;
+    }
     if (const auto t = PosicaoCD()) {
         const int32_t alvo = Alvo(*t);
         if (alvo > Score->QuadroAtual) {
@@ -414,6 +459,8 @@ void tTelaKaraokes::GravarVoz() {
     if (Ocupada || !Gravar->Habilitado()) return;
     Ocupa ocupa(Ocupada);
     TzBox& palco = *Info.Palco;
+    // The recording goes with the song: without it nothing is asked.
+    if (SemCancao()) return;
     palco.AtivaDicas(false);
     const std::optional<std::string> caminho =
         Servicos(Info).Gravacao.Salvar(Info.DiretorioGravacoes);
@@ -425,16 +472,18 @@ void tTelaKaraokes::GravarVoz() {
         return;
     }
     Info.Servicos.Cursor.DefineCursorAplicacao(crHourGlass);
+    // The disc may have changed while the name was asked.
+    if (SemCancao()) return;
     Gravador->Arquivo = *caminho;
     Trata(&tTelaKaraokes::AguardaGravacao);
     Relogio->SetEnabled(true);
-    CD->PosicionaFaixa(Info.Musica + 1);
     CD->TocaCD();
-    // The recording starts with the song: without its track there is nothing to wait for.
     if (CD->Error() != 0) {
         Relogio->SetEnabled(false);
         Relogio->SetOnTimer(nullptr);
         Info.Servicos.Cursor.DefineCursorAplicacao(crDefault);
+        Info.Servicos.Dialogos.Mensagem(CD->ErrorMessage(), "Encerrar", "Tiraluz 1");
+        CD->ParaCD();
         return;
     }
     ModoMic = Gravando;
@@ -456,6 +505,10 @@ void tTelaKaraokes::AguardaGravacao() {
 }
 
 void tTelaKaraokes::SegueGravacao() {
+    if (SaiuDaFaixa()) {
+        PararMic();
+        return;
+    }
     const auto t = PosicaoCD();
     if (!t) return;
     AvancaScore(Alvo(*t));

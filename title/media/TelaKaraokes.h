@@ -41,6 +41,8 @@ class tTelaKaraokes : public tTelaBase {
     // While playing a recording back: playing (true) or paused.
     bool MicAtivo = false;
     int QuadroFita = 0;
+    // Why the score could not be read (empty when it was): the song is refused with it.
+    std::string ErroPartitura;
 
     std::unique_ptr<TxScore> Score;
     // Lends its frames to the screen's own sprites.
@@ -108,6 +110,11 @@ class tTelaKaraokes : public tTelaBase {
     // Steps the score to `alvo` when it is ahead of the frame shown; true when it moved.
     bool AvancaScore(int32_t alvo);
     void ScoreNoInicio();
+    // Seeks the song's track; true, after the reason is shown and the cursor is back, when
+    // the song cannot play (the score could not be read, the track is missing or damaged).
+    bool SemCancao();
+    // The CD has left the song's track (or stopped at the disc's end).
+    bool SaiuDaFaixa();
     void Anima(TzSprite& Sprite, const std::string& Prefixo, int32_t X, int32_t Y);
     void Volume(char Tecla);
     // The recording ended or could not go on: the song stops and the score goes back.

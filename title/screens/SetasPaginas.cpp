@@ -3,7 +3,11 @@
 #include <filesystem>
 
 #include "SpriteBotao.h"
+#include "TelaBase.h"
+#include "base/DiscoArquivos.h"
+#include "base/Erros.h"
 #include "engine/TzBox.h"
+#include "platform/Dialogos.h"
 #include "title/context/Info.h"
 
 namespace tz {
@@ -20,8 +24,7 @@ tSetasPaginas::tSetasPaginas(TInfo& info, TzSprite& Modelo, const Frames& f) : i
 }
 
 bool tSetasPaginas::PaginaExiste(int32_t pagina) const {
-    std::error_code erro;
-    return std::filesystem::is_regular_file(info_.CaminhoArquivoTela("_bg", pagina, ".bmp"), erro);
+    return EhArquivoDisco(info_.CaminhoArquivoTela("_bg", pagina, ".bmp"));
 }
 
 void tSetasPaginas::MostraSetas() {
@@ -32,8 +35,23 @@ void tSetasPaginas::MostraSetas() {
 void tSetasPaginas::Vira(int32_t Passo, bool ComPaleta) {
     if (!(Passo > 0 ? BotaoProximo : BotaoAnterior)->Visible) return;
     TzBox& palco = *info_.Palco;
-    palco.Fundo.CarregaArquivo(info_.CaminhoArquivoTela("_bg", pagina_ + Passo, ".bmp"),
-                               ComPaleta ? &palco.Paleta : nullptr);
+    // Read aside first: a page that cannot be read is reported and the book stays open where
+    // it was, its picture and colours untouched.
+    TzBMP pagina;
+    TzPAL cores;
+    bool lida = false;
+    try {
+        lida = pagina.CarregaArquivo(info_.CaminhoArquivoTela("_bg", pagina_ + Passo, ".bmp"),
+                                     ComPaleta ? &cores : nullptr);
+    } catch (const ErroAberturaArquivo&) {
+    }
+    if (!lida) {
+        info_.Servicos.Dialogos.Mensagem(
+            TextoErroLeitura(info_.NomeArquivoTela("_bg", pagina_ + Passo, ".bmp")), "Ok", "Erro");
+        return;
+    }
+    palco.Fundo = std::move(pagina);
+    if (ComPaleta) palco.Paleta.DefineCores(cores.Cores().data(), cores.NumCores());
     pagina_ += Passo;
     MostraSetas();
     if (ComPaleta) palco.AplicaPaleta();

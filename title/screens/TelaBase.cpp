@@ -33,16 +33,21 @@ std::string Minusculas(const std::string& s) {
 
 }  // namespace
 
+std::string TextoErroLeitura(const std::string& arquivo) {
+    return "Erro na leitura do arquivo " + Minusculas(arquivo) + ".";
+}
+
 tTelaBase::tTelaBase(TInfo& info) : Info(info) {
     TzBox& palco = *Info.Palco;
     palco.AtivaDicas(true);
+    // A picture that cannot be read is as missing as one that cannot be opened: the screen
+    // would show the last screen's picture under its own hot spots.
+    bool lido = false;
     try {
-        palco.Fundo.CarregaArquivo(Info.CaminhoArquivoTela("_bg", 0, ".bmp"), &palco.Paleta);
+        lido = palco.Fundo.CarregaArquivo(Info.CaminhoArquivoTela("_bg", 0, ".bmp"), &palco.Paleta);
     } catch (const ErroAberturaArquivo&) {
-        EncerraComMensagem("Erro na leitura do arquivo " +
-                               Minusculas(Info.NomeArquivoTela("_bg", 0, ".bmp")) + ".",
-                           "Erro");
     }
+    if (!lido) EncerraComMensagem(TextoErroLeitura(Info.NomeArquivoTela("_bg", 0, ".bmp")), "Erro");
     palco.AplicaPaleta();
     palco.Redesenha();
     palco.CopiaParaTela();

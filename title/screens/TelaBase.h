@@ -13,6 +13,10 @@ class TInfo;
 class TTimer;
 class tSpriteVazio;
 
+// "Erro na leitura do arquivo " + the file in lower case + ".": a picture of the disc that
+// cannot be opened or read.
+std::string TextoErroLeitura(const std::string& arquivo);
+
 // The base of every screen of the title program. The main window builds one screen at a time,
 // frees it before building the next and forwards keys to it through the five operations
 // below. Construction loads the screen's background (Pasta + Letra + "_bg00.bmp") onto the

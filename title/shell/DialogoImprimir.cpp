@@ -105,7 +105,10 @@ void ImprimeDocumento(const QTextDocument& documento, QPrinter& impressora, cons
 }
 
 TfImprime::TfImprime(QPrinter& impressora, QWidget* dono)
-    : QDialog(dono), PrnDlg(DialogoImpressaoSistema), impressora_(impressora) {
+    : QDialog(dono),
+      PrnDlg(DialogoImpressaoSistema),
+      Titulo(QString::fromUtf8(TituloTrabalho)),
+      impressora_(impressora) {
     setObjectName("fImprime");
     setWindowTitle(QString::fromUtf8("Impressão"));
     // A dialog border with the system menu and the maximize box, over the full-screen stage.
@@ -165,13 +168,18 @@ int TfImprime::Executa() {
 void TfImprime::BtnImprimirClick() {
     bool impresso = false;
     try {
-        // Untitled before the dialog too, which offers the job's title as a file name.
-        impressora_.setDocName(QString());
+        // Named before the dialog, which offers the job's title as a file name.
+        NomeiaTrabalho(impressora_, Titulo);
         if (documento_ && PrnDlg(impressora_, this)) {
+            const auto margem = [](int dpi) {
+                return static_cast<int>(
+                    std::lround(double(MargemImpressao) * std::max(1, dpi) / ResolucaoMargem));
+            };
+            const int mx = margem(impressora_.logicalDpiX()),
+                      my = margem(impressora_.logicalDpiY());
             const int w = impressora_.width(), h = impressora_.height();
-            PageRect = QRect(MargemImpressao, MargemImpressao, w - 2 * MargemImpressao,
-                             h - 2 * MargemImpressao);
-            ImprimeDocumento(*documento_, impressora_, PageRect, QString());
+            PageRect = QRect(mx, my, w - 2 * mx, h - 2 * my);
+            ImprimeDocumento(*documento_, impressora_, PageRect, Titulo);
             impresso = true;
         }
     } catch (...) {

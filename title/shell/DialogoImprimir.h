@@ -22,9 +22,12 @@ class TfImprime : public QDialog {
     // The client area the form was laid out at.
     static constexpr int LarguraCliente = 473;
     static constexpr int AlturaCliente = 262;
-    // The margin around the printed text on every side of the printable area, in printer
-    // pixels (so it narrows as the printer's resolution grows).
+    // The margin around the printed text on every side of the printable area: 100 pixels of
+    // a 300-dpi printer (8.47 mm), the same on paper whatever the printer's resolution.
     static constexpr int MargemImpressao = 100;
+    static constexpr int ResolucaoMargem = 300;
+    // The job's title, as print queues show it and as the file a print into a file is offered.
+    static constexpr const char* TituloTrabalho = "Tiraluz 1 - Texto";
 
     // Prints on `impressora`, which the program keeps from one print to the next.
     explicit TfImprime(QPrinter& impressora, QWidget* dono = nullptr);
@@ -40,6 +43,8 @@ class TfImprime : public QDialog {
     QPushButton* Cancelar;
     // The print dialog: the system's, unless a test answers it.
     DialogoImpressao PrnDlg;
+    // This job's title: TituloTrabalho, with the song's name after it where there is one.
+    QString Titulo;
     // The box's page rectangle: where its text lies on a printed page, in printer pixels of
     // the printable area. Set for a print, and back to what it was when the form closes.
     QRect PageRect;

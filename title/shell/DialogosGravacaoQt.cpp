@@ -11,6 +11,7 @@
 #include <QStorageInfo>
 
 #include "forms/DialogoProcurar.h"
+#include "forms/f_Mensagem.h"
 #include "platform/qt/FormModal.h"
 #include "platform/sound/Mixer.h"
 
@@ -174,11 +175,32 @@ TDlgSalvar::TDlgSalvar(Mixer& mixer, QWidget* dono)
     sldMic = Volume(this, mixer, LinhaMixer::Microfone, 368);
 }
 
+std::string TDlgSalvar::TextoSubstituir(const std::string& nome) {
+    return "Já existe uma gravação com o nome " + nome + ".\nQuer gravar a nova no lugar dela?";
+}
+
+void TDlgSalvar::accept() {
+    // A name the karaoke refuses, or none, records nothing: there is nothing to ask.
+    const std::string caminho = NomeArquivo();
+    const std::string nome = ParteNome(caminho);
+    const QFileInfo info(QString::fromStdString(caminho));
+    if (!nome.empty() && NomeValido(nome) && info.exists() && !info.isDir() &&
+        !Tfrm_Mensagem::Pergunta(TextoSubstituir(nome), "Sim", "Não", TituloPergunta, this)) {
+        dtNome->setFocus();
+        dtNome->selectAll();
+        return;
+    }
+    TDlgArquivoSom::accept();
+}
+
 std::optional<std::string> DialogosGravacaoQt::Executa(TDlgArquivoSom& form,
                                                        const std::string& pasta) {
     const QString p = QString::fromStdString(pasta);
     form.DefineDrive(TfProcurar::DriveDe(p));
     form.DefinePasta(p);
+    // The mask in the name box is there to be typed over.
+    form.dtNome->setFocus();
+    form.dtNome->selectAll();
     if (AoMostrar)
         AoMostrar(form);
     else

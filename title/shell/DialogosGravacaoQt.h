@@ -64,11 +64,18 @@ class TDlgAbrir : public TDlgArquivoSom {
 };
 
 // The save form has the CD and microphone volumes of the program's mixer beside its buttons,
-// so that the child sets them while naming the recording.
+// so that the child sets them while naming the recording. "Ok" on the name of a recording that
+// is there asks before it is replaced; "Não" leaves the form open for another name.
 class TDlgSalvar : public TDlgArquivoSom {
     Q_OBJECT
   public:
+    static constexpr const char* TituloPergunta = "Salvar como";
+
     explicit TDlgSalvar(Mixer& mixer, QWidget* dono = nullptr);
+
+    // The question asked before a recording is replaced.
+    static std::string TextoSubstituir(const std::string& nome);
+    void accept() override;
 
     QLabel* lblCD = nullptr;
     QLabel* lblMic = nullptr;

@@ -1,5 +1,6 @@
 #include "title/shell/DialogosImpressaoQt.h"
 
+#include <QFileInfo>
 #include <QTextDocument>
 #include <fstream>
 #include <iterator>
@@ -7,6 +8,7 @@
 
 #include "base/Erros.h"
 #include "platform/Dialogos.h"
+#include "title/context/Info.h"
 #include "title/shell/DialogoImprimir.h"
 #include "title/shell/TipoTelaImpressaoPartitura.h"
 
@@ -20,6 +22,17 @@ std::optional<std::string> LeArquivo(const std::string& arquivo) {
     std::string conteudo{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     if (f.bad()) return std::nullopt;
     return conteudo;
+}
+
+// A job's title with the song's name after it: the song whose code the file's name starts
+// with, as the disc names its files (peC_tx00.rtf, peB_im00.bmp).
+QString TituloComMusica(const char* titulo, const std::string& arquivo) {
+    QString t = QString::fromUtf8(titulo);
+    const QString nome = QFileInfo(QString::fromStdString(arquivo)).fileName().left(2).toLower();
+    for (size_t i = 0; i < TInfo::CodigosMusica.size(); ++i)
+        if (nome == QLatin1String(TInfo::CodigosMusica[i]))
+            return t + " - " + QString::fromUtf8(TInfo::NomesMusica[i]);
+    return t;
 }
 
 }  // namespace
@@ -44,6 +57,7 @@ bool DialogosImpressaoQt::ImprimeTexto(const std::string& arquivo) {
     leitor_(*conteudo, documento);
     TfImprime form(Impressora(), dono_);
     form.PrnDlg = Dialogo;
+    form.Titulo = TituloComMusica(TfImprime::TituloTrabalho, arquivo);
     form.Carrega(documento);
     try {
         form.Executa();
@@ -56,6 +70,7 @@ bool DialogosImpressaoQt::ImprimeTexto(const std::string& arquivo) {
 bool DialogosImpressaoQt::ImprimePartitura(const std::string& arquivo) {
     TfImprimePartitura form(Impressora(), dono_);
     form.PrintDialog = Dialogo;
+    form.Titulo = TituloComMusica(TfImprimePartitura::TituloTrabalho, arquivo);
     try {
         form.Carrega(arquivo);
     } catch (const ErroAberturaArquivo&) {

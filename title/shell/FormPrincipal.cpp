@@ -7,6 +7,7 @@
 #include "engine/TzBox.h"
 #include "platform/Dialogos.h"
 #include "platform/EsperaJanela.h"
+#include "platform/OpcoesPrograma.h"
 #include "platform/ServicoCursor.h"
 #include "platform/Sistema.h"
 #include "platform/Teclado.h"
@@ -107,7 +108,7 @@ TfPrincipal::TfPrincipal(ServicosTitulo& servicos, ConfiguracaoPrincipal configu
     if (config_.CriaJanelaVolume) frm_Mixer = config_.CriaJanelaVolume();
     try {
         Info = std::make_unique<TInfo>(config_.CaminhoPrograma, servicos_, id_, larguraTela_,
-                                       alturaTela_);
+                                       alturaTela_, config_.PastaDisco);
     } catch (const FimPeloUsuario&) {
         Termina(SaidaNormal);
         return;
@@ -362,19 +363,27 @@ void TfPrincipal::FormClose() {
 }
 
 void TfPrincipal::IniciaJogo() {
+    // The games lie beside this program, which may read its disc elsewhere.
+    const size_t barra = config_.CaminhoPrograma.find_last_of("/\\");
+    const std::string pasta =
+        barra == std::string::npos ? std::string() : config_.CaminhoPrograma.substr(0, barra + 1);
     std::string programa, titulo;
     if (Info->Jogo == 1) {
-        programa = Info->DiretorioPrograma + "Jogo1\\balunze.exe";
+        programa = pasta + "Jogo1\\balunze.exe";
         titulo = "Balunzé, balunzé";
     } else if (Info->Jogo == 2) {
-        programa = Info->DiretorioPrograma + "Jogo2\\trolero.exe";
+        programa = pasta + "Jogo2\\trolero.exe";
         titulo = "Trolerô";
     } else {
         return;
     }
     // The game gets this program's path and "@" as two arguments, so that it can start the
-    // title again with a room view when it ends.
-    const ResultadoExecucao r = servicos_.Sistema.Executa(programa, {config_.CaminhoPrograma, "@"});
+    // title again with a room view when it ends; both read the same disc.
+    const std::string& disco = config_.PastaDisco;
+    std::vector<std::string> volta = OpcoesPrograma::ComDisco(disco, {"@"});
+    volta.insert(volta.begin(), config_.CaminhoPrograma);
+    const ResultadoExecucao r =
+        servicos_.Sistema.Executa(programa, OpcoesPrograma::ComDisco(disco, std::move(volta)));
     if (!r.Sucesso()) return;
     EsperaJanela(servicos_.Sistema, servicos_.Fila, servicos_.Relogio, titulo, r.Processo);
 }

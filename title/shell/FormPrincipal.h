@@ -29,6 +29,9 @@ struct ConfiguracaoPrincipal {
     // The program file's full path and the arguments it was started with (without itself).
     std::string CaminhoPrograma;
     std::vector<std::string> Argumentos;
+    // The disc the program reads, when it is not the program's own folder; the game is
+    // started on the same disc.
+    std::string PastaDisco;
     // The window shows the stage at 1:1, not enlarged; only then does a screen other than
     // 640 x 480 deserve the resolution warning, as the stage would sit small in its middle or
     // hang over its edges (enlarged, the stage fills any screen).

@@ -39,6 +39,17 @@ bool Completo(const QString& arquivo) {
 
 }  // namespace
 
+void NomeiaTrabalho(QPrinter& impressora, const QString& titulo) {
+    impressora.setDocName(titulo);
+    const QString anterior = impressora.outputFileName();
+    if (anterior.isEmpty()) return;
+    // A title is one name in its folder.
+    QString nome = titulo;
+    nome.replace(QLatin1Char('/'), QLatin1Char('-'));
+    if (nome.isEmpty()) nome = QStringLiteral("Tiraluz 1");
+    impressora.setOutputFileName(QFileInfo(anterior).absolutePath() + "/" + nome + ".pdf");
+}
+
 bool DialogoImpressaoSistema(QPrinter& impressora, QWidget* dono) {
     QPrintDialog dialogo(&impressora, dono);
     return ExecutaModal(dialogo) == QDialog::Accepted;

@@ -25,6 +25,11 @@ using DialogoImpressao = std::function<bool(QPrinter& impressora, QWidget* dono)
 // The system's print dialog (the system's printers and a PDF file), modal over `dono`.
 bool DialogoImpressaoSistema(QPrinter& impressora, QWidget* dono);
 
+// Names the printer's next job before its print dialog: the title print queues show, and the
+// file the dialog offers. A printer that printed into a file last offers a file named after
+// this job in the same folder, so that no job offers another's file to be replaced.
+void NomeiaTrabalho(QPrinter& impressora, const QString& titulo);
+
 // One print job, painted through Pintor(). A job that prints into a file writes a temporary
 // file beside it and gives it the file's name only once the job has ended whole: a job that
 // fails or is abandoned leaves no file behind (and an older file of that name as it was).

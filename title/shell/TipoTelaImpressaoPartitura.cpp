@@ -35,7 +35,10 @@ QImage Imagem(const TzBMP& bmp, const TzPAL& paleta) {
 }  // namespace
 
 TfImprimePartitura::TfImprimePartitura(QPrinter& impressora, QWidget* dono)
-    : QDialog(dono), PrintDialog(DialogoImpressaoSistema), impressora_(impressora) {
+    : QDialog(dono),
+      PrintDialog(DialogoImpressaoSistema),
+      Titulo(QString::fromUtf8(TituloTrabalho)),
+      impressora_(impressora) {
     setObjectName("fImprimePartitura");
     resize(402, 321);
     Image = new QLabel(this);
@@ -59,8 +62,8 @@ void TfImprimePartitura::Carrega(const std::string& arquivo) {
 bool TfImprimePartitura::Imprime() {
     if (figura_.isNull()) throw ErroUso("TfImprimePartitura.Imprime - nenhuma figura carregada");
     // Named before the dialog, which offers the job's title as the name of a PDF file.
-    impressora_.setDocName(QString::fromUtf8(TituloTrabalho));
-    if (!PrintDialog(impressora_, this)) return false;
+    NomeiaTrabalho(impressora_, Titulo);
+    if (!PrintDialog(impressora_, parentWidget())) return false;
 
     // The printable area ("the page") and the sheet, in printer pixels; the page's place on
     // the sheet is what the printer cannot print at its edges.

@@ -37,8 +37,11 @@ class TfImprimePartitura : public QDialog {
     const QImage& Figura() const { return figura_; }
 
     QLabel* Image;
-    // The print dialog: the system's, unless a test answers it.
+    // The print dialog: the system's, unless a test answers it. It stands over the form's
+    // owner, as this form is never shown.
     DialogoImpressao PrintDialog;
+    // This job's title: TituloTrabalho, with the song's name after it where there is one.
+    QString Titulo;
 
   private:
     QPrinter& impressora_;

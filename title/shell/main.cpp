@@ -4,8 +4,10 @@
 
 #include "engine/TzBox.h"
 #include "forms/DialogosQt.h"
+#include "platform/qt/LigacaoJanela.h"
 #include "platform/qt/RegistroQt.h"
 #include "platform/qt/SistemaQt.h"
+#include "platform/servicos/InicioPrograma.h"
 #include "platform/servicos/ServicosPlataforma.h"
 #include "title/context/FimPrograma.h"
 #include "title/shell/DialogosGravacaoQt.h"
@@ -21,6 +23,8 @@ using namespace tz;
 
 int Executa(QApplication& app) {
     SistemaQt sistema;
+    // The arguments Qt leaves: the options first, then the program's own.
+    const OpcoesPrograma opcoes = OpcoesPrograma::Le(sistema.Argumentos());
     if (!TfPrincipal::InstanciaUnica(sistema)) return 0;
 
     ServicosPlataforma plataforma;
@@ -31,6 +35,9 @@ int Executa(QApplication& app) {
         original);
     JanelaPalco& janela = *janelaPalco;
     DialogosQt dialogos(&janela);
+    const std::string disco = AchaDiscoDoPrograma(opcoes, sistema.PastaPrograma(), dialogos);
+    if (disco.empty()) return TfPrincipal::SaidaErro;
+    DefineIconePrograma(identidade::Titulo.IdAplicacao, disco + "imagens/tiraluz1.png");
     DialogoPreferenciasQt preferencias(&janela);
     // The research texts are read by our rich-text reader, which the program hands in here.
     DialogosImpressaoQt impressao(
@@ -59,12 +66,13 @@ int Executa(QApplication& app) {
                             preferencias,
                             impressao};
     DialogosGravacaoQt gravacao(som.Mixer(), &janela);
-    ServicosKaraoke karaoke{som.Mixer(), plataforma.Captura,
-                            ServicosPlataforma::DecodificadorWave(), gravacao};
+    ServicosKaraoke karaoke{som.Mixer(), plataforma.Captura, ServicosPlataforma::AbreGravacao(),
+                            gravacao};
     servicos.Karaoke = &karaoke;
     ConfiguracaoPrincipal config;
     config.CaminhoPrograma = sistema.CaminhoPrograma();
-    config.Argumentos = sistema.Argumentos();
+    config.Argumentos = opcoes.Resto;
+    config.PastaDisco = disco;
     config.ApresentacaoOriginal = original;
     config.FimAplicacao = [](int codigo) { QCoreApplication::exit(codigo); };
     config.CriaJanelaVolume = [&som, &janela] {
@@ -83,9 +91,9 @@ int Executa(QApplication& app) {
         TfPrincipal principal(servicos, std::move(config));
         if (principal.Terminado()) return principal.CodigoSaida();
         // A click that fails ends the program the way a key that fails does.
-        janela.AoErro = [&principal](const std::exception& e) { principal.EncerraPorErro(e); };
-        janela.DefinePalco(principal.Info->Palco.get());
-        janela.DefineReceptor(&principal);
+        const LigacaoJanela ligacao(
+            janela, principal.Info->Palco.get(), &principal,
+            [&principal](const std::exception& e) { principal.EncerraPorErro(e); });
         principal.FormShow();
         // The first screen may draw inside a busy wait (the opening's closing animation).
         ServicosPlataforma::MostraEEspera(janela);
@@ -96,10 +104,6 @@ int Executa(QApplication& app) {
         // The main window's status, also when its end came before the loop ran (the first
         // screen failing inside the wait above), where the loop's exit does nothing.
         if (principal.Terminado()) r = principal.CodigoSaida();
-        janela.hide();
-        janela.DefineReceptor(nullptr);
-        janela.DefinePalco(nullptr);
-        janela.AoErro = nullptr;
     }
     return r;
 }
@@ -107,6 +111,12 @@ int Executa(QApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --version and --help need no display.
+    if (const int r = TrataOpcoesDeTexto(OpcoesPrograma::Le(argc, argv), "tiraluz1",
+                                         "tiraluz1 [--disco PASTA] [@]");
+        r >= 0)
+        return r;
     QApplication app(argc, argv);
+    IdentificaPrograma(identidade::Titulo);
     return Executa(app);
 }

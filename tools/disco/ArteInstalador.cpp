@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "base/Erros.h"
+#include "tools/disco/ArteJogo.h"
 #include "tools/disco/CoresArte.h"
 #include "tools/disco/Desenho.h"
 
@@ -22,7 +23,12 @@ QImage IconeTitulo(int lado) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(lado / 128.0, lado / 128.0);
+    DesenhaIconeTitulo(p);
+    p.end();
+    return img;
+}
 
+void DesenhaIconeTitulo(QPainter& p) {
     // The tile.
     p.setPen(QPen(QColor::fromRgb(cor::AzulEscuro), 4));
     p.setBrush(QColor::fromRgb(cor::Azul));
@@ -51,8 +57,15 @@ QImage IconeTitulo(int lado) {
     p.drawLine(QPointF(58, 98), QPointF(58, 78));
     p.drawLine(QPointF(90, 92), QPointF(90, 72));
     p.drawLine(QPointF(58, 78), QPointF(90, 72));
-    p.end();
-    return img;
+}
+
+std::vector<uint8_t> IconeJogoPng() {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "png").write(IconeJogo(LadoIcone)))
+        throw ErroLeitura("Não foi possível codificar o ícone do jogo.");
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 std::vector<uint8_t> IconeTituloPng() {

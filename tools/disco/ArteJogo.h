@@ -30,7 +30,10 @@ inline const QPointF BicaTorneira{596, 392};
 
 void DesenhaCenarioJogo(QPainter& p);
 void DesenhaAjudaJogo(QPainter& p);
-QImage IconeJogo();
+// The game's icon, `lado` pixels square (32 on the disc's message form).
+QImage IconeJogo(int lado = 32);
+// Its drawing on a painter 32 units square.
+void DesenhaIconeJogo(QPainter& p);
 
 // The frames of each sprite file, in file order.
 std::vector<QuadroJogo> QuadrosArvore();

@@ -268,18 +268,34 @@ void DesenhaAjudaJogo(QPainter& p) {
                             {"M", "Música"},    {"F3 F4", "Brilho"}, {"Esc", "Voltar"}};
     for (int i = 0; i < 6; ++i) {
         const double cx = x1 + 10 + (i % 3) * 86, cy = 352 + (i / 3) * 48;
-        Tecla(p, QRectF(cx, cy, 58, 24), QString::fromUtf8(outras[i].Tecla), 13);
+        if (i == 0) {
+            // P does what Pause does, for the keyboards that have no Pause key.
+            Tecla(p, QRectF(cx - 6, cy, 24, 24), "P", 13);
+            Tecla(p, QRectF(cx + 22, cy, 46, 24), "Pause", 11);
+        } else {
+            Tecla(p, QRectF(cx, cy, 58, 24), QString::fromUtf8(outras[i].Tecla), 13);
+        }
         Escreve(p, QRectF(cx - 10, cy + 26, 78, 18), QString::fromUtf8(outras[i].Diz), 12,
                 Contorno);
     }
 }
 
-QImage IconeJogo() {
-    // Drawn for its size rather than shrunk: a fruit tree and a fire balloon over the grass.
-    QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
-    img.fill(cor::Q(CeuMeio));
+QImage IconeJogo(int lado) {
+    QImage img(lado, lado, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(lado / 32.0, lado / 32.0);
+    DesenhaIconeJogo(p);
+    p.end();
+    return img;
+}
+
+void DesenhaIconeJogo(QPainter& p) {
+    // Drawn for the 32 pixels of the message form rather than shrunk: a fruit tree and a fire
+    // balloon over the grass, on the sky.
+    SoTinta(p, CeuMeio);
+    p.drawRect(QRectF(0, 0, 32, 32));
     Tinta(p, Grama, 1);
     p.drawRect(QRectF(-1, 26.5, 34, 7));
     Tinta(p, Tronco, 1);
@@ -302,8 +318,6 @@ QImage IconeJogo() {
     p.drawRect(QRectF(23.2, 4, 1.6, 15.5));
     Tinta(p, FogoLaranja, 0.8);
     p.drawEllipse(QPointF(24, 23), 1.5, 2.2);
-    p.end();
-    return img;
 }
 
 }  // namespace tz::disco

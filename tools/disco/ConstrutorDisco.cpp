@@ -267,6 +267,7 @@ void ConstrutorDisco::Instalador() {
         frames.push_back({nomesFrames[i], &imagens[i], {}, {{"0", {0, 0}}}});
     GravaSPR(Caminho("imagens/buttons.spr"), "buttons", ins.Dados(), 256, frames);
     GravaArquivo(Caminho("imagens/tiraluz1.png"), IconeTituloPng());
+    GravaArquivo(Caminho("imagens/balunze.png"), IconeJogoPng());
 }
 
 }  // namespace tz::disco

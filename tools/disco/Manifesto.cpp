@@ -80,12 +80,17 @@ std::string LeManifesto(const uint8_t* dados, size_t tamanho,
         size_t fim = pos;
         while (fim < tamanho && dados[fim] != '\n') ++fim;
         std::string linha(reinterpret_cast<const char*>(dados) + pos, fim - pos);
+        // Every line the writer makes ends in LF: a last line without it is what is left of a
+        // cut file, however whole it looks ("... cdaud" names a file that is not there).
+        const bool terminada = fim < tamanho;
         pos = fim + 1;
         if (!linha.empty() && linha.back() == '\r') linha.pop_back();
         const std::string qual = "linha " + std::to_string(numero) + ": ";
+        const std::string cortada = qual + "termina sem fim de linha (o manifesto foi cortado)";
         if (linha.size() > MaxLinha) return qual + "longa demais";
         if (numero == 1) {
             if (linha != Cabecalho) return qual + "falta \"" + Cabecalho + "\"";
+            if (!terminada) return cortada;
             continue;
         }
         EntradaManifesto e;
@@ -93,6 +98,7 @@ std::string LeManifesto(const uint8_t* dados, size_t tamanho,
         if (!vistos.insert(Minusculas(e.Arquivo)).second)
             return qual + e.Arquivo + " aparece duas vezes";
         if (entradas.size() == MaxEntradas) return qual + "arquivos demais";
+        if (!terminada) return cortada;
         entradas.push_back(std::move(e));
     }
     if (tamanho == 0) return "está vazio";

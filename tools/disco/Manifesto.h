@@ -13,7 +13,8 @@ namespace tz::disco {
 //   Tiraluz manifesto 1
 //   307254 4f0c...e1 GE/GEE_bg00.bmp
 // One file a line: size in bytes, the sum in 64 lower-case hex digits, the path from the disc's
-// root with "/" between folders. Lines end in LF (CR LF is read too).
+// root with "/" between folders. Every line ends in LF (CR LF is read too): a last line without
+// it is a cut manifest.
 inline constexpr const char* NomeManifesto = "manifesto.txt";
 // A manifest larger than this is no manifest of a disc.
 inline constexpr size_t TamanhoMaximoManifesto = 1 << 20;

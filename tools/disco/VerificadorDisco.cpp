@@ -353,4 +353,21 @@ std::string VerificadorDisco::Filme(const std::filesystem::path& caminho, const 
     return {};
 }
 
+std::string Resumo(const VerificadorDisco& v, size_t problemas) {
+    const std::string vistos = std::to_string(v.ArquivosVistos());
+    std::string r;
+    if (v.ArquivosDoManifesto() > 0)
+        r = "Manifesto: " + std::to_string(v.ArquivosDoManifesto()) +
+            " arquivos conferidos pelo tamanho e pelo SHA-256.\n";
+    else
+        r = "O disco não tem manifesto: o conteúdo dos arquivos não foi conferido.\n";
+    if (problemas > 0)
+        return r + std::to_string(problemas) + " problema(s) em " + vistos +
+               " arquivos verificados.\n";
+    if (v.ArquivosDoManifesto() == 0)
+        return r + "Nenhum problema nos " + vistos +
+               " arquivos verificados, mas sem o manifesto não se sabe se o disco está completo.\n";
+    return r + "Disco completo: " + vistos + " arquivos verificados, nenhum problema.\n";
+}
+
 }  // namespace tz::disco

@@ -46,4 +46,9 @@ class VerificadorDisco {
 // One line per problem: the file, what is wrong, and where the programs use it.
 std::string Descreve(const Problema& p);
 
+// The last lines of a check: what the manifest confirmed (or that the disc has none, so that
+// the files' contents were not compared), then the count of problems. "Disco completo" only
+// when the manifest confirmed every file it lists and nothing is wrong.
+std::string Resumo(const VerificadorDisco& v, size_t problemas);
+
 }  // namespace tz::disco

@@ -18,17 +18,6 @@ int main(int argc, char** argv) {
     tz::disco::VerificadorDisco verificador(argv[1]);
     const auto problemas = verificador.Verifica(tz::disco::NecessidadesDoDisco());
     for (const auto& p : problemas) std::printf("%s\n", tz::disco::Descreve(p).c_str());
-    if (verificador.ArquivosDoManifesto() > 0)
-        std::printf("Manifesto: %d arquivos conferidos pelo tamanho e pelo SHA-256.\n",
-                    verificador.ArquivosDoManifesto());
-    else
-        std::printf("O disco não tem manifesto: o conteúdo dos arquivos não foi conferido.\n");
-    if (problemas.empty()) {
-        std::printf("Disco completo: %d arquivos verificados, nenhum problema.\n",
-                    verificador.ArquivosVistos());
-        return 0;
-    }
-    std::printf("%zu problema(s) em %d arquivos verificados.\n", problemas.size(),
-                verificador.ArquivosVistos());
-    return 1;
+    std::fputs(tz::disco::Resumo(verificador, problemas.size()).c_str(), stdout);
+    return problemas.empty() ? 0 : 1;
 }

@@ -1,10 +1,5 @@
 #include "platform/ffmpeg/DecodificadorFaixaCD.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +7,7 @@ extern "C" {
 #include <filesystem>
 #include <thread>
 
+#include "platform/ffmpeg/CodificaSom.h"
 #include "platform/sound/DiscoCD.h"
 #include "platform/sound/DriverCDAudio.h"
 #include "platform/sound/MixerSoftware.h"
@@ -31,80 +27,6 @@ std::vector<float> Tom(int64_t quadros, int taxa) {
     return v;
 }
 
-void PoeAmostra(AVFrame* q, int canal, int i, float v) {
-    const auto f = AVSampleFormat(q->format);
-    const bool planar = av_sample_fmt_is_planar(f);
-    uint8_t* base = q->extended_data[planar ? canal : 0];
-    const int k = planar ? i : 2 * i + canal;
-    switch (av_get_packed_sample_fmt(f)) {
-        case AV_SAMPLE_FMT_S16:
-            reinterpret_cast<int16_t*>(base)[k] = int16_t(std::lrint(v * 32767));
-            break;
-        case AV_SAMPLE_FMT_S32:
-            reinterpret_cast<int32_t*>(base)[k] = int32_t(std::lrint(double(v) * 2147483647.0));
-            break;
-        default:
-            reinterpret_cast<float*>(base)[k] = v;
-    }
-}
-
-// Encodes stereo floats into a file with one of FFmpeg's encoders; false when this FFmpeg
-// lacks the encoder.
-bool Codifica(const std::string& caminho, const char* codificador,
-              const std::vector<float>& amostras, int taxa) {
-    const AVCodec* c = avcodec_find_encoder_by_name(codificador);
-    if (!c) return false;
-    AVFormatContext* fc = nullptr;
-    if (avformat_alloc_output_context2(&fc, nullptr, nullptr, caminho.c_str()) < 0) return false;
-    AVStream* s = avformat_new_stream(fc, nullptr);
-    AVCodecContext* cc = avcodec_alloc_context3(c);
-    cc->sample_rate = taxa;
-    av_channel_layout_default(&cc->ch_layout, 2);
-    cc->sample_fmt = c->sample_fmts ? c->sample_fmts[0] : AV_SAMPLE_FMT_S16;
-    cc->bit_rate = 128000;
-    cc->time_base = {1, taxa};
-    cc->strict_std_compliance = FF_COMPLIANCE_EXPERIMENTAL;
-    if (fc->oformat->flags & AVFMT_GLOBALHEADER) cc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    bool ok = avcodec_open2(cc, c, nullptr) >= 0 &&
-              avcodec_parameters_from_context(s->codecpar, cc) >= 0 &&
-              avio_open(&fc->pb, caminho.c_str(), AVIO_FLAG_WRITE) >= 0;
-    s->time_base = cc->time_base;
-    ok = ok && avformat_write_header(fc, nullptr) >= 0;
-    AVPacket* p = av_packet_alloc();
-    auto escoa = [&] {
-        while (avcodec_receive_packet(cc, p) >= 0) {
-            av_packet_rescale_ts(p, cc->time_base, s->time_base);
-            p->stream_index = s->index;
-            av_interleaved_write_frame(fc, p);
-        }
-    };
-    const int64_t total = int64_t(amostras.size() / 2);
-    const int porQuadro = cc->frame_size > 0 ? cc->frame_size : 1152;
-    for (int64_t feito = 0; ok && feito < total; feito += porQuadro) {
-        AVFrame* q = av_frame_alloc();
-        q->nb_samples = int(std::min<int64_t>(porQuadro, total - feito));
-        q->format = cc->sample_fmt;
-        av_channel_layout_copy(&q->ch_layout, &cc->ch_layout);
-        q->sample_rate = taxa;
-        ok = av_frame_get_buffer(q, 0) >= 0;
-        for (int i = 0; ok && i < q->nb_samples; ++i)
-            for (int canal = 0; canal < 2; ++canal)
-                PoeAmostra(q, canal, i, amostras[size_t(2 * (feito + i) + canal)]);
-        q->pts = feito;
-        ok = ok && avcodec_send_frame(cc, q) >= 0;
-        av_frame_free(&q);
-        escoa();
-    }
-    avcodec_send_frame(cc, nullptr);
-    escoa();
-    if (ok) av_write_trailer(fc);
-    av_packet_free(&p);
-    avcodec_free_context(&cc);
-    avio_closep(&fc->pb);
-    avformat_free_context(fc);
-    return ok;
-}
-
 struct Formato {
     const char* Extensao;
     std::vector<const char*> Codificadores;
@@ -119,7 +41,7 @@ const Formato Formatos[] = {
 bool CodificaFormato(const Formato& f, const std::string& caminho, const std::vector<float>& a,
                      int taxa) {
     for (const char* c : f.Codificadores)
-        if (Codifica(caminho, c, a, taxa)) return true;
+        if (teste::CodificaSom(caminho, c, a, taxa)) return true;
     return false;
 }
 
@@ -225,6 +147,25 @@ TEST(DecodificadorFaixaCD, ArquivosQueNaoSaoFaixas) {
         int64_t total = 0;
         for (size_t n; (n = d->Le(v.data(), 4096)) > 0 && total < 10 * Taxa;) total += int64_t(n);
         EXPECT_LT(total, 44100);
+    }
+}
+
+// An MP3 track whose channels or rate change mid-way plays to its end, as the wave sounds do.
+TEST(DecodificadorFaixaCD, Mp3QueMudaDeCanaisOuDeTaxaNoMeioTocaAteOFim) {
+    teste::PastaTemporaria pasta;
+    for (const auto& c : teste::MudancasNoMeio()) {
+        SCOPED_TRACE(c.Nome);
+        const auto mp3 = teste::Mp3DeTrechos(c.Trechos);
+        if (!mp3) GTEST_SKIP() << "sem codificador de MP3";
+        teste::Grava(pasta / "track01.mp3", *mp3);
+        auto d = AbreFaixaCD(pasta / "track01.mp3", Taxa);
+        ASSERT_TRUE(d);
+        std::vector<float> v;
+        std::vector<float> bloco(2 * 4096);
+        for (size_t n; (n = d->Le(bloco.data(), 4096)) > 0 && v.size() < size_t(20 * Taxa);)
+            v.insert(v.end(), bloco.begin(), bloco.begin() + std::ptrdiff_t(2 * n));
+        EXPECT_FALSE(d->Falhou());
+        teste::ConfereTrechos(v, Taxa, c.Trechos);
     }
 }
 

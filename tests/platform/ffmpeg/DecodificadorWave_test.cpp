@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ffmpeg/CodificaSom.h"
 #include "platform/sound/LeitorRiff.h"
 #include "util/Wave.h"
 
@@ -147,6 +148,21 @@ TEST(DecodificaWave, ArquivosQueNaoSaoWaveOuEstaoCortadosNaoTocam) {
     };
     for (size_t i = 0; i < ruins.size(); ++i)
         EXPECT_FALSE(DecodificaWave(ruins[i], 44100)) << "caso " << i;
+}
+
+// MP3 frames in a RIFF file whose channels or rate change mid-way (a damaged file, or one an
+// odd editor wrote): the converter is built again at each change and the whole sound plays.
+TEST(DecodificaWave, Mp3QueMudaDeCanaisOuDeTaxaNoMeioTocaInteiro) {
+    for (const auto& c : teste::MudancasNoMeio()) {
+        SCOPED_TRACE(c.Nome);
+        const auto mp3 = teste::Mp3DeTrechos(c.Trechos);
+        if (!mp3) GTEST_SKIP() << "sem codificador de MP3";
+        const auto& t = c.Trechos.front();
+        const auto som =
+            DecodificaWave(Wave(0x55, uint16_t(t.Canais), uint32_t(t.Taxa), 0, *mp3), 44100);
+        ASSERT_TRUE(som);
+        teste::ConfereTrechos(som->Amostras, 44100, c.Trechos);
+    }
 }
 
 TEST(LeitorRiff, PulaPedacosImparesEAceitaTamanhoRiffErrado) {

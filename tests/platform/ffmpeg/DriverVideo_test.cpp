@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/ffmpeg/FilmesTeste.h"
+#include "platform/ffmpeg/LeitorFilme.h"
 #include "platform/null/HostNulo.h"
 #include "platform/sound/MixerSoftware.h"
 #include "platform/sound/TMediaPlayer.h"
@@ -264,6 +265,35 @@ TEST_F(Video, ErrosDeAbertura) {
     mp.FileName = estranho;
     EXPECT_THROW(mp.Open(), ErroMidia);
     EXPECT_EQ(mp.Error(), erros_midia::DriverAusente);
+}
+
+// An MPEG film whose first sound frame claims stereo and the rest mono (one damaged byte):
+// the converter follows the change, and the film plays to its end with its sound.
+TEST_F(Video, SomQueMudaDeCanaisNoMeioTocaAteOFim) {
+    const std::string nome = pasta / "estereo.mpg";
+    quadros = teste::GravaFilmeTeste(nome, FormatoFilme::Mpeg, 1.2);
+    auto bytes = teste::LeBytes(nome);
+    ASSERT_TRUE(teste::PrimeiroSomDizEstereo(bytes));
+    teste::GravaBytes(nome, bytes);
+
+    LeitorFilme leitor;
+    QuadroFilme q;
+    std::vector<float> som;
+    ASSERT_EQ(leitor.Abre(nome, 44100, q, som), 0);
+    while (leitor.Proximo(q, som)) {
+    }
+    EXPECT_EQ(q.Numero, quadros - 1);
+    EXPECT_GT(som.size(), size_t(2 * 44100 * 0.8));
+
+    mp.FileName = nome;
+    mp.Open();
+    mp.Notify = true;
+    saida.Pico();
+    mp.Play();
+    ASSERT_TRUE(Ate([&] { return !avisosRecebidos.empty(); }, 5000ms));
+    EXPECT_EQ(mp.Position(), mp.Length());
+    EXPECT_EQ(NumeroMostrado(), quadros - 1);
+    EXPECT_GT(saida.Pico(), 3000);
 }
 
 // A film cut short ends at its last good frame, with the length the pictures there give; played

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/ArquivoInteiro.h"
+#include "base/DiscoArquivos.h"
 #include "util/Temporario.h"
 
 namespace tz {
@@ -54,6 +56,37 @@ TEST(CaminhoDisco, ProgramaSemExe) {
     // A real .exe is taken as it is.
     EXPECT_EQ(CaminhoDisco::ResolvePrograma(d + "/SETUP.EXE"), d + "/setup.exe");
     EXPECT_EQ(CaminhoDisco::ResolvePrograma(d + "/Jogo2\\trolero.exe"), d + "/Jogo2/trolero.exe");
+}
+
+// A disc mounted at a path that is no folder (as an image is at its file's path): its names
+// are found through the disc's own lookup, its files read through it, and nothing of it is
+// left once the mount goes.
+TEST(CaminhoDisco, DiscoMontadoNoCaminhoDeUmaImagem) {
+    teste::PastaTemporaria t;
+    Cria(t.Caminho() / "conteudo" / "GE" / "GEF_BG00.BMP");
+    Cria(t.Caminho() / "conteudo" / "Jogo1" / "arte" / "menino.spr");
+    const std::string imagem = (t.Caminho() / "disco.iso").string();
+    {
+        const auto m =
+            MontagensDisco::Monta(imagem, std::make_shared<DiscoPasta>(t.Caminho() / "conteudo"));
+        EXPECT_EQ(CaminhoDisco::Resolve(imagem + "/ge\\GEF_bg00.bmp"), imagem + "/GE/GEF_BG00.BMP");
+        EXPECT_EQ(CaminhoDisco::Resolve(imagem + "/JOGO1/ARTE/"), imagem + "/Jogo1/arte/");
+        EXPECT_EQ(CaminhoDisco::Resolve(imagem + "/GE/novo.wav"), imagem + "/GE/novo.wav");
+        // A path with "." and ".." in it names the same place.
+        EXPECT_EQ(
+            CaminhoDisco::Resolve(t.Caminho().string() + "/./disco.iso/GE/../ge/gef_bg00.bmp"),
+            imagem + "/GE/GEF_BG00.BMP");
+        EXPECT_TRUE(EhArquivoDisco(imagem + "/GE/GEF_BG00.BMP"));
+        EXPECT_TRUE(EhPastaDisco(imagem));
+        EXPECT_FALSE(EhArquivoDisco(imagem + "/GE"));
+        EXPECT_EQ(LeArquivoInteiro(imagem + "/GE/GEF_BG00.BMP"), std::vector<uint8_t>{'x'});
+        EXPECT_EQ(ListaPastaDisco(imagem + "/Jogo1").size(), 1u);
+        // A path that only begins like the image's is not in it.
+        EXPECT_FALSE(MontagensDisco::Acha(imagem + "x/GE"));
+    }
+    EXPECT_FALSE(MontagensDisco::Acha(imagem + "/GE"));
+    EXPECT_EQ(TipoArquivoDisco(imagem + "/GE/GEF_BG00.BMP"), TipoEntrada::Nenhuma);
+    EXPECT_FALSE(LeArquivoInteiro(imagem + "/GE/GEF_BG00.BMP"));
 }
 
 }  // namespace

@@ -313,9 +313,17 @@ TEST_F(PalcoNaJanela, CursorDoObjetoOPadraoForaDoPalcoEODaAplicacaoPorCima) {
     EXPECT_EQ(janela.cursor().hotSpot(), QPoint(11, 0));
     FiguraCursor f;
     ASSERT_TRUE(FiguraCursor::Desenha(cursores::crEmFrente, f));
-    const QImage mascara = janela.cursor().mask().toImage();
-    for (const QPoint p : {QPoint(11, 0), QPoint(30, 30), QPoint(11, 11)})
-        EXPECT_EQ(qGray(mascara.pixel(p)) < 128, f.Opaco(p.x(), p.y())) << p.x() << "," << p.y();
+    // An ARGB picture, not monochrome planes alone: Wayland shows only the former.
+    const QImage figura = janela.cursor().pixmap().toImage();
+    ASSERT_EQ(figura.size(), QSize(FiguraCursor::Lado, FiguraCursor::Lado));
+    for (int y = 0; y < FiguraCursor::Lado; ++y)
+        for (int x = 0; x < FiguraCursor::Lado; ++x) {
+            const QRgb c = figura.pixel(x, y);
+            ASSERT_EQ(qAlpha(c) == 255, f.Opaco(x, y)) << x << "," << y;
+            if (f.Opaco(x, y)) {
+                ASSERT_EQ(qGray(c) > 128, f.Branco(x, y)) << x << "," << y;
+            }
+        }
 
     janela.DefineCursorAplicacao(cursores::crHourGlass);
     EXPECT_EQ(janela.cursor().shape(), Qt::WaitCursor);
@@ -509,13 +517,13 @@ TEST(JanelaPalco, PainelDoFilmeSegueOZoomDoPalco) {
         PainelHost painel;
     };
     const Caso casos[] = {
-        {1280, 960, {194, 86, 320, 240, true, 0x000000, 0, 0, 320, 240}},
-        {1024, 768, {194, 86, 320, 240, true, 0x000000, 0, 0, 320, 240}},
-        {1024, 768, {135, 12, 448, 336, true, 0x008000, 0, 0, 448, 336}},
-        {1280, 960, {100, 50, 200, 100, true, 0x008000, 20, 10, 160, 80}},
+        {1280, 960, {{194, 86, 320, 240}, true, 0x000000, {0, 0, 320, 240}}},
+        {1024, 768, {{194, 86, 320, 240}, true, 0x000000, {0, 0, 320, 240}}},
+        {1024, 768, {{135, 12, 448, 336}, true, 0x008000, {0, 0, 448, 336}}},
+        {1280, 960, {{100, 50, 200, 100}, true, 0x008000, {20, 10, 160, 80}}},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(std::to_string(c.w) + " " + std::to_string(c.painel.Left));
+        SCOPED_TRACE(std::to_string(c.w) + " " + std::to_string(c.painel.Area.Left));
         JanelaPalco j(true, {640, 480});
         j.resize(c.w, c.h);
         j.show();
@@ -532,14 +540,15 @@ TEST(JanelaPalco, PainelDoFilmeSegueOZoomDoPalco) {
                     const PontoHost l = j.ParaLogico({x, y});
                     if (l.X < 0 || l.Y < 0 || l.X >= 640 || l.Y >= 480) continue;
                     QRgb esperado = qRgb(20, 30, 40);
-                    if (l.X >= p.Left && l.X < p.Left + p.Width && l.Y >= p.Top &&
-                        l.Y < p.Top + p.Height) {
-                        const int ex = l.X - p.Left - p.ExibicaoLeft,
-                                  ey = l.Y - p.Top - p.ExibicaoTop;
+                    const Retangulo& a = p.Area;
+                    if (l.X >= a.Left && l.X < a.Left + a.Width && l.Y >= a.Top &&
+                        l.Y < a.Top + a.Height) {
+                        const int ex = l.X - a.Left - p.Exibicao.Left,
+                                  ey = l.Y - a.Top - p.Exibicao.Top;
                         esperado = 0xFF000000u | p.Cor;
-                        if (ex >= 0 && ex < p.ExibicaoWidth && ey >= 0 && ey < p.ExibicaoHeight)
-                            esperado = 0xFF000000u | corDe(ex * 320 / p.ExibicaoWidth,
-                                                           ey * 240 / p.ExibicaoHeight);
+                        if (ex >= 0 && ex < p.Exibicao.Width && ey >= 0 && ey < p.Exibicao.Height)
+                            esperado = 0xFF000000u | corDe(ex * 320 / p.Exibicao.Width,
+                                                           ey * 240 / p.Exibicao.Height);
                     }
                     if (tela.pixel(x, y) != esperado) {
                         ++erros;
@@ -563,7 +572,7 @@ TEST(JanelaPalco, PainelDoFilmeSegueOZoomDoPalco) {
         PainelHost escondido = p;
         escondido.Visible = false;
         j.DefinePainel(escondido);
-        const QRect r = j.ParaJanela(p.Left, p.Top, p.Width, p.Height);
+        const QRect r = j.ParaJanela(p.Area.Left, p.Area.Top, p.Area.Width, p.Area.Height);
         EXPECT_EQ(Captura(j).pixel(r.center()), qRgb(20, 30, 40));
     }
 }

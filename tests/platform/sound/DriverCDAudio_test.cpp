@@ -201,13 +201,17 @@ TEST_F(CDTeste, PosicoesRecusadasNaoMudamNada) {
     ASSERT_EQ(cd.Posiciona(TMSF(2, 0, 0, 10)), 0);
     const int64_t antes = cd.PosicaoAmostras();
     const int64_t recusadas[] = {
-        TMSF(0, 0, 1), TMSF(3), TMSF(1, 0, 60), TMSF(1, 0, 0, 75), TMSF(2, 0, 1, 1), TMSF(1, 1), -1,
+        TMSF(0, 0, 1), TMSF(1, 0, 60), TMSF(1, 0, 0, 75), TMSF(2, 0, 1, 1), TMSF(1, 1), -1,
     };
     for (int64_t p : recusadas) {
         EXPECT_EQ(cd.ConferePosicao(p), erros_midia::ForaDoIntervalo) << std::hex << p;
         EXPECT_EQ(cd.Posiciona(p), erros_midia::ForaDoIntervalo) << std::hex << p;
         EXPECT_EQ(cd.PosicaoAmostras(), antes);
     }
+    // A track past the last one is missing, and named.
+    EXPECT_EQ(cd.Posiciona(TMSF(3)), erros_midia::ArquivoNaoEncontrado);
+    EXPECT_EQ(cd.ArquivoErro(), Arquivo("track03"));
+    EXPECT_EQ(cd.PosicaoAmostras(), antes);
     // The very end of a track is a place to be.
     EXPECT_EQ(cd.Posiciona(TMSF(2, 0, 1, 0)), 0);
     cd.DefineFormatoTempo(TMPTimeFormats::tfMSF);
@@ -254,21 +258,43 @@ TEST_F(CDTeste, FaixasDanificadasTemErroClaroEOToqueTerminaLimpo) {
     for (int n = 3; n <= 7; ++n) {
         EXPECT_EQ(cd.ListaFaixas()[size_t(n) - 1].Quadros, 0) << n;
         EXPECT_EQ(cd.Posiciona(TMSF(n)), erros_midia::ArquivoInvalido) << n;
+        // The refused seek names the track's file, for the message.
+        EXPECT_EQ(std::filesystem::path(cd.ArquivoErro()).parent_path().filename(), "cdaudio");
+        EXPECT_EQ(NumeroFaixa(std::filesystem::path(cd.ArquivoErro()).filename()), n);
     }
-    // The cut track plays what it holds; the tracks after the damaged ones keep their places.
-    const int64_t cortada = cd.ListaFaixas()[1].Quadros;
-    EXPECT_GE(cortada, 8820);
-    EXPECT_LE(cortada, 44100);
+    // The cut wave keeps the length its header gives, silence after the cut: the tracks after
+    // it keep their places, and its song never runs into the next one.
+    EXPECT_EQ(cd.ListaFaixas()[1].Quadros, 44100);
     ASSERT_EQ(cd.Posiciona(TMSF(8)), 0);
-    EXPECT_EQ(cd.PosicaoAmostras(), 22050 + cortada);
+    EXPECT_EQ(cd.ArquivoErro(), "");
+    EXPECT_EQ(cd.PosicaoAmostras(), 22050 + 44100);
     ASSERT_EQ(cd.Posiciona(0), 0);
     ASSERT_EQ(cd.Toca(aoTerminar), 0);
-    const auto s = Mistura(size_t(22050 + cortada + 22050 + 1024));
+    const auto s = Mistura(size_t(22050 + 44100 + 22050 + 1024));
     EXPECT_FALSE(cd.Tocando());
     EXPECT_AMOSTRA(s[2 * 22049], Esquerdo(1));
     EXPECT_AMOSTRA(s[2 * (22050 + 8819)], Esquerdo(2));
-    EXPECT_AMOSTRA(s[2 * (22050 + cortada)], Esquerdo(8));
+    for (int64_t q = 22050 + 8820 + 64; q < 22050 + 44100; q += 997)
+        ASSERT_EQ(s[size_t(2 * q)], 0) << q;
+    EXPECT_AMOSTRA(s[2 * (22050 + 44100)], Esquerdo(8));
     EXPECT_EQ(cd.Posicao(), TMSF(8, 0, 0, 37));
+}
+
+// A track with no file of its own, between two or past the last: 275, naming the file looked
+// for; the tracks around it keep their places.
+TEST_F(CDTeste, FaixaQueFaltaEArquivoNaoEncontrado) {
+    Faixa(1, 22050);
+    Faixa(3, 22050);
+    ASSERT_EQ(cd.Abre(disco.Caminho().string()), 0);
+    cd.DefineFormatoTempo(TMPTimeFormats::tfTMSF);
+    for (int n : {2, 4}) {
+        EXPECT_EQ(cd.Posiciona(TMSF(n)), erros_midia::ArquivoNaoEncontrado) << n;
+        char nome[16];
+        std::snprintf(nome, sizeof nome, "track%02d", n);
+        EXPECT_EQ(cd.ArquivoErro(), Arquivo(nome));
+    }
+    ASSERT_EQ(cd.Posiciona(TMSF(3)), 0);
+    EXPECT_EQ(cd.PosicaoAmostras(), 22050);
 }
 
 TEST_F(CDTeste, OuveSePelaLinhaDoCDComOBalanco) {

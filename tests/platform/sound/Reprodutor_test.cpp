@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <cmath>
 #include <filesystem>
 
-#include "platform/ffmpeg/DecodificadorWave.h"
+#include "platform/ffmpeg/DecodificadorFaixaCD.h"
 #include "platform/sound/MixerSoftware.h"
+#include "util/Aguarda.h"
 #include "util/Temporario.h"
 #include "util/Wave.h"
 
@@ -25,11 +28,11 @@ struct Bancada {
     teste::PastaTemporaria Pasta;
     MixerSoftware Mixer;
     FilaAvisos Avisos;
-    Reprodutor R{Mixer, Avisos, DecodificaWave};
+    Reprodutor R;
     std::vector<std::string> Eventos;
     std::vector<int16_t> Saida;
 
-    Bancada() {
+    explicit Bancada(AbreFaixa abre = AbreFaixaCD) : R(Mixer, Avisos, std::move(abre)) {
         Mixer.DefineVolume(LinhaMixer::AltoFalantes, 100);
         R.Arquivo = Pasta / "voz.wav";
         teste::Grava(R.Arquivo, Gravacao());
@@ -126,6 +129,96 @@ TEST(Reprodutor, GravacaoVaziaComecaETerminaLogo) {
     b.Mistura(1024);
     b.Entrega();
     EXPECT_EQ(b.Eventos, (std::vector<std::string>{"inicia", "para"}));
+}
+
+// A long recording as its decoder gives it: frame i at a level of its own on the left, and the
+// same below zero on the right. It notes how far it ever ran ahead of what the mixer took.
+struct Longa {
+    int64_t Total = 0;
+    std::atomic<int64_t> Tirados{0};
+    std::atomic<int64_t> MaisAdiante{0};
+    std::atomic<int> Abertos{0};
+
+    static float Nivel(int64_t i) { return float(1 + i % 100) / 128; }
+
+    class Decodificador : public DecodificadorFaixa {
+      public:
+        explicit Decodificador(Longa& l) : l_(l) { ++l_.Abertos; }
+        ~Decodificador() override { --l_.Abertos; }
+        int64_t Quadros() const override { return l_.Total; }
+        bool Falhou() const override { return false; }
+        size_t Le(float* saida, size_t quadros) override {
+            const size_t n = size_t(std::min<int64_t>(int64_t(quadros), l_.Total - pos_));
+            for (size_t i = 0; i < n; ++i) {
+                saida[2 * i] = Nivel(pos_ + int64_t(i));
+                saida[2 * i + 1] = -Nivel(pos_ + int64_t(i));
+            }
+            pos_ += int64_t(n);
+            l_.MaisAdiante = std::max(l_.MaisAdiante.load(), pos_ - l_.Tirados.load());
+            return n;
+        }
+
+      private:
+        Longa& l_;
+        int64_t pos_ = 0;
+    };
+    AbreFaixa Abre() {
+        return [this](const std::string&, int) { return std::make_unique<Decodificador>(*this); };
+    }
+};
+
+TEST(Reprodutor, GravacaoLongaTocaInteiraPorUmAnelPequeno) {
+    Longa longa;
+    longa.Total = 10 * 44100;
+    Bancada b(longa.Abre());
+    ASSERT_TRUE(b.R.Inicia()) << b.R.Erro();
+    EXPECT_EQ(b.R.Duracao(), 10000) << "the file's own length while it is decoded";
+    // Every frame comes once and in its order; a period the decoder had not reached yet is
+    // silence, which the position does not count.
+    int64_t proximo = 0;
+    bool emOrdem = true;
+    ASSERT_TRUE(teste::Aguarda([&] {
+        b.Mistura(4096);
+        for (size_t i = 0; i < 4096 && emOrdem; ++i) {
+            if (b.Saida[2 * i] == 0) continue;
+            emOrdem = std::abs(b.Saida[2 * i] - Longa::Nivel(proximo) * 32768) < 4 &&
+                      std::abs(b.Saida[2 * i + 1] + Longa::Nivel(proximo) * 32768) < 4;
+            ++proximo;
+        }
+        longa.Tirados = proximo;
+        return !b.R.Tocando() || !emOrdem;
+    }));
+    EXPECT_TRUE(emOrdem) << "frame " << proximo;
+    EXPECT_EQ(proximo, longa.Total);
+    EXPECT_EQ(b.R.Posicao(), 10000);
+    EXPECT_EQ(b.R.Duracao(), 10000);
+    EXPECT_LE(longa.MaisAdiante, int64_t((Reprodutor::Pedacos + 1) * Reprodutor::QuadrosPedaco))
+        << "the file is read no further ahead than the ring holds";
+    b.Entrega();
+    EXPECT_EQ(b.Eventos, (std::vector<std::string>{"inicia", "para"}));
+    EXPECT_EQ(longa.Abertos, 0) << "the file is closed at its end";
+}
+
+TEST(Reprodutor, ParadoOuDestruidoNoMeioFechaOArquivo) {
+    Longa longa;
+    longa.Total = 60 * 44100;
+    {
+        Bancada b(longa.Abre());
+        ASSERT_TRUE(b.R.Inicia());
+        b.Mistura(4410);
+        b.R.Para();
+        EXPECT_EQ(longa.Abertos, 0);
+        EXPECT_EQ(b.R.Posicao(), 100);
+        EXPECT_EQ(b.R.Duracao(), 60000) << "the length the file gave stays";
+        ASSERT_TRUE(b.R.Inicia());
+        b.R.Pausa();
+        EXPECT_EQ(longa.Abertos, 1) << "a pause keeps the file for the rest";
+        b.R.Retoma();
+        b.Mistura(1024);
+        b.Entrega();
+        b.Eventos.clear();
+    }
+    EXPECT_EQ(longa.Abertos, 0);
 }
 
 TEST(Reprodutor, ArquivoQueNaoTocaDizPorQueENadaComeca) {

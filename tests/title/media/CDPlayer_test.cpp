@@ -126,7 +126,8 @@ TEST_F(CD, FaixaAtualContaOFimDaFaixaComoAProxima) {
     EXPECT_EQ(TCDPlayer::Centesimos(cd.Position()), 19974);
     // A track the disc lacks: the seek fails and the position stays.
     cd.PosicionaFaixa(9);
-    EXPECT_EQ(cd.Error(), erros_midia::ForaDoIntervalo);
+    EXPECT_EQ(cd.Error(), erros_midia::ArquivoNaoEncontrado);
+    EXPECT_NE(cd.ErrorMessage().find("cdaudio/track09."), std::string::npos) << cd.ErrorMessage();
     EXPECT_EQ(cd.Position(), tmsf::EmpacotaTMSF(4, {3, 19, 74}));
 }
 

@@ -72,8 +72,8 @@ TEST_F(Abertura, OsFilmesSeguemUmAoOutroEDepoisOEncerramento) {
     EXPECT_EQ(Tela()->PainelVideo->Top, 120);
     EXPECT_EQ(Tela()->PainelVideo->Width, 320);
     EXPECT_EQ(Tela()->PainelVideo->Height, 240);
-    EXPECT_EQ(Tela()->PainelVideo->RetanguloExibicao, (TPainelVideo::Retangulo{0, 0, 320, 240}));
-    EXPECT_EQ(a.Host.Painel, (PainelHost{160, 120, 320, 240, true, 0x000000, 0, 0, 320, 240}));
+    EXPECT_EQ(Tela()->PainelVideo->RetanguloExibicao, (Retangulo{0, 0, 320, 240}));
+    EXPECT_EQ(a.Host.Painel, (PainelHost{{160, 120, 320, 240}, true, 0x000000, {0, 0, 320, 240}}));
     ASSERT_EQ(a.Video.Arquivos.size(), 1u);
     EXPECT_EQ(Nome(a.Video.Arquivos[0]), "ABA_vc00.avi");
     EXPECT_TRUE(a.Video.Tocando);
@@ -219,7 +219,7 @@ TEST_F(BaseFilmes, OFormatoEscolheArquivoLugarECor) {
         EXPECT_EQ(tela.PainelVideo->Top, c.Y);
         EXPECT_EQ(tela.PainelVideo->Width, c.W);
         EXPECT_EQ(tela.PainelVideo->Height, c.H);
-        EXPECT_EQ(tela.PainelVideo->RetanguloExibicao, (TPainelVideo::Retangulo{0, 0, c.W, c.H}));
+        EXPECT_EQ(tela.PainelVideo->RetanguloExibicao, (Retangulo{0, 0, c.W, c.H}));
         tela.FechaFilme();
         EXPECT_FALSE(tela.FilmeAberto);
     }
@@ -250,7 +250,9 @@ TEST_F(BaseFilmes, AberturaEPassos) {
     EXPECT_EQ(a.Video.Posicao, 30);
 }
 
-TEST_F(BaseFilmes, FilmeQueFaltaNaoEAvisado) {
+// A song film that is not there is the device's "file not found", once for each try; the end
+// of the opening's numbered films is no error.
+TEST_F(BaseFilmes, FilmeQueFaltaEAvisadoComoArquivoNaoEncontrado) {
     a.Info->DefineMusica(5);
     tTelaBaseFilmes tela(*a.Info);
     EXPECT_FALSE(tela.AbreFilme());
@@ -258,7 +260,15 @@ TEST_F(BaseFilmes, FilmeQueFaltaNaoEAvisado) {
     tela.AvancaQuadros(10);
     EXPECT_FALSE(tela.TocaFilmeNumero(7));
     EXPECT_FALSE(tela.FilmeAberto);
-    EXPECT_TRUE(a.Dialogos.Mensagens.empty());
+    ASSERT_EQ(a.Dialogos.Mensagens.size(), 3u);
+    const std::string texto =
+        TMediaPlayer::TextoErroArquivo(erros_midia::ArquivoNaoEncontrado, tela.ArquivoFilme());
+    EXPECT_NE(texto.find("so/soa_vc00.avi"), std::string::npos) << texto;
+    for (const auto& m : a.Dialogos.Mensagens) {
+        EXPECT_EQ(m.Texto, texto);
+        EXPECT_EQ(m.Botao, "Encerrar");
+        EXPECT_EQ(m.Titulo, "Tiraluz 1");
+    }
     EXPECT_TRUE(a.Video.Arquivos.empty());
 }
 

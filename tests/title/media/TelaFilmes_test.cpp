@@ -181,16 +181,35 @@ TEST_F(Filmes, OFimDoFilmeEVistoA10ms) {
 }
 
 // A song without its film: play and fast forward leave the screen stopped, with no message.
-TEST_F(Filmes, FilmeQueFaltaDeixaATelaComoEstava) {
-    std::filesystem::remove(a.ParaAlterar("tr/tra_vc00.avi"));
+// A film that is not there, or a folder in its place: each click says so with the device's
+// "file not found", and the screen stays stopped.
+TEST_F(Filmes, FilmeQueFaltaEAvisadoEATelaFicaComoEstava) {
+    const auto filme = a.ParaAlterar("tr/tra_vc00.avi");
+    std::filesystem::remove(filme);
+    std::filesystem::create_directory(filme);
+    std::filesystem::remove(a.ParaAlterar("ca/caa_vc00.avi"));
     Abre(0);
-    tTelaFilmes& t = *Tela();
-    ClicaEm(a, *t.BotaoTocar);
-    ClicaEm(a, *t.BotaoAvancar);
-    EXPECT_EQ(t.Estado, E::Parado);
-    EXPECT_EQ(Agora(), (Linha{false, true, false, false, false, true, true, false}));
-    EXPECT_TRUE(a.Dialogos.Mensagens.empty());
-    EXPECT_TRUE(a.Video.Arquivos.empty());
+    for (int musica : {0, 1}) {
+        SCOPED_TRACE(musica);
+        tTelaFilmes& t = *Tela();
+        const size_t antes = a.Dialogos.Mensagens.size();
+        ClicaEm(a, *t.BotaoTocar);
+        ClicaEm(a, *t.BotaoAvancar);
+        EXPECT_EQ(t.Estado, E::Parado);
+        EXPECT_EQ(Agora(), (Linha{false, true, false, false, false, true, true, false}));
+        ASSERT_EQ(a.Dialogos.Mensagens.size(), antes + 2);
+        const auto& m = a.Dialogos.Mensagens.back();
+        EXPECT_EQ(m.Texto, TMediaPlayer::TextoErroArquivo(erros_midia::ArquivoNaoEncontrado,
+                                                          t.ArquivoFilme()));
+        EXPECT_NE(m.Texto.find(musica == 0 ? "tra_vc00.avi" : "caa_vc00.avi"), std::string::npos);
+        EXPECT_EQ(m.Botao, "Encerrar");
+        EXPECT_TRUE(a.Video.Arquivos.empty());
+        if (musica == 0) {
+            // The next song: its film is missing too, which the arrow says at once.
+            t.Avanca();
+            EXPECT_EQ(a.Dialogos.Mensagens.size(), antes + 3);
+        }
+    }
 }
 
 // A device that refuses the film: its text once, and the screen stays stopped.
@@ -324,7 +343,7 @@ TEST_F(Filmes, OPainelChegaAJanela) {
     Abre(0);
     EXPECT_FALSE(a.Host.Painel.Visible);
     ClicaEm(a, *Tela()->BotaoTocar);
-    EXPECT_EQ(a.Host.Painel, (PainelHost{274, 146, 320, 240, true, 0x000000, 0, 0, 320, 240}));
+    EXPECT_EQ(a.Host.Painel, (PainelHost{{274, 146, 320, 240}, true, 0x000000, {0, 0, 320, 240}}));
     ClicaEm(a, *Tela()->BotaoParar);
     EXPECT_FALSE(a.Host.Painel.Visible);
 }
@@ -345,12 +364,13 @@ TEST_F(Filmes, DuploCliqueNoPainel) {
             EXPECT_EQ(a.Host.Painel, antes);
             continue;
         }
-        EXPECT_EQ(a.Host.Painel, (PainelHost{0, 0, 640, 480, true, 0x008000, 0, 0, 640, 480}));
+        EXPECT_EQ(a.Host.Painel, (PainelHost{{0, 0, 640, 480}, true, 0x008000, {0, 0, 640, 480}}));
         // A click where the stop button lies under the film stops nothing.
         ClicaEm(a, *t.BotaoParar);
         EXPECT_EQ(t.Estado, E::Tocando);
         a.Palco().DespachaDblClick(30, 30);
-        EXPECT_EQ(a.Host.Painel, (PainelHost{135, 12, 448, 336, true, 0x008000, 0, 0, 448, 336}));
+        EXPECT_EQ(a.Host.Painel,
+                  (PainelHost{{135, 12, 448, 336}, true, 0x008000, {0, 0, 448, 336}}));
         EXPECT_TRUE(t.BotaoParar->Visible);
         ClicaEm(a, *t.BotaoParar);
         EXPECT_EQ(t.Estado, E::Parado);
@@ -403,13 +423,13 @@ TEST_F(Estorias, SempreOFilmeAviNoPainelGrande) {
     ClicaEm(a, *Tela()->BotaoTocar);
     ASSERT_EQ(a.Video.Arquivos.size(), 1u);
     EXPECT_EQ(Nome(a.Video.Arquivos[0]), "ESA_vc00.avi");
-    EXPECT_EQ(a.Host.Painel, (PainelHost{123, 8, 480, 360, true, 0x008000, 0, 0, 480, 360}));
+    EXPECT_EQ(a.Host.Painel, (PainelHost{{123, 8, 480, 360}, true, 0x008000, {0, 0, 480, 360}}));
     EXPECT_EQ(Tela()->Estado, E::Tocando);
     // Its double click returns the film to this rectangle, not to the song films' one.
     a.Palco().DespachaDblClick(300, 200);
-    EXPECT_EQ(a.Host.Painel, (PainelHost{0, 0, 640, 480, true, 0x008000, 0, 0, 640, 480}));
+    EXPECT_EQ(a.Host.Painel, (PainelHost{{0, 0, 640, 480}, true, 0x008000, {0, 0, 640, 480}}));
     a.Palco().DespachaDblClick(300, 200);
-    EXPECT_EQ(a.Host.Painel, (PainelHost{123, 8, 480, 360, true, 0x008000, 0, 0, 480, 360}));
+    EXPECT_EQ(a.Host.Painel, (PainelHost{{123, 8, 480, 360}, true, 0x008000, {0, 0, 480, 360}}));
 }
 
 // The first check comes after 1 ms; at position 2 the whole stage is drawn once more and the

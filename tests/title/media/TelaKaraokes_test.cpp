@@ -11,11 +11,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/TActionListItem.h"
 #include "engine/TzSprite.h"
 #include "platform/TTimer.h"
+#include "platform/ffmpeg/DecodificadorFaixaCD.h"
 #include "platform/sound/DiscoCD.h"
 #include "platform/sound/DriverCDAudio.h"
 #include "platform/sound/Gravador.h"
@@ -26,6 +28,7 @@
 #include "title/screens/SpriteBotao.h"
 #include "title/shell/DialogosImpressaoQt.h"
 #include "util/Temporario.h"
+#include "util/Wave.h"
 
 namespace tz::teste {
 namespace {
@@ -38,9 +41,10 @@ constexpr int64_t QuadrosFaixa = 30 * 44100 + 22050;
 
 class FaixaMuda : public DecodificadorFaixa {
   public:
-    int64_t Quadros() const override { return QuadrosFaixa; }
+    explicit FaixaMuda(int64_t quadros = QuadrosFaixa) : quadros_(quadros) {}
+    int64_t Quadros() const override { return quadros_; }
     size_t Le(float* saida, size_t quadros) override {
-        const size_t n = size_t(std::min<int64_t>(int64_t(quadros), QuadrosFaixa - lidos_));
+        const size_t n = size_t(std::min<int64_t>(int64_t(quadros), quadros_ - lidos_));
         std::fill(saida, saida + 2 * n, 0.0f);
         lidos_ += int64_t(n);
         return n;
@@ -48,6 +52,7 @@ class FaixaMuda : public DecodificadorFaixa {
     bool Falhou() const override { return false; }
 
   private:
+    int64_t quadros_;
     int64_t lidos_ = 0;
 };
 
@@ -76,8 +81,11 @@ class Karaoke : public ::testing::Test {
     void SetUp() override {
         a.Drivers.CriaCD = [this] {
             auto d = std::make_unique<DriverCDAudio>(
-                a.Mixer, a.Avisos,
-                [](const std::string&, int) { return std::make_unique<FaixaMuda>(); });
+                a.Mixer, a.Avisos, [this](const std::string& caminho, int) {
+                    const auto f = std::filesystem::path(caminho).filename().string();
+                    return std::make_unique<FaixaMuda>(
+                        QuadrosFaixa1 && NumeroFaixa(f) == 1 ? QuadrosFaixa1 : QuadrosFaixa);
+                });
             cd = d.get();
             return d;
         };
@@ -126,6 +134,20 @@ class Karaoke : public ::testing::Test {
 
     AmbienteTelas a;
     DriverCDAudio* cd = nullptr;
+    // Track 1's length when it is not the others' (0).
+    int64_t QuadrosFaixa1 = 0;
+};
+
+// Track 1 is 5 s long (a file cut short that tells its own length, as a cut compressed file
+// does), shorter than its score.
+class KaraokeFaixaCurta : public Karaoke {
+  protected:
+    void SetUp() override {
+        QuadrosFaixa1 = 5 * 44100;
+        teste::Grava(a.ParaAlterar("cdaudio/track01.wav"),
+                     teste::WaveEstereo16(std::vector<int16_t>(size_t(2 * QuadrosFaixa1)), 44100));
+        Karaoke::SetUp();
+    }
 };
 
 TEST_F(Karaoke, AbreParadoNoSegundoQuadroComAVozOuvida) {
@@ -195,6 +217,117 @@ TEST_F(Karaoke, AsLetrasSeguemOCD) {
     // It stopped once the position reached the track's last second.
     EXPECT_EQ(a.Mixer.Fontes.size(), 0u);
     EXPECT_EQ(BotoesDe(t), Ocioso);
+}
+
+// A track shorter than its score (a file cut short that tells its own length) ends the song
+// where it ends: the next track's song never plays under these lyrics.
+TEST_F(KaraokeFaixaCurta, FaixaMaisCurtaQueAPartituraParaNoSeuFim) {
+    K& t = Abre(0);
+    ClicaEm(a, *t.CDTocar);
+    Toca(8000, [&] { return t.Estado == K::Parado; });
+    EXPECT_EQ(t.Estado, K::Parado);
+    EXPECT_EQ(t.Score->QuadroAtual, 2);
+    EXPECT_EQ(a.Mixer.Fontes.size(), 0u);
+    EXPECT_LT(a.RelogioTeste.Tique(), 1000u + 6000);
+    EXPECT_EQ(BotoesDe(t), Ocioso);
+}
+
+// The song's track missing, cut, zeroed, a folder or a file of another kind: Play and Record
+// each say why once, with the device's text naming the track's file, and the screen stays as
+// it was, with the arrow cursor.
+TEST(KaraokeSemFaixa, TocarEGravarDizemPorQueEFicamParados) {
+    namespace fs = std::filesystem;
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&, AmbienteTelas&)>>>
+        danos{
+            {"removida", [](const fs::path& f, AmbienteTelas&) { fs::remove(f); }},
+            {"dez bytes", [](const fs::path& f, AmbienteTelas&) { fs::resize_file(f, 10); }},
+            {"zerada",
+             [](const fs::path& f, AmbienteTelas&) {
+                 const auto n = fs::file_size(f);
+                 fs::remove(f);
+                 std::ofstream(f, std::ios::binary) << std::string(size_t(n), '\0');
+             }},
+            {"pasta",
+             [](const fs::path& f, AmbienteTelas&) {
+                 fs::remove(f);
+                 fs::create_directory(f);
+             }},
+            {"outro tipo",
+             [](const fs::path& f, AmbienteTelas& a) {
+                 fs::copy_file(a.Arquivo("GE/GEF_bg00.bmp"), f,
+                               fs::copy_options::overwrite_existing);
+             }},
+        };
+    for (const auto& [nome, dano] : danos) {
+        SCOPED_TRACE(nome);
+        AmbienteTelas a;
+        dano(a.ParaAlterar("cdaudio/track01.wav"), a);
+        a.Drivers.CriaCD = [&a] {
+            return std::make_unique<DriverCDAudio>(a.Mixer, a.Avisos, AbreFaixaCD);
+        };
+        a.Inicia();
+        a.Posta(WM_KARAOKE, 0);
+        auto* t = dynamic_cast<K*>(a.Tela.get());
+        ASSERT_NE(t, nullptr);
+        ClicaEm(a, *t->CDTocar);
+        ASSERT_EQ(a.Dialogos.Mensagens.size(), 1u);
+        const auto m = a.Dialogos.Mensagens[0];
+        EXPECT_NE(m.Texto.find("cdaudio/track01"), std::string::npos) << m.Texto;
+        EXPECT_EQ(m.Botao, "Encerrar");
+        EXPECT_EQ(m.Titulo, "Tiraluz 1");
+        EXPECT_EQ(t->Estado, K::Parado);
+        EXPECT_EQ(BotoesDe(*t), Ocioso);
+        EXPECT_EQ(a.Cursor.CursorAplicacao(), cursores::crDefault);
+        EXPECT_TRUE(a.Mixer.Fontes.empty());
+
+        a.Gravacao.Respostas = {a.Info->DiretorioGravacoes + "/voz.wav"};
+        ClicaEm(a, *t->Gravar);
+        ASSERT_EQ(a.Dialogos.Mensagens.size(), 2u);
+        EXPECT_EQ(a.Dialogos.Mensagens[1].Texto, m.Texto);
+        // Nothing is asked for a recording that cannot go with its song.
+        EXPECT_TRUE(a.Gravacao.Pastas.empty());
+        EXPECT_EQ(t->ModoMic, K::Ocioso);
+        EXPECT_FALSE(a.Microfone.Aberta());
+        EXPECT_EQ(BotoesDe(*t), Ocioso);
+        EXPECT_EQ(a.Cursor.CursorAplicacao(), cursores::crDefault);
+    }
+}
+
+// A score that is all zeros (no channels, no frames) or whose sprite file is damaged: the
+// screen opens without lyrics, and Play refuses the song with the read error naming the file,
+// the cursor back to the arrow.
+TEST(KaraokePartitura, PartituraIlegivelRecusaACancao) {
+    namespace fs = std::filesystem;
+    const std::vector<std::pair<std::string, std::string>> casos{
+        {"tr/trB_an00.xmv", "trB_an00.xmv"}, {"tr/trB_an02.spr", "trB_an02.spr"}};
+    for (const auto& [arquivo, nome] : casos) {
+        SCOPED_TRACE(arquivo);
+        AmbienteTelas a;
+        const fs::path f = a.ParaAlterar(arquivo);
+        const auto n = fs::file_size(f);
+        fs::remove(f);
+        std::ofstream(f, std::ios::binary) << std::string(size_t(n), '\0');
+        a.Drivers.CriaCD = [&a] {
+            return std::make_unique<DriverCDAudio>(a.Mixer, a.Avisos, [](const std::string&, int) {
+                return std::make_unique<FaixaMuda>();
+            });
+        };
+        a.Inicia();
+        a.Posta(WM_KARAOKE, 0);
+        auto* t = dynamic_cast<K*>(a.Tela.get());
+        ASSERT_NE(t, nullptr);
+        EXPECT_TRUE(a.Dialogos.Mensagens.empty());
+        EXPECT_EQ(t->Score->NumCanais(), 0);
+        ClicaEm(a, *t->CDTocar);
+        ASSERT_EQ(a.Dialogos.Mensagens.size(), 1u);
+        const std::string& texto = a.Dialogos.Mensagens[0].Texto;
+        EXPECT_EQ(texto.rfind("Erro na leitura do arquivo ", 0), 0u) << texto;
+        EXPECT_NE(texto.find(nome), std::string::npos) << texto;
+        EXPECT_EQ(t->Estado, K::Parado);
+        EXPECT_EQ(a.Cursor.CursorAplicacao(), cursores::crDefault);
+        EXPECT_TRUE(a.Mixer.Fontes.empty());
+        EXPECT_EQ(BotoesDe(*t), Ocioso);
+    }
 }
 
 TEST_F(Karaoke, LigaDesligaMoveOBalancoEASaidaOCentraliza) {

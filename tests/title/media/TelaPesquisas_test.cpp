@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "engine/TzBMP.h"
 #include "engine/TzPAL.h"
@@ -192,6 +194,55 @@ TEST(PesquisasPaginas, SoAsSetasDasPaginasQueExistem) {
     EXPECT_TRUE(a.Dialogos.Mensagens.empty());
 }
 
+// A page whose picture cannot be read (zeroed, cut, a folder in its place): the read error
+// naming it, and the book stays on the page the child was on, its picture as it was.
+TEST(PesquisasPaginas, PaginaIlegivelDizPorQueEFicaOndeEstava) {
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> danos{
+        {"zerada",
+         [](const fs::path& f) {
+             const auto n = fs::file_size(f);
+             fs::remove(f);
+             std::ofstream(f, std::ios::binary) << std::string(size_t(n), '\0');
+         }},
+        {"cortada", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }},
+        {"pasta",
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_directory(f);
+         }},
+    };
+    for (const auto& [nome, dano] : danos) {
+        SCOPED_TRACE(nome);
+        AmbienteTelas a;
+        dano(a.ParaAlterar(Pagina("tr", 2)));
+        a.Inicia();
+        a.Posta(WM_PESQUISA, 0);
+        auto* t = dynamic_cast<tTelaPesquisas*>(a.Tela.get());
+        ASSERT_NE(t, nullptr);
+        t->Avanca();
+        ASSERT_EQ(t->Pagina(), 1);
+        EXPECT_TRUE(a.Dialogos.Mensagens.empty());
+        if (std::string(nome) == "pasta") {
+            // A folder is no page: the arrow does not lead there.
+            EXPECT_FALSE(t->BotaoProximo->Visible);
+            continue;
+        }
+        t->Avanca();
+        EXPECT_EQ(t->Pagina(), 1);
+        EXPECT_TRUE(FundoE(a, a.Arquivo(Pagina("tr", 1))));
+        ASSERT_EQ(a.Dialogos.Mensagens.size(), 1u);
+        std::string esperado = a.Arquivo(Pagina("tr", 2)).string();
+        for (char& c : esperado) c = char(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(a.Dialogos.Mensagens[0],
+                  (DialogosNulos::ChamadaMensagem{"Erro na leitura do arquivo " + esperado + ".",
+                                                  "Ok", "Erro"}));
+        // The way back still works.
+        t->Recua();
+        EXPECT_EQ(t->Pagina(), 0);
+        EXPECT_TRUE(FundoE(a, a.Arquivo(Pagina("tr", 0))));
+    }
+}
+
 // The print link: its animation (15 frames, 33 ms apart, hints off), the form over the song's
 // text, then its rest frame again and the hints back.
 TEST_F(Pesquisas, ImprimeTextoComAAnimacao) {
@@ -349,8 +400,10 @@ TEST(PesquisasImpressao, ImprimeOTextoDaMusicaEmPdf) {
     impressao.Impressora().setOutputFormat(QPrinter::PdfFormat);
     impressao.Impressora().setOutputFileName(QString::fromStdString(pdf));
     int dialogos = 0;
-    impressao.Dialogo = [&](QPrinter&, QWidget*) {
+    impressao.Dialogo = [&](QPrinter& p, QWidget*) {
         ++dialogos;
+        // The dialog offers the job's own file; the user types this one.
+        p.setOutputFileName(QString::fromStdString(pdf));
         return true;
     };
     const ServicosTitulo& s = *a.Servicos;

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <stdexcept>
 
-#include "platform/ffmpeg/DecodificadorWave.h"
+#include "platform/ffmpeg/DecodificadorFaixaCD.h"
 #include "title/context/MensagensTela.h"
 #include "title/shell/FabricaTelas.h"
 #include "util/DiscoCompartilhado.h"
@@ -68,7 +68,7 @@ std::unique_ptr<DriverMidia> ProvedorFalso::CriaDriver(TMPDeviceTypes tipo) {
     return std::make_unique<DriverVideoFalso>(v_);
 }
 
-AmbienteTelas::AmbienteTelas() : Karaoke{Mixer, Microfone, DecodificaWave, Gravacao} {
+AmbienteTelas::AmbienteTelas() : Karaoke{Mixer, Microfone, AbreFaixaCD, Gravacao} {
     static std::atomic<int> serie{0};
     Disco = DiscoDeDemonstracao();
     // Capitals in the name of the copy's folder show that the missing-file message lowers the

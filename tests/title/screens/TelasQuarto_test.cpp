@@ -272,6 +272,30 @@ TEST(QuartosFilme, CabecalhoQueMenteSobreOsQuadrosNaoPrendeOPrograma) {
     EXPECT_TRUE(b.Dialogos.Mensagens.empty());
 }
 
+// A background that cannot be read ends the program as a missing one does: never the last
+// screen's picture under this one's hot spots.
+TEST_F(Quartos, FundoIlegivelEncerraOPrograma) {
+    for (const char* arquivo : {"GE/GEE_bg00.bmp", "tr/trB_bg00.bmp"}) {
+        SCOPED_TRACE(arquivo);
+        AmbienteTelas b;
+        const std::filesystem::path f = b.ParaAlterar(arquivo);
+        std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2);
+        b.Inicia();
+        b.Posta(WM_QUARTO, 0);
+        ASSERT_NE(b.Tela, nullptr);
+        b.Posta(arquivo[0] == 'G' ? WM_QUARTO : WM_KARAOKE, arquivo[0] == 'G' ? -1 : 0);
+        EXPECT_EQ(b.Tela, nullptr);
+        EXPECT_TRUE(b.Encerrado);
+        ASSERT_EQ(b.Dialogos.Mensagens.size(), 1u);
+        std::string esperado = f.string();
+        for (char& ch : esperado)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(b.Dialogos.Mensagens[0],
+                  (DialogosNulos::ChamadaMensagem{"Erro na leitura do arquivo " + esperado + ".",
+                                                  "Encerrar", "Erro"}));
+    }
+}
+
 // A missing background ends the program with the path in lower case; no screen is built.
 TEST_F(Quartos, FundoQueFaltaEncerraOPrograma) {
     AmbienteTelas b;

@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
+#include "forms/f_Mensagem.h"
 #include "platform/null/HostNulo.h"
 #include "platform/null/MixerNulo.h"
 #include "platform/null/RelogioManual.h"
@@ -103,6 +106,7 @@ TEST_F(FormsGravacao, SalvarNaSubpastaComOsVolumesDoMixer) {
         EXPECT_EQ(f.windowTitle(), "Salvar como");
         EXPECT_EQ(f.bttnCancelar->geometry().topLeft(), QPoint(328, 43));
         EXPECT_EQ(f.dtNome->text(), "*.wav");
+        EXPECT_EQ(f.dtNome->selectedText(), "*.wav") << "typed over, not after";
         EXPECT_EQ(s.sldCD->value(), 40);
         s.sldCD->setValue(70);
         s.sldMic->setValue(20);
@@ -125,6 +129,82 @@ TEST_F(FormsGravacao, SalvarNaSubpastaComOsVolumesDoMixer) {
         f.bttnCancelar->click();
     };
     dialogos.Abrir(pasta / "sumiu/fundo");
+}
+
+// Answers the question the next "Ok" asks, once it is open; false when none was asked.
+struct RespostaPergunta {
+    std::optional<bool> sim;  // the answer to give
+    std::string texto;        // what was asked
+    bool perguntou = false;
+    void Arma() {
+        perguntou = false;
+        QTimer::singleShot(0, [this] {
+            auto* m = qobject_cast<Tfrm_Mensagem*>(QApplication::activeModalWidget());
+            if (m == nullptr) return;
+            perguntou = true;
+            texto = m->Texto().toStdString();
+            EXPECT_EQ(m->windowTitle(), " Salvar como");
+            ASSERT_NE(m->btn_Nao, nullptr);
+            EXPECT_EQ(m->btn_Ok->text(), "Sim");
+            EXPECT_EQ(m->btn_Nao->text(), "Não");
+            (*sim ? m->btn_Ok : m->btn_Nao)->click();
+        });
+    }
+};
+
+// A recording that is there is replaced only after "Sim"; "Não" leaves the form open on its
+// name. A new name, the other form and a folder of that name ask nothing.
+TEST_F(FormsGravacao, SalvarSobreUmaGravacaoPergunta) {
+    std::filesystem::create_directories(pasta / "pasta.wav");
+    RespostaPergunta resposta;
+    struct Caso {
+        const char* nome;
+        std::optional<bool> sim;  // none: no question
+        bool aceito;
+    } casos[] = {{"b", false, false},
+                 {"b.wav", true, true},
+                 {"nova", std::nullopt, true},
+                 {"pasta", std::nullopt, true},
+                 {"A.WAV", true, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        bool aberto = false;
+        dialogos.AoMostrar = [&](TDlgArquivoSom& f) {
+            f.setResult(QDialog::Rejected);
+            f.dtNome->setText(c.nome);
+            resposta.sim = c.sim.value_or(true);
+            resposta.Arma();
+            f.bttnOk->click();
+            QApplication::processEvents();
+            aberto = f.result() != QDialog::Accepted;
+        };
+        const auto r = dialogos.Salvar(pasta.Caminho().string());
+        EXPECT_EQ(resposta.perguntou, c.sim.has_value());
+        EXPECT_EQ(aberto, !c.aceito);
+        EXPECT_EQ(r.has_value(), c.aceito);
+        if (c.sim) {
+            EXPECT_EQ(resposta.texto,
+                      TDlgSalvar::TextoSubstituir(ParteNome(NomeArquivo("", c.nome))));
+        }
+    }
+    // A double click on an earlier recording asks too.
+    dialogos.AoMostrar = [&](TDlgArquivoSom& f) {
+        resposta.sim = false;
+        resposta.Arma();
+        f.lstbxNome->setCurrentRow(1);
+        emit f.lstbxNome->itemDoubleClicked(f.lstbxNome->item(1));
+        EXPECT_EQ(f.dtNome->text(), "b.wav");
+    };
+    EXPECT_EQ(dialogos.Salvar(pasta.Caminho().string()), std::nullopt);
+    EXPECT_TRUE(resposta.perguntou);
+    // Picking one to hear asks nothing.
+    dialogos.AoMostrar = [&](TDlgArquivoSom& f) {
+        resposta.Arma();
+        f.dtNome->setText("b.wav");
+        f.bttnOk->click();
+    };
+    EXPECT_EQ(dialogos.Abrir(pasta.Caminho().string()), pasta / "b.wav");
+    EXPECT_FALSE(resposta.perguntou);
 }
 
 }  // namespace

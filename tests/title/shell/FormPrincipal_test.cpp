@@ -384,6 +384,31 @@ TEST_F(Principal, FechamentoIniciaOJogoEEsperaSuaJanela) {
     }
 }
 
+// The disc read from elsewhere (an installed program): the data come from it, the game
+// from beside the program, and both programs are told the same disc.
+TEST_F(Principal, ODiscoDeOutroLugarVaiParaOJogoEDeVoltaAoTitulo) {
+    ConfiguracaoPrincipal c = Config({"@"});
+    c.CaminhoPrograma = "/usr/lib/games/tiraluz/Tiraluz1";
+    c.PastaDisco = a.Disco;
+    a.Sistema.AoExecutar = [&](const SistemaNulo::Execucao&) {
+        a.Sistema.JanelasAlheias.insert("Balunzé, balunzé");
+    };
+    f = std::make_unique<TfPrincipal>(a.Servicos, std::move(c));
+    ASSERT_FALSE(f->Terminado());
+    EXPECT_EQ(f->Info->DiretorioPrograma, a.Disco);
+    EXPECT_EQ(f->Info->CaminhoArquivo("GE", 'F', "_bg", 0, ".bmp"), a.Disco + "GE/GEF_bg00.bmp");
+    f->FormShow();
+    f->Ativada();
+    a.Fila.ProcessaMensagens();
+    f->Info->Jogo = 1;
+    Posta(WM_CLOSE);
+    ASSERT_EQ(a.Sistema.Execucoes.size(), 1u);
+    EXPECT_EQ(a.Sistema.Execucoes[0],
+              (SistemaNulo::Execucao{"/usr/lib/games/tiraluz/Jogo1\\balunze.exe",
+                                     {"--disco", a.Disco, "/usr/lib/games/tiraluz/Tiraluz1",
+                                      "--disco", a.Disco, "@"}}));
+}
+
 TEST_F(Principal, FechaPelaJanelaPassaPeloFechamentoDoPrograma) {
     Inicia({"@"});
     EXPECT_FALSE(f->PodeFechar());

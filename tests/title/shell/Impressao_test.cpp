@@ -100,14 +100,26 @@ std::unique_ptr<QPrinter> ImpressoraPdf(const std::string& arquivo, int dpi) {
     return p;
 }
 
-// A print dialog the test answers: counts its runs and confirms or cancels.
+// A print dialog the test answers: counts its runs, keeps what it offered and the window it
+// stood over, prints into the file the test names (as the user types one) and confirms or
+// cancels.
 struct DialogoTeste {
     bool Confirma = true;
+    std::string Destino;
     std::function<void(QPrinter&)> Ajusta;
     int Vezes = 0;
+    struct Oferta {
+        QString Titulo, Arquivo;
+        QWidget* Dono;
+        QString ClasseDono;  // the owner may be gone once the test looks
+    };
+    std::vector<Oferta> Ofertas;
     DialogoImpressao Funcao() {
-        return [this](QPrinter& p, QWidget*) {
+        return [this](QPrinter& p, QWidget* dono) {
             ++Vezes;
+            Ofertas.push_back({p.docName(), p.outputFileName(), dono,
+                               dono != nullptr ? dono->metaObject()->className() : ""});
+            if (!Destino.empty()) p.setOutputFileName(QString::fromStdString(Destino));
             if (Ajusta) Ajusta(p);
             return Confirma;
         };
@@ -171,10 +183,11 @@ TEST(TfImprime, MostraODocumentoSemMudarOOriginal) {
     EXPECT_EQ(doc.toPlainText(), TextoAcentuado());
 }
 
-// The text is printed inside a margin of 100 printer pixels on every side of the printable
-// area: a band across the whole width shows the margins at the sheet's pixels.
-TEST(TfImprime, ImprimeComMargemDeCemPixelsDaImpressora) {
-    for (const int dpi : {300, 600}) {
+// The text is printed inside a margin of 100 pixels at 300 dpi (8.47 mm) on every side of the
+// printable area, whatever the printer's resolution: a band across the whole width shows the
+// margins at the sheet's pixels.
+TEST(TfImprime, ImprimeComMargemDe8Milimetros) {
+    for (const int dpi : {150, 300, 600}) {
         SCOPED_TRACE(dpi);
         PastaTemporaria pasta;
         const std::string pdf = pasta / "texto.pdf";
@@ -186,9 +199,11 @@ TEST(TfImprime, ImprimeComMargemDeCemPixelsDaImpressora) {
                     "</p>");
         TfImprime f(*impressora);
         DialogoTeste dialogo;
+        dialogo.Destino = pdf;
         f.PrnDlg = dialogo.Funcao();
         f.Carrega(doc);
         const QRect original = f.PageRect;
+        const int m = 100 * dpi / 300;
         EXPECT_EQ(AbreEPressiona(f, f.BtnImprimir), QDialog::Accepted);
         EXPECT_EQ(dialogo.Vezes, 1);
         EXPECT_FALSE(f.isVisible());
@@ -196,7 +211,7 @@ TEST(TfImprime, ImprimeComMargemDeCemPixelsDaImpressora) {
 
         EXPECT_TRUE(TextoPdf(pdf).simplified().contains(TextoAcentuado()))
             << TextoPdf(pdf).toStdString();
-        EXPECT_EQ(InfoPdf(pdf, "Title").value_or(""), "");
+        EXPECT_EQ(InfoPdf(pdf, "Title").value_or(""), "Tiraluz 1 - Texto");
         ASSERT_EQ(PaginasPdf(pdf), 1);
         const QImage pagina = PaginaPdf(pdf, 1, dpi);
         // The sheet in whole pixels of the printer, up to rounding.
@@ -206,13 +221,13 @@ TEST(TfImprime, ImprimeComMargemDeCemPixelsDaImpressora) {
         const QRect area = impressora->pageRect(QPrinter::DevicePixel).toRect();
         const QRect faixa =
             Caixa(pagina, [](QRgb c) { return qBlue(c) > 200 && qRed(c) < 60 && qGreen(c) < 60; });
-        EXPECT_NEAR(faixa.left(), area.left() + 100, 1);
-        EXPECT_NEAR(faixa.right() + 1, area.right() + 1 - 100, 1);
-        EXPECT_NEAR(faixa.top(), area.top() + 100, 1);
+        EXPECT_NEAR(faixa.left(), area.left() + m, 1);
+        EXPECT_NEAR(faixa.right() + 1, area.right() + 1 - m, 1);
+        EXPECT_NEAR(faixa.top(), area.top() + m, 1);
         // No ink outside the margins.
         const QRect tinta = Caixa(pagina, Tinta);
-        EXPECT_GE(tinta.left(), area.left() + 99);
-        EXPECT_LE(tinta.right(), area.right() - 99);
+        EXPECT_GE(tinta.left(), area.left() + m - 1);
+        EXPECT_LE(tinta.right(), area.right() - m + 1);
     }
 }
 
@@ -232,6 +247,7 @@ TEST(TfImprime, TextoLongoQuebraEmPaginas) {
     doc.setHtml(html);
     TfImprime f(*impressora);
     DialogoTeste dialogo;
+    dialogo.Destino = pdf;
     f.PrnDlg = dialogo.Funcao();
     f.Carrega(doc);
     AbreEPressiona(f, f.BtnImprimir);
@@ -304,6 +320,7 @@ TEST(TfImprime, PaginasCopiasEOrdemDoDialogo) {
         doc.setHtml(html);
         TfImprime f(*impressora);
         DialogoTeste dialogo;
+        dialogo.Destino = pdf;
         dialogo.Ajusta = c.ajusta;
         f.PrnDlg = dialogo.Funcao();
         f.Carrega(doc);
@@ -380,6 +397,7 @@ TEST(DialogosImpressaoQt, TextoPeloDialogoDoSistema) {
     PastaTemporaria pasta;
     const std::string rtf = pasta / "texto.rtf", pdf = pasta / "saida.pdf";
     Grava(rtf, ("<p>" + TextoAcentuado() + "</p>").toStdString());
+    // The last job went into this file.
     DialogosNulos mensagens;
     DialogosImpressaoQt impressao(mensagens, LeitorHtml());
     impressao.Impressora().setOutputFileName(QString::fromStdString(pdf));
@@ -404,9 +422,11 @@ TEST(DialogosImpressaoQt, TextoPeloDialogoDoSistema) {
     QTimer::singleShot(0, responde);
     EXPECT_TRUE(impressao.ImprimeTexto(rtf));
     EXPECT_EQ(vistos, (std::vector<std::string>{"form", "dialogo"}));
-    EXPECT_TRUE(TextoPdf(pdf).simplified().contains(TextoAcentuado()));
+    // Into the folder of the last file, under the job's own name.
+    const std::string oferecido = pasta / "Tiraluz 1 - Texto.pdf";
+    EXPECT_TRUE(TextoPdf(oferecido).simplified().contains(TextoAcentuado()));
     EXPECT_TRUE(mensagens.Mensagens.empty());
-    EXPECT_EQ(Arquivos(pasta), QStringList({"saida.pdf", "texto.rtf"}));
+    EXPECT_EQ(Arquivos(pasta), QStringList({"texto.rtf", "Tiraluz 1 - Texto.pdf"}));
 
     // A missing text shows nothing.
     EXPECT_FALSE(impressao.ImprimeTexto(pasta / "falta.rtf"));
@@ -495,6 +515,7 @@ TEST(TfImprimePartitura, MargensDe20mmEAjuste) {
         auto impressora = ImpressoraPdf(pdf, dpi);
         TfImprimePartitura f(*impressora);
         DialogoTeste dialogo;
+        dialogo.Destino = pdf;
         f.PrintDialog = dialogo.Funcao();
         f.Carrega(bmp);
         ASSERT_TRUE(f.Imprime());
@@ -568,6 +589,50 @@ TEST(DialogosImpressaoQt, PartituraAusenteDanificadaOuQueFalha) {
     ASSERT_EQ(mensagens.Mensagens.size(), 2u);
     EXPECT_EQ(mensagens.Mensagens[1].Texto, "Não foi possível gravar o arquivo " + semPasta + ".");
     EXPECT_EQ(Arquivos(pasta), QStringList({"danificada.bmp", "trB_im00.bmp"}));
+}
+
+// Each job offers a file of its own, named after its title and the song, in the folder the last
+// one went to: printing a song's text after its score does not offer to replace the score. The
+// score's dialog stands over the program's window, as its form is never shown.
+TEST(DialogosImpressaoQt, CadaTrabalhoOfereceOSeuArquivo) {
+    PastaTemporaria pasta;
+    const std::string bmp = pasta / "peB_im00.bmp", rtf = pasta / "trC_tx00.rtf";
+    GravaPartitura(bmp, 40, 20);
+    Grava(rtf, "<p>O trem.</p>");
+    QWidget janela;
+    DialogosNulos mensagens;
+    DialogosImpressaoQt impressao(mensagens, LeitorHtml(), &janela);
+    DialogoTeste dialogo;
+    impressao.Dialogo = dialogo.Funcao();
+    const auto texto = [&] {
+        QTimer::singleShot(0, [] {
+            if (auto* f = qobject_cast<TfImprime*>(QApplication::activeModalWidget()))
+                f->BtnImprimir->click();
+        });
+        EXPECT_TRUE(impressao.ImprimeTexto(rtf));
+    };
+    const std::string escolhido = pasta / "minha partitura.pdf";
+    dialogo.Destino = escolhido;
+    EXPECT_TRUE(impressao.ImprimePartitura(bmp));
+    dialogo.Destino.clear();
+    texto();
+    EXPECT_TRUE(impressao.ImprimePartitura(bmp));
+    ASSERT_EQ(dialogo.Ofertas.size(), 3u);
+    const QString p = QString::fromStdString(pasta.Caminho().string()) + "/";
+    EXPECT_EQ(dialogo.Ofertas[0].Titulo, "Tiraluz 1 - Partitura - Peixe vivo");
+    EXPECT_EQ(dialogo.Ofertas[0].Arquivo, "");
+    EXPECT_EQ(dialogo.Ofertas[0].Dono, &janela);
+    EXPECT_EQ(dialogo.Ofertas[1].Titulo, "Tiraluz 1 - Texto - O trem de ferro");
+    EXPECT_EQ(dialogo.Ofertas[1].Arquivo, p + "Tiraluz 1 - Texto - O trem de ferro.pdf");
+    EXPECT_EQ(dialogo.Ofertas[1].ClasseDono, "tz::TfImprime") << "the form, which is shown";
+    EXPECT_EQ(dialogo.Ofertas[2].Arquivo, p + "Tiraluz 1 - Partitura - Peixe vivo.pdf");
+    EXPECT_EQ(dialogo.Ofertas[2].Dono, &janela);
+    EXPECT_EQ(InfoPdf(escolhido, "Title").value_or(""), "Tiraluz 1 - Partitura - Peixe vivo");
+    EXPECT_EQ(Arquivos(pasta),
+              QStringList({"minha partitura.pdf", "peB_im00.bmp",
+                           "Tiraluz 1 - Partitura - Peixe vivo.pdf",
+                           "Tiraluz 1 - Texto - O trem de ferro.pdf", "trC_tx00.rtf"}));
+    EXPECT_TRUE(mensagens.Mensagens.empty());
 }
 
 }  // namespace

@@ -24,9 +24,8 @@ using teste::DiscoDeDemonstracao;
 class ProgramaReal : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!teste::TemXvfb())
-            GTEST_SKIP() << "xvfb-run não está instalado (pacotes xvfb e xauth): o programa real "
-                            "não pode ser executado numa tela virtual nesta máquina.";
+        if (const std::string falta = teste::FaltaParaExecucaoReal(); !falta.empty())
+            GTEST_SKIP() << falta;
         ASSERT_EQ(fs::path(TZ_TIRALUZ1).parent_path(), DiscoDeDemonstracao());
         ASSERT_TRUE(execucao.DaPreferenciasDoTitulo());
         saida = execucao.Saida();

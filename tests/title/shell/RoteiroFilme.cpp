@@ -35,16 +35,17 @@
 #include <thread>
 #include <vector>
 
-#include "engine/TzBMP.h"
-#include "engine/TzPAL.h"
 #include "title/screens/PontosQuarto.h"
 #include "tools/disco/CodificadorVideo.h"
+#include "util/FundoDisco.h"
 #include "util/TelaX.h"
 
 namespace {
 
 using roteiro::Captura;
+using roteiro::Fundo;
 using roteiro::GravaPpm;
+using roteiro::Parecido;
 using roteiro::Resposta;
 using roteiro::Retangulo;
 using roteiro::Vivo;
@@ -88,47 +89,6 @@ class Tela {
     xcb_connection_t* con_ = nullptr;
     xcb_screen_t* tela_ = nullptr;
 };
-
-// A background of the disc in true colour, as the stage shows it.
-struct Fundo {
-    std::vector<uint32_t> Cores;  // 640 x 480
-    bool Carrega(const fs::path& arquivo) {
-        tz::TzBMP bmp;
-        tz::TzPAL paleta;
-        try {
-            if (!bmp.CarregaArquivo(arquivo.string(), &paleta)) return false;
-        } catch (const std::exception&) {
-            return false;
-        }
-        if (bmp.Width() != LarguraPalco || bmp.Height() != AlturaPalco) return false;
-        Cores.resize(static_cast<size_t>(LarguraPalco) * AlturaPalco);
-        for (int y = 0; y < AlturaPalco; ++y)
-            for (int x = 0; x < LarguraPalco; ++x) {
-                const tz::EntradaPaleta& e = paleta.Cores()[bmp.Pixel(x, y)];
-                Cores[static_cast<size_t>(y) * LarguraPalco + x] =
-                    uint32_t{e.Vermelho} << 16 | uint32_t{e.Verde} << 8 | e.Azul;
-            }
-        return true;
-    }
-    uint32_t Em(int x, int y) const { return Cores[static_cast<size_t>(y) * LarguraPalco + x]; }
-};
-
-// The share (0..1) of a grid of stage points where the screen, with the stage shown at `palco`,
-// has the background's colour.
-double Parecido(const Fundo& f, const Captura& c, const Retangulo& palco) {
-    constexpr int Colunas = 32, Linhas = 24;
-    int iguais = 0;
-    for (int j = 0; j < Linhas; ++j)
-        for (int i = 0; i < Colunas; ++i) {
-            const int x = LarguraPalco / Colunas * i + LarguraPalco / Colunas / 2;
-            const int y = AlturaPalco / Linhas * j + AlturaPalco / Linhas / 2;
-            const int px = palco.X + (2 * x + 1) * palco.W / (2 * LarguraPalco);
-            const int py = palco.Y + (2 * y + 1) * palco.H / (2 * AlturaPalco);
-            if (px < 0 || py < 0 || px >= c.Largura || py >= c.Altura) continue;
-            iguais += c.Pixel(px, py) == f.Em(x, y);
-        }
-    return static_cast<double>(iguais) / (Colunas * Linhas);
-}
 
 int Luz(uint32_t c) {
     return static_cast<int>((c >> 16) & 0xFF) + static_cast<int>((c >> 8) & 0xFF) +
@@ -280,13 +240,12 @@ int main(int argc, char** argv) {
     const bool musica = karaoke || pesquisa || std::strcmp(argv[1], "musica") == 0;
     const fs::path pasta = fs::path(argv[2]).parent_path();
     const std::string saida = argv[3];
-    Fundo vistas[3], telaFilme;
-    const char* nomes[3] = {"GE/GEE_bg00.bmp", "GE/GEF_bg00.bmp", "GE/GEG_bg00.bmp"};
-    for (int v = 0; v < 3; ++v)
-        if (!vistas[v].Carrega(pasta / nomes[v])) {
-            std::fprintf(stderr, "os fundos do quarto não estão junto do programa\n");
-            return 2;
-        }
+    roteiro::VistasQuarto vistas;
+    Fundo telaFilme;
+    if (!vistas.Carrega(pasta)) {
+        std::fprintf(stderr, "os fundos do quarto não estão junto do programa\n");
+        return 2;
+    }
     if (!telaFilme.Carrega(pasta / "GE/GEA_bg00.bmp")) {
         std::fprintf(stderr, "o fundo da tela dos filmes não está junto do programa\n");
         return 2;
@@ -323,12 +282,7 @@ int main(int argc, char** argv) {
     };
     // The room view (-1, 0, 1) the screen shows with the stage at `palco`, if any: nearly every
     // point must agree (a hint may cover a few).
-    auto vistaEm = [&](const Captura& c, const Retangulo& palco) -> std::optional<int> {
-        if (palco.W == 0) return std::nullopt;
-        for (int v = 0; v < 3; ++v)
-            if (Parecido(vistas[v], c, palco) >= 0.9) return v - 1;
-        return std::nullopt;
-    };
+    auto vistaEm = [&](const Captura& c, const Retangulo& palco) { return vistas.Vista(c, palco); };
     // At 1280 x 960 the window fills the screen and shows the stage at twice its size.
     const Retangulo palco{0, 0, 2 * LarguraPalco, 2 * AlturaPalco};
     if (tela.Largura() != palco.W || tela.Altura() != palco.H)

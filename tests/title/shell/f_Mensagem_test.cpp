@@ -106,6 +106,32 @@ TEST(Tfrm_Mensagem, ModalFechaPeloBotaoOuEnterMasNaoPorEsc) {
     EXPECT_TRUE(viu);
 }
 
+TEST(Tfrm_MensagemPergunta, DuasRespostasEAsTeclasDizemNao) {
+    Tfrm_Mensagem f;
+    f.PreparaPergunta("Substituir?", "Sim", "Não", "Salvar como");
+    ASSERT_NE(f.btn_Nao, nullptr);
+    EXPECT_EQ(f.btn_Ok->y(), f.btn_Nao->y());
+    EXPECT_EQ(f.btn_Nao->x() - f.btn_Ok->geometry().right(), 9);
+    EXPECT_EQ(f.btn_Ok->x() + f.btn_Nao->geometry().right() + 1, f.width())
+        << "the pair stands in the middle";
+    EXPECT_TRUE(f.btn_Nao->isDefault());
+    EXPECT_FALSE(f.btn_Ok->isDefault());
+    for (const auto tecla : {Qt::Key_Escape, Qt::Key_Return}) {
+        QTimer::singleShot(0, [tecla] {
+            QWidget* m = QApplication::activeModalWidget();
+            ASSERT_NE(m, nullptr);
+            QTest::keyClick(m, tecla);
+        });
+        EXPECT_FALSE(Tfrm_Mensagem::Pergunta("Substituir?", "Sim", "Não", "Aviso")) << tecla;
+    }
+    QTimer::singleShot(0, [] {
+        auto* m = qobject_cast<Tfrm_Mensagem*>(QApplication::activeModalWidget());
+        ASSERT_NE(m, nullptr);
+        m->btn_Ok->click();
+    });
+    EXPECT_TRUE(Tfrm_Mensagem::Pergunta("Substituir?", "Sim", "Não", "Aviso"));
+}
+
 TEST(DialogosNulos, RegistraEResponde) {
     DialogosNulos d;
     int abertas = 0;
