@@ -94,6 +94,9 @@ class Caminhante : public TituloNulo {
             }
             c_.Anota("laço: " + NomeDaTela());
             if (std::string f = Verifica(); !f.empty()) return c_.Relato(f);
+            // The loop has run: no screen change may still wait.
+            if (p && !p->Terminado() && p->Adiadas() > 0)
+                return c_.Relato(std::to_string(p->Adiadas()) + " trocas de tela esperando");
         }
         return "";
     }
