@@ -547,6 +547,9 @@ void TFMain::AlternaPausa() {
         Timer.SetEnabled(false);
         EmPausa = true;
         MostraLetreiro("PAUSA", 310, Letreiro->Top);
+        // The banner stays for the whole pause: a tick posted before it must not count a
+        // phase's banner time down and hide it.
+        TempoMensagem = 0;
     }
     Mostra();
 }

@@ -59,8 +59,8 @@ class DialogosJogoFalsos : public DialogosJogo {
     }
     int Sair() override {
         Chamadas.push_back("sair");
-        if (AoSair) AoSair();
         if (NoModal) NoModal();
+        if (AoSair) AoSair();
         return ResultadoSair;
     }
     void Ajuda() override {

@@ -219,6 +219,15 @@ TEST_F(Principal, TelaNaoRemovida) {
     EXPECT_EQ(a.Dialogos.Mensagens[0], (DialogosNulos::ChamadaMensagem{
                                            "Tela não foi removida", "Encerrar", "Erro interno"}));
     EXPECT_EQ(Tela(), "outra");
+
+    // The screen it replaced is set aside, not freed: its destructor would clear the stage
+    // under the new one, whose hot spots are there now. Both go when the stage is cleared.
+    f->ColocaTela(std::make_unique<TelaQueFalha>(*f->Info));
+    EXPECT_EQ(f->Info->Palco->NumObjetos(), 2);
+    EXPECT_EQ(tTelaBase::Vivas(), 3);
+    f->RemoveTela();
+    EXPECT_EQ(tTelaBase::Vivas(), 0);
+    EXPECT_EQ(f->Info->Palco->NumObjetos(), 0);
 }
 
 TEST_F(Principal, TeclasConformeATela) {
