@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Geometria.h"
+
 namespace tz {
 
 // One colour-table entry as an 8-bit surface carries it: blue, green, red, 0.
@@ -61,16 +63,10 @@ constexpr uint32_t ssMiddle = 1u << 5;
 // (0xRRGGBB) fills the panel behind the picture; the picture is scaled to fill the display
 // rectangle, which is given relative to the panel. A hidden panel draws nothing.
 struct PainelHost {
-    int32_t Left = 0;
-    int32_t Top = 0;
-    int32_t Width = 0;
-    int32_t Height = 0;
+    Retangulo Area;
     bool Visible = false;
     uint32_t Cor = 0x000000;
-    int32_t ExibicaoLeft = 0;
-    int32_t ExibicaoTop = 0;
-    int32_t ExibicaoWidth = 0;
-    int32_t ExibicaoHeight = 0;
+    Retangulo Exibicao;
     friend bool operator==(const PainelHost&, const PainelHost&) = default;
 };
 

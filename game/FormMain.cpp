@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/HostPalco.h"
+#include "base/RelatoErro.h"
 #include "base/Relogio.h"
 #include "engine/TzBox.h"
 #include "engine/TzSprite.h"
@@ -53,12 +54,9 @@ bool TFMain::InstanciaUnica(Sistema& sistema) {
 
 template <class F>
 void TFMain::Protegido(F&& f) {
-    if (encerrado_) return;
-    try {
-        f();
-    } catch (const std::exception& e) {
-        EncerraPorErro(e);
-    }
+    if (!encerrado_)
+        ExecutaRelatando(std::forward<F>(f),
+                         [this](const std::exception& e) { EncerraPorErro(e); });
 }
 
 void TFMain::EncerraPorErro(const std::exception& e) {

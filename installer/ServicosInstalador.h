@@ -41,7 +41,7 @@ struct ServicosInstalador {
     // Installed by the package, whose menu has the entries already: the installer records
     // only the settings.
     bool PorPacote = false;
-    static constexpr const char* TextoPorPacote = "Instalado pelo pacote: aqui só as preferências.";
+    static constexpr const char* TextoPorPacote = "Instalado pelo pacote: só as preferências.";
     // The file the package puts beside the programs, which tells it.
     static constexpr const char* MarcaPacote = "instalado-pelo-pacote";
 

@@ -225,6 +225,10 @@ void TFWizzard::bProcurarClick() {
     if (procurar_.Executa(ebDiretorio->text()) == 1) ebDiretorio->setText(procurar_.Escolhido());
 }
 
+std::string TFWizzard::TextoErroPasta(const std::string& pasta) {
+    return "Não foi possível criar o diretório \"" + pasta + "\".";
+}
+
 void TFWizzard::bProcurarDiscoClick() {
     const QString inicio = ebDisco->text().isEmpty()
                                ? QString::fromStdString(servicos_.PastaInstalador)
@@ -247,6 +251,18 @@ void TFWizzard::BInstalarClick() {
     }
     aguarde_.Mostra();
     const auto para = [this] { aguarde_.Fecha(); };
+    // The recordings' folder first: one that cannot be made (or has no name) is told, nothing
+    // is recorded and the wizard stays open for another. A folder removed since the last
+    // installation is made again too, so that the title does not ask for it at its next start.
+    const std::string pasta = ebDiretorio->text().toStdString();
+    std::error_code erroPasta;
+    if (pasta.empty()) erroPasta = std::make_error_code(std::errc::invalid_argument);
+    if (!erroPasta) fs::create_directories(fs::path(pasta), erroPasta);
+    if (erroPasta || !fs::is_directory(fs::path(pasta), erroPasta)) {
+        para();
+        servicos_.Dialogos.Mensagem(TextoErroPasta(pasta), "Ok", "Erro");
+        return;
+    }
     std::string programas;
     try {
         auto& r = *(Registro_ = servicos_.CriaRegistro());
@@ -272,21 +288,10 @@ void TFWizzard::BInstalarClick() {
             r.EscreveTexto(AchaDisco::ValorConfiguracao, disco);
             DiscoLido = disco;
         }
-        const std::string pasta = ebDiretorio->text().toStdString();
         if (FaltaDiretorio != 0 || pasta != DiretorioLido) {
             r.EscreveTexto(registro::ValorDiretorio, pasta);
             FaltaDiretorio = r.ValorExiste(registro::ValorDiretorio) ? 0 : -1;
         }
-        if (pasta.empty()) {
-            para();
-            servicos_.Dialogos.Mensagem("Não foi possível criar o diretório \"\".", "Ok", "Erro");
-            return;
-        }
-        // A folder removed since the last installation is made again too, so that the
-        // title does not ask for it at its next start. One that cannot be made is no error:
-        // the title asks for another then.
-        std::error_code erro;
-        fs::create_directories(fs::path(pasta), erro);
 
         r.DefineRaiz(ChaveRaiz::HKEY_USERS);
         if (!r.AbreChave(registro::ChavePastasShell, false)) throw ErroRegistro("");

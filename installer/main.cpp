@@ -9,6 +9,7 @@
 #include "forms/DialogosQt.h"
 #include "installer/FormsInstalador.h"
 #include "installer/Principal.h"
+#include "platform/qt/LigacaoJanela.h"
 #include "platform/qt/RegistroQt.h"
 #include "platform/qt/SistemaQt.h"
 #include "platform/servicos/InicioPrograma.h"
@@ -58,9 +59,6 @@ int Executa() {
 
     FormsInstalador forms(servicos, &janela);
     TfrmPrincipal principal(servicos, janela, forms, [&janela] { janela.close(); });
-    janela.AoErro = [&dialogos](const std::exception& e) {
-        dialogos.Mensagem(e.what(), "Ok", "Erro");
-    };
     try {
         principal.FormCreate();
     } catch (const std::exception& e) {
@@ -77,20 +75,20 @@ int Executa() {
         const QRect livre = s->availableGeometry();
         janela.move(livre.center() - QPoint(tamanho.width() / 2, tamanho.height() / 2));
     }
-    janela.DefinePalco(principal.Palco.get());
-    janela.DefineReceptor(&principal);
+    const LigacaoJanela ligacao(
+        janela, principal.Palco.get(), &principal,
+        [&dialogos](const std::exception& e) { dialogos.Mensagem(e.what(), "Ok", "Erro"); });
     // Installed by the package, the panel says in one line why it makes no menu group.
     QLabel pacote(QString::fromUtf8(ServicosInstalador::TextoPorPacote), &janela);
     pacote.setVisible(servicos.PorPacote);
     pacote.setAlignment(Qt::AlignCenter);
     pacote.setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 200); color: black;"));
-    pacote.setGeometry(0, tamanho.height() - 14 * k, tamanho.width(), 14 * k);
+    QFont fonte = pacote.font();
+    fonte.setPixelSize(10 * k);
+    pacote.setFont(fonte);
+    pacote.setGeometry(0, tamanho.height() - 13 * k, tamanho.width(), 13 * k);
     janela.show();
     const int r = QApplication::exec();
-    janela.hide();
-    janela.DefineReceptor(nullptr);
-    janela.DefinePalco(nullptr);
-    janela.AoErro = nullptr;
     return servicos.Terminado ? servicos.CodigoSaida : r;
 }
 

@@ -39,6 +39,8 @@ inline constexpr const char* ChaveTiraluz = "\\SOFTWARE\\Quorvane\\Tiraluz 1";
 inline constexpr const char* ValorFormatoVideo = "Formato de vídeo";
 inline constexpr const char* ValorInverterCanais = "Inverter canais de áudio";
 inline constexpr const char* ValorDiretorio = "Diretório";
+// The user's choice of the original 1:1 presentation, which the game follows too.
+inline constexpr const char* ValorApresentacaoOriginal = "Apresentação original";
 // Read only: the folder of installed programs (under HKEY_LOCAL_MACHINE) ...
 inline constexpr const char* ChaveVersaoAtual = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
 inline constexpr const char* ValorProgramFilesDir = "ProgramFilesDir";

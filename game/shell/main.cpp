@@ -13,6 +13,7 @@
 #include "platform/Dialogos.h"
 #include "platform/ServicoTimerThread.h"
 #include "platform/TabelaTimersMultimidia.h"
+#include "platform/qt/LigacaoJanela.h"
 #include "platform/qt/ServicoTextoQt.h"
 #include "platform/qt/SistemaQt.h"
 #include "platform/servicos/ControlePlataforma.h"
@@ -99,9 +100,9 @@ int Executa(QApplication& app) {
         dialogos.MostraMensagem(e.what(), "Erro", "Encerrar");
         return TFMain::SaidaErro;
     }
-    janela.AoErro = [&](const std::exception& e) { jogo->EncerraPorErro(e); };
-    janela.DefinePalco(jogo->Palco.get());
-    janela.DefineReceptor(jogo.get());
+    // Unbound before the game goes, which the declarations' order gives.
+    const LigacaoJanela ligacao(janela, jogo->Palco.get(), jogo.get(),
+                                [&](const std::exception& e) { jogo->EncerraPorErro(e); });
     jogo->FormShow();
     ServicosPlataforma::MostraEEspera(janela);
     // Shown, the window is the active form: its first activation starts phase 1 also where no
@@ -126,11 +127,6 @@ int Executa(QApplication& app) {
     pads.start();
     const int r = app.exec();
     pads.stop();
-    janela.hide();
-    janela.DefineReceptor(nullptr);
-    janela.DefinePalco(nullptr);
-    janela.AoErro = nullptr;
-    jogo.reset();
     return r;
 }
 

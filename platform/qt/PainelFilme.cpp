@@ -15,13 +15,13 @@ QRect PainelFilme::JanelaDoPainel(const VistaJanela& v) const {
     const int64_t rw = v.regiao.width(), rh = v.regiao.height();
     const int64_t dw = v.area.width(), dh = v.area.height();
     const int64_t ax = v.area.x(), ay = v.area.y();
-    const int64_t x = painel_.Left, y = painel_.Top;
+    const int64_t x = painel_.Area.Left, y = painel_.Area.Top;
     const int64_t i0 = std::max<int64_t>(ax + DivideAcima((x - v.regiao.x()) * dw, rw), 0);
     const int64_t i1 = std::min<int64_t>(
-        ax + DivideAcima((x + painel_.Width - v.regiao.x()) * dw, rw), v.janela.width());
+        ax + DivideAcima((x + painel_.Area.Width - v.regiao.x()) * dw, rw), v.janela.width());
     const int64_t j0 = std::max<int64_t>(ay + DivideAcima((y - v.regiao.y()) * dh, rh), 0);
     const int64_t j1 = std::min<int64_t>(
-        ay + DivideAcima((y + painel_.Height - v.regiao.y()) * dh, rh), v.janela.height());
+        ay + DivideAcima((y + painel_.Area.Height - v.regiao.y()) * dh, rh), v.janela.height());
     if (i1 <= i0 || j1 <= j0) return {};
     return QRect(static_cast<int>(i0), static_cast<int>(j0), static_cast<int>(i1 - i0),
                  static_cast<int>(j1 - j0));
@@ -38,9 +38,9 @@ void PainelFilme::Apresenta(const VistaJanela& v) {
         apresentado_ = QImage(janela_.size(), QImage::Format_RGB32);
     const QRgb cor = 0xFF000000u | painel_.Cor;
     const bool comQuadro =
-        !quadro_.isNull() && painel_.ExibicaoWidth > 0 && painel_.ExibicaoHeight > 0;
-    const int64_t ex = int64_t{painel_.Left} + painel_.ExibicaoLeft;
-    const int64_t ey = int64_t{painel_.Top} + painel_.ExibicaoTop;
+        !quadro_.isNull() && painel_.Exibicao.Width > 0 && painel_.Exibicao.Height > 0;
+    const int64_t ex = int64_t{painel_.Area.Left} + painel_.Exibicao.Left;
+    const int64_t ey = int64_t{painel_.Area.Top} + painel_.Exibicao.Top;
     // For each column of the panel, the picture's column its stage pixel shows (-1: colour);
     // the same for the rows.
     const int largura = janela_.width();
@@ -48,17 +48,17 @@ void PainelFilme::Apresenta(const VistaJanela& v) {
     if (comQuadro)
         for (int i = 0; i < largura; ++i) {
             const int64_t px = v.mapaX[static_cast<size_t>(janela_.x() + i)] - ex;
-            if (px >= 0 && px < painel_.ExibicaoWidth)
+            if (px >= 0 && px < painel_.Exibicao.Width)
                 coluna_[static_cast<size_t>(i)] =
-                    static_cast<int32_t>(px * quadro_.width() / painel_.ExibicaoWidth);
+                    static_cast<int32_t>(px * quadro_.width() / painel_.Exibicao.Width);
         }
     linha_.assign(static_cast<size_t>(janela_.height()), -1);
     int64_t linhaAnterior = -2;
     for (int j = 0; j < janela_.height(); ++j) {
         QRgb* d = reinterpret_cast<QRgb*>(apresentado_.scanLine(j));
         const int64_t py = v.mapaY[static_cast<size_t>(janela_.y() + j)] - ey;
-        const int64_t linha = comQuadro && py >= 0 && py < painel_.ExibicaoHeight
-                                  ? py * quadro_.height() / painel_.ExibicaoHeight
+        const int64_t linha = comQuadro && py >= 0 && py < painel_.Exibicao.Height
+                                  ? py * quadro_.height() / painel_.Exibicao.Height
                                   : -1;
         linha_[static_cast<size_t>(j)] = static_cast<int32_t>(linha);
         if (linha == linhaAnterior) {

@@ -11,10 +11,6 @@
 
 namespace tz {
 
-namespace {
-constexpr const char* ValorApresentacaoOriginal = "Apresentação original";
-}
-
 ServicosPlataforma::ServicosPlataforma() : Som(DecodificaWave), Drivers(Som.Mixer(), Som.Avisos()) {
     carteiro_ = Fila.Registra([this](Mensagem&) { Som.Avisos().EntregaNotificacoes(); });
     Som.Avisos().DefineAoPostar([this] {
@@ -53,9 +49,9 @@ bool ServicosPlataforma::ApresentacaoOriginal() {
     try {
         RegistroQt r;
         if (!r.AbreChave(registro::ChaveTiraluz, false) ||
-            !r.ValorExiste(ValorApresentacaoOriginal))
+            !r.ValorExiste(registro::ValorApresentacaoOriginal))
             return false;
-        return r.LeBooleano(ValorApresentacaoOriginal);
+        return r.LeBooleano(registro::ValorApresentacaoOriginal);
     } catch (const ErroRegistro&) {
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "base/Geometria.h"
+
 namespace tz {
 
 // The window a film is drawn into: a rectangle laid over part of the stage, hidden until a
@@ -16,13 +18,6 @@ struct TPainelVideo {
     bool Visible = false;
     // The colour behind the picture, 0xRRGGBB.
     uint32_t Cor = 0x000000;
-    // No outer bevel: the picture reaches the panel's edges.
-    bool Moldura = false;
-
-    struct Retangulo {
-        int32_t Left = 0, Top = 0, Width = 0, Height = 0;
-        friend bool operator==(const Retangulo&, const Retangulo&) = default;
-    };
     Retangulo RetanguloExibicao;
 
     void SetBounds(int32_t left, int32_t top, int32_t largura, int32_t altura) {
@@ -31,6 +26,7 @@ struct TPainelVideo {
         Width = largura;
         Height = altura;
     }
+    Retangulo Area() const { return {Left, Top, Width, Height}; }
 };
 
 }  // namespace tz

@@ -32,7 +32,6 @@ tTelaBaseFilmes::tTelaBaseFilmes(TInfo& info) : tTelaBase(info) {
     Tocador->Display = Info.Palco->Host();
     PainelVideo = std::make_unique<TPainelVideo>();
     PainelVideo->Visible = false;
-    PainelVideo->Moldura = false;
     PainelVideo->Cor = Info.FormatoVideo == 1 ? 0x008000 : 0x000000;
     EnviaPainel();
 }
@@ -61,16 +60,12 @@ void tTelaBaseFilmes::EnviaPainel() {
     const TzBox& palco = *Info.Palco;
     const TPainelVideo& p = *PainelVideo;
     PainelHost h;
-    h.Left = palco.Left + p.Left;
-    h.Top = palco.Top + p.Top;
-    h.Width = p.Width;
-    h.Height = p.Height;
+    h.Area = p.Area();
+    h.Area.Left += palco.Left;
+    h.Area.Top += palco.Top;
     h.Visible = p.Visible;
     h.Cor = p.Cor;
-    h.ExibicaoLeft = p.RetanguloExibicao.Left;
-    h.ExibicaoTop = p.RetanguloExibicao.Top;
-    h.ExibicaoWidth = p.RetanguloExibicao.Width;
-    h.ExibicaoHeight = p.RetanguloExibicao.Height;
+    h.Exibicao = p.RetanguloExibicao;
     host->DefinePainel(h);
 }
 

@@ -13,8 +13,7 @@
 namespace tz {
 
 tTelaComandosFilme::tTelaComandosFilme(TInfo& info, const LinhaEstado (&estados)[4],
-                                       TPainelVideo::Retangulo retangulo, int32_t cornetaX,
-                                       int32_t cornetaY)
+                                       Retangulo retangulo, int32_t cornetaX, int32_t cornetaY)
     : tTelaBaseFilmes(info),
       estados_(estados),
       retangulo_(retangulo),

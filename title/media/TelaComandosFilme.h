@@ -67,8 +67,8 @@ class tTelaComandosFilme : public tTelaBaseFilmes {
     // `estados` has a row for each state; `retangulo` is the panel's own place under MPEG,
     // which its double click returns it to; (cornetaX, cornetaY) is where the volume
     // indicator's point "0" lies.
-    tTelaComandosFilme(TInfo& info, const LinhaEstado (&estados)[4],
-                       TPainelVideo::Retangulo retangulo, int32_t cornetaX, int32_t cornetaY);
+    tTelaComandosFilme(TInfo& info, const LinhaEstado (&estados)[4], Retangulo retangulo,
+                       int32_t cornetaX, int32_t cornetaY);
 
     // A sprite on the frames of Quadros, transparent, set to its frame with point "0" at
     // (X, Y), with a hint when one is given; the stage owns it.
@@ -110,7 +110,7 @@ class tTelaComandosFilme : public tTelaBaseFilmes {
     void Aumenta();
 
     const LinhaEstado (&estados_)[4];
-    TPainelVideo::Retangulo retangulo_;
+    Retangulo retangulo_;
     int32_t cornetaX_, cornetaY_;
     // Objects hidden while the panel covers the whole stage, so that it alone takes the mouse.
     std::vector<TzObjetoGrafico*> cobertos_;

@@ -16,7 +16,7 @@ class tTelaEstorias : public tTelaComandosFilme {
     // The story's film file, as this machine names it.
     std::string ArquivoEstoria() const;
 
-    static constexpr TPainelVideo::Retangulo RetanguloEstoria{123, 8, 480, 360};
+    static constexpr Retangulo RetanguloEstoria{123, 8, 480, 360};
 
   protected:
     bool AbreFilmeTela() override;

@@ -25,7 +25,7 @@ constexpr tTelaComandosFilme::LinhaEstado Estados[4] = {
 };
 
 // The panel's own place under MPEG, which the double click returns it to.
-constexpr TPainelVideo::Retangulo RetanguloMpeg{135, 12, 448, 336};
+constexpr Retangulo RetanguloMpeg{135, 12, 448, 336};
 
 constexpr int32_t CornetaX = 105, CornetaY = 378;
 constexpr int32_t VoltaX = 401, VoltaY = 370;

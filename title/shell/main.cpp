@@ -4,6 +4,7 @@
 
 #include "engine/TzBox.h"
 #include "forms/DialogosQt.h"
+#include "platform/qt/LigacaoJanela.h"
 #include "platform/qt/RegistroQt.h"
 #include "platform/qt/SistemaQt.h"
 #include "platform/servicos/InicioPrograma.h"
@@ -90,9 +91,9 @@ int Executa(QApplication& app) {
         TfPrincipal principal(servicos, std::move(config));
         if (principal.Terminado()) return principal.CodigoSaida();
         // A click that fails ends the program the way a key that fails does.
-        janela.AoErro = [&principal](const std::exception& e) { principal.EncerraPorErro(e); };
-        janela.DefinePalco(principal.Info->Palco.get());
-        janela.DefineReceptor(&principal);
+        const LigacaoJanela ligacao(
+            janela, principal.Info->Palco.get(), &principal,
+            [&principal](const std::exception& e) { principal.EncerraPorErro(e); });
         principal.FormShow();
         // The first screen may draw inside a busy wait (the opening's closing animation).
         ServicosPlataforma::MostraEEspera(janela);
@@ -103,10 +104,6 @@ int Executa(QApplication& app) {
         // The main window's status, also when its end came before the loop ran (the first
         // screen failing inside the wait above), where the loop's exit does nothing.
         if (principal.Terminado()) r = principal.CodigoSaida();
-        janela.hide();
-        janela.DefineReceptor(nullptr);
-        janela.DefinePalco(nullptr);
-        janela.AoErro = nullptr;
     }
     return r;
 }

@@ -517,13 +517,13 @@ TEST(JanelaPalco, PainelDoFilmeSegueOZoomDoPalco) {
         PainelHost painel;
     };
     const Caso casos[] = {
-        {1280, 960, {194, 86, 320, 240, true, 0x000000, 0, 0, 320, 240}},
-        {1024, 768, {194, 86, 320, 240, true, 0x000000, 0, 0, 320, 240}},
-        {1024, 768, {135, 12, 448, 336, true, 0x008000, 0, 0, 448, 336}},
-        {1280, 960, {100, 50, 200, 100, true, 0x008000, 20, 10, 160, 80}},
+        {1280, 960, {{194, 86, 320, 240}, true, 0x000000, {0, 0, 320, 240}}},
+        {1024, 768, {{194, 86, 320, 240}, true, 0x000000, {0, 0, 320, 240}}},
+        {1024, 768, {{135, 12, 448, 336}, true, 0x008000, {0, 0, 448, 336}}},
+        {1280, 960, {{100, 50, 200, 100}, true, 0x008000, {20, 10, 160, 80}}},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(std::to_string(c.w) + " " + std::to_string(c.painel.Left));
+        SCOPED_TRACE(std::to_string(c.w) + " " + std::to_string(c.painel.Area.Left));
         JanelaPalco j(true, {640, 480});
         j.resize(c.w, c.h);
         j.show();
@@ -540,14 +540,15 @@ TEST(JanelaPalco, PainelDoFilmeSegueOZoomDoPalco) {
                     const PontoHost l = j.ParaLogico({x, y});
                     if (l.X < 0 || l.Y < 0 || l.X >= 640 || l.Y >= 480) continue;
                     QRgb esperado = qRgb(20, 30, 40);
-                    if (l.X >= p.Left && l.X < p.Left + p.Width && l.Y >= p.Top &&
-                        l.Y < p.Top + p.Height) {
-                        const int ex = l.X - p.Left - p.ExibicaoLeft,
-                                  ey = l.Y - p.Top - p.ExibicaoTop;
+                    const Retangulo& a = p.Area;
+                    if (l.X >= a.Left && l.X < a.Left + a.Width && l.Y >= a.Top &&
+                        l.Y < a.Top + a.Height) {
+                        const int ex = l.X - a.Left - p.Exibicao.Left,
+                                  ey = l.Y - a.Top - p.Exibicao.Top;
                         esperado = 0xFF000000u | p.Cor;
-                        if (ex >= 0 && ex < p.ExibicaoWidth && ey >= 0 && ey < p.ExibicaoHeight)
-                            esperado = 0xFF000000u | corDe(ex * 320 / p.ExibicaoWidth,
-                                                           ey * 240 / p.ExibicaoHeight);
+                        if (ex >= 0 && ex < p.Exibicao.Width && ey >= 0 && ey < p.Exibicao.Height)
+                            esperado = 0xFF000000u | corDe(ex * 320 / p.Exibicao.Width,
+                                                           ey * 240 / p.Exibicao.Height);
                     }
                     if (tela.pixel(x, y) != esperado) {
                         ++erros;
@@ -571,7 +572,7 @@ TEST(JanelaPalco, PainelDoFilmeSegueOZoomDoPalco) {
         PainelHost escondido = p;
         escondido.Visible = false;
         j.DefinePainel(escondido);
-        const QRect r = j.ParaJanela(p.Left, p.Top, p.Width, p.Height);
+        const QRect r = j.ParaJanela(p.Area.Left, p.Area.Top, p.Area.Width, p.Area.Height);
         EXPECT_EQ(Captura(j).pixel(r.center()), qRgb(20, 30, 40));
     }
 }

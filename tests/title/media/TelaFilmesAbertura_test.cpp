@@ -72,8 +72,8 @@ TEST_F(Abertura, OsFilmesSeguemUmAoOutroEDepoisOEncerramento) {
     EXPECT_EQ(Tela()->PainelVideo->Top, 120);
     EXPECT_EQ(Tela()->PainelVideo->Width, 320);
     EXPECT_EQ(Tela()->PainelVideo->Height, 240);
-    EXPECT_EQ(Tela()->PainelVideo->RetanguloExibicao, (TPainelVideo::Retangulo{0, 0, 320, 240}));
-    EXPECT_EQ(a.Host.Painel, (PainelHost{160, 120, 320, 240, true, 0x000000, 0, 0, 320, 240}));
+    EXPECT_EQ(Tela()->PainelVideo->RetanguloExibicao, (Retangulo{0, 0, 320, 240}));
+    EXPECT_EQ(a.Host.Painel, (PainelHost{{160, 120, 320, 240}, true, 0x000000, {0, 0, 320, 240}}));
     ASSERT_EQ(a.Video.Arquivos.size(), 1u);
     EXPECT_EQ(Nome(a.Video.Arquivos[0]), "ABA_vc00.avi");
     EXPECT_TRUE(a.Video.Tocando);
@@ -219,7 +219,7 @@ TEST_F(BaseFilmes, OFormatoEscolheArquivoLugarECor) {
         EXPECT_EQ(tela.PainelVideo->Top, c.Y);
         EXPECT_EQ(tela.PainelVideo->Width, c.W);
         EXPECT_EQ(tela.PainelVideo->Height, c.H);
-        EXPECT_EQ(tela.PainelVideo->RetanguloExibicao, (TPainelVideo::Retangulo{0, 0, c.W, c.H}));
+        EXPECT_EQ(tela.PainelVideo->RetanguloExibicao, (Retangulo{0, 0, c.W, c.H}));
         tela.FechaFilme();
         EXPECT_FALSE(tela.FilmeAberto);
     }

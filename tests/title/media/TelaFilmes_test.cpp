@@ -343,7 +343,7 @@ TEST_F(Filmes, OPainelChegaAJanela) {
     Abre(0);
     EXPECT_FALSE(a.Host.Painel.Visible);
     ClicaEm(a, *Tela()->BotaoTocar);
-    EXPECT_EQ(a.Host.Painel, (PainelHost{274, 146, 320, 240, true, 0x000000, 0, 0, 320, 240}));
+    EXPECT_EQ(a.Host.Painel, (PainelHost{{274, 146, 320, 240}, true, 0x000000, {0, 0, 320, 240}}));
     ClicaEm(a, *Tela()->BotaoParar);
     EXPECT_FALSE(a.Host.Painel.Visible);
 }
@@ -364,12 +364,13 @@ TEST_F(Filmes, DuploCliqueNoPainel) {
             EXPECT_EQ(a.Host.Painel, antes);
             continue;
         }
-        EXPECT_EQ(a.Host.Painel, (PainelHost{0, 0, 640, 480, true, 0x008000, 0, 0, 640, 480}));
+        EXPECT_EQ(a.Host.Painel, (PainelHost{{0, 0, 640, 480}, true, 0x008000, {0, 0, 640, 480}}));
         // A click where the stop button lies under the film stops nothing.
         ClicaEm(a, *t.BotaoParar);
         EXPECT_EQ(t.Estado, E::Tocando);
         a.Palco().DespachaDblClick(30, 30);
-        EXPECT_EQ(a.Host.Painel, (PainelHost{135, 12, 448, 336, true, 0x008000, 0, 0, 448, 336}));
+        EXPECT_EQ(a.Host.Painel,
+                  (PainelHost{{135, 12, 448, 336}, true, 0x008000, {0, 0, 448, 336}}));
         EXPECT_TRUE(t.BotaoParar->Visible);
         ClicaEm(a, *t.BotaoParar);
         EXPECT_EQ(t.Estado, E::Parado);
@@ -422,13 +423,13 @@ TEST_F(Estorias, SempreOFilmeAviNoPainelGrande) {
     ClicaEm(a, *Tela()->BotaoTocar);
     ASSERT_EQ(a.Video.Arquivos.size(), 1u);
     EXPECT_EQ(Nome(a.Video.Arquivos[0]), "ESA_vc00.avi");
-    EXPECT_EQ(a.Host.Painel, (PainelHost{123, 8, 480, 360, true, 0x008000, 0, 0, 480, 360}));
+    EXPECT_EQ(a.Host.Painel, (PainelHost{{123, 8, 480, 360}, true, 0x008000, {0, 0, 480, 360}}));
     EXPECT_EQ(Tela()->Estado, E::Tocando);
     // Its double click returns the film to this rectangle, not to the song films' one.
     a.Palco().DespachaDblClick(300, 200);
-    EXPECT_EQ(a.Host.Painel, (PainelHost{0, 0, 640, 480, true, 0x008000, 0, 0, 640, 480}));
+    EXPECT_EQ(a.Host.Painel, (PainelHost{{0, 0, 640, 480}, true, 0x008000, {0, 0, 640, 480}}));
     a.Palco().DespachaDblClick(300, 200);
-    EXPECT_EQ(a.Host.Painel, (PainelHost{123, 8, 480, 360, true, 0x008000, 0, 0, 480, 360}));
+    EXPECT_EQ(a.Host.Painel, (PainelHost{{123, 8, 480, 360}, true, 0x008000, {0, 0, 480, 360}}));
 }
 
 // The first check comes after 1 ms; at position 2 the whole stage is drawn once more and the

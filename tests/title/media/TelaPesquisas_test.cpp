@@ -372,7 +372,7 @@ TEST(PesquisasFalhas, ArquivoDeSpritesAntesDaPrimeiraPagina) {
         } else {
             a.Posta(WM_PESQUISA, 1);
             ASSERT_EQ(a.Dialogos.Mensagens.size(), 1u);
-            EXPECT_NE(a.Dialogos.Mensagens[0].Texto.find("cac_bg00.bmp."), std::string::npos);
+            EXPECT_NE(a.Dialogos.Mensagens[0].Texto.find("/ca/caC_bg00.bmp."), std::string::npos);
             EXPECT_TRUE(a.Encerrado);
         }
         EXPECT_EQ(a.Tela, nullptr);

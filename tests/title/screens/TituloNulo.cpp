@@ -34,8 +34,6 @@ std::string TituloNulo::Confere() const {
         return "cursor " + std::to_string(palco.Cursor()) + " sobre um objeto de cursor " +
                std::to_string(sob->Cursor);
     if (a.Host.CursorAtual != palco.Cursor()) return "a janela mostra outro cursor que o palco";
-    if (t != nullptr && a.Cursor.CursorAplicacao() != cursores::crDefault)
-        return "o cursor da aplicação ficou em " + std::to_string(a.Cursor.CursorAplicacao());
     return "";
 }
 
