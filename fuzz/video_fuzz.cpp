@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
         tz::QuadroFilme quadro;
         std::vector<float> som;
         const std::string nome = "/proc/self/fd/" + std::to_string(fd);
-        if (leitor.Abre(nome, 44100, quadro) == 0) {
+        if (leitor.Abre(nome, 44100, quadro, som) == 0) {
             for (int i = 0; i < 8 && leitor.Proximo(quadro, som); ++i) som.clear();
             leitor.Busca(leitor.Comprimento() / 2, quadro, som);
             leitor.Busca(leitor.Comprimento(), quadro, som);

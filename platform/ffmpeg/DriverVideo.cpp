@@ -80,6 +80,8 @@ struct DriverVideo::Estado {
     std::atomic<bool> peloSom{false};
 
     LeitorFilme leitor;  // the worker's once it runs
+    // The sound read with the first picture at the open: a play from the start begins with it.
+    std::vector<float> somAberto;
     double fps = 15;
     int taxa = 44100;
     bool temSom = false;
@@ -190,7 +192,8 @@ class RelogioFilme {
 
 class Trabalhador {
   public:
-    explicit Trabalhador(std::shared_ptr<DriverVideo::Estado> e) : eu_(std::move(e)), e_(*eu_) {}
+    explicit Trabalhador(std::shared_ptr<DriverVideo::Estado> e)
+        : eu_(std::move(e)), e_(*eu_), pendente_(std::move(e_.somAberto)) {}
 
     void Laco() {
         std::unique_lock t(e_.trava);
@@ -456,7 +459,7 @@ int DriverVideo::Abre(const std::string& arquivo) {
     auto e = std::make_shared<Estado>(avisos_);
     e->display = e_->display;
     e->taxa = mixer_.TaxaAmostragem();
-    const int r = e->leitor.Abre(arquivo, e->taxa, e->mostrado);
+    const int r = e->leitor.Abre(arquivo, e->taxa, e->mostrado, e->somAberto);
     if (r != erros_midia::Nenhum) return r;
     e->fps = e->leitor.QuadrosPorSegundo();
     e->temSom = e->leitor.TemSom();

@@ -9,6 +9,7 @@ extern "C" {
 #include <cstring>
 #include <filesystem>
 
+#include "base/DiscoArquivos.h"
 #include "platform/sound/DriverMidia.h"
 
 namespace tz {
@@ -38,11 +39,11 @@ void LeitorFilme::Libera() {
     comprimento_ = 0;
 }
 
-int LeitorFilme::Abre(const std::string& arquivo, int taxaSom, QuadroFilme& primeiro) {
+int LeitorFilme::Abre(const std::string& arquivo, int taxaSom, QuadroFilme& primeiro,
+                      std::vector<float>& som) {
     CalaFFmpeg();
     Libera();
-    std::error_code erro;
-    if (!std::filesystem::is_regular_file(arquivo, erro)) return erros_midia::ArquivoNaoEncontrado;
+    if (!EhArquivoDisco(arquivo)) return erros_midia::ArquivoNaoEncontrado;
     if (!pacote_) pacote_.reset(av_packet_alloc());
     if (!quadro_) quadro_.reset(av_frame_alloc());
     if (!ultimo_) ultimo_.reset(av_frame_alloc());
@@ -55,8 +56,9 @@ int LeitorFilme::Abre(const std::string& arquivo, int taxaSom, QuadroFilme& prim
         Libera();
         return r;
     }
-    std::vector<float> som;
+    const size_t antes = som.size();
     if (!Busca(0, primeiro, som) || primeiro.Numero < 0) {
+        som.resize(antes);
         Libera();
         return erros_midia::ArquivoInvalido;
     }

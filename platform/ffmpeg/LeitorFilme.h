@@ -33,10 +33,13 @@ class LeitorFilme {
     LeitorFilme(const LeitorFilme&) = delete;
     LeitorFilme& operator=(const LeitorFilme&) = delete;
 
-    // Opens the file and decodes its first picture (into `primeiro`). Returns 0, or the
-    // player's error code: 275 missing file, 296 not a film or damaged, 266 no decoder for its
-    // pictures. `taxaSom` 0 leaves the sound out.
-    int Abre(const std::string& arquivo, int taxaSom, QuadroFilme& primeiro);
+    // Opens the file and decodes its first picture (into `primeiro`), with the sound from
+    // picture 0's time on read on the way (into `som`: in a program stream the sound runs ahead
+    // of the pictures, and a play from the start begins with it). Returns 0, or the player's
+    // error code: 275 missing file, 296 not a film or damaged, 266 no decoder for its pictures.
+    // `taxaSom` 0 leaves the sound out.
+    int Abre(const std::string& arquivo, int taxaSom, QuadroFilme& primeiro,
+             std::vector<float>& som);
 
     int64_t Comprimento() const { return comprimento_; }
     double QuadrosPorSegundo() const { return av_q2d(cadencia_); }

@@ -279,7 +279,7 @@ TEST_F(Video, SomQueMudaDeCanaisNoMeioTocaAteOFim) {
     LeitorFilme leitor;
     QuadroFilme q;
     std::vector<float> som;
-    ASSERT_EQ(leitor.Abre(nome, 44100, q), 0);
+    ASSERT_EQ(leitor.Abre(nome, 44100, q, som), 0);
     while (leitor.Proximo(q, som)) {
     }
     EXPECT_EQ(q.Numero, quadros - 1);
