@@ -22,7 +22,7 @@ Filme Le(const std::string& arquivo) {
     LeitorFilme l;
     Filme f;
     QuadroFilme q;
-    EXPECT_EQ(l.Abre(arquivo, 44100, q), 0) << arquivo;
+    EXPECT_EQ(l.Abre(arquivo, 44100, q, f.som), 0) << arquivo;
     f.quadros.push_back(q);
     for (int i = 0; i < 5 && l.Proximo(q, f.som); ++i) f.quadros.push_back(q);
     EXPECT_TRUE(l.Busca(l.Comprimento() / 2, q, f.som));
@@ -63,7 +63,8 @@ TEST(FFmpegImagem, FilmesETrilhasComoNaPasta) {
     // A missing one is missing, as a file of the folder is.
     QuadroFilme q;
     LeitorFilme l;
-    EXPECT_EQ(l.Abre(imagem + "/PE/NADA.AVI", 44100, q), erros_midia::ArquivoNaoEncontrado);
+    std::vector<float> nada;
+    EXPECT_EQ(l.Abre(imagem + "/PE/NADA.AVI", 44100, q, nada), erros_midia::ArquivoNaoEncontrado);
 }
 
 }  // namespace
