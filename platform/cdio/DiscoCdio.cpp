@@ -353,7 +353,14 @@ class DiscoCD : public DiscoIndexado {
     }
 
     bool AbreImagem(const std::string& caminho, bool unidade, std::string& erro) {
-        cd_ = cdio_open(caminho.c_str(), DRIVER_UNKNOWN);
+        // The driver the path names, which spares libcdio trying each of its own.
+        const std::string ext = Minusculas(std::filesystem::path(caminho).extension().string());
+        const driver_id_t driver = unidade         ? DRIVER_DEVICE
+                                   : ext == ".toc" ? DRIVER_CDRDAO
+                                   : ext == ".nrg" ? DRIVER_NRG
+                                                   : DRIVER_BINCUE;
+        cd_ = cdio_open(caminho.c_str(), driver);
+        if (cd_ == nullptr) cd_ = cdio_open(caminho.c_str(), DRIVER_UNKNOWN);
         if (cd_ == nullptr) {
             erro = unidade ? "Não foi possível ler o CD da unidade " + caminho + "."
                            : "Não foi possível abrir o arquivo " + caminho + ".";
