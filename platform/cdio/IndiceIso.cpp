@@ -4,26 +4,6 @@
 
 namespace tz {
 
-std::string IndiceIso::CortaVersao(const std::string& nome) {
-    std::string r = nome;
-    const size_t ponto = r.rfind(';');
-    if (ponto != std::string::npos &&
-        std::all_of(r.begin() + static_cast<std::ptrdiff_t>(ponto) + 1, r.end(),
-                    [](unsigned char c) { return c >= '0' && c <= '9'; }))
-        r.resize(ponto);
-    if (r.size() > 1 && r.back() == '.') r.pop_back();
-    return r;
-}
-
-std::string IndiceIso::Corta83(const std::string& nome) {
-    const size_t ponto = nome.rfind('.');
-    std::string base = nome.substr(0, ponto);
-    std::string ext = ponto == std::string::npos ? "" : nome.substr(ponto + 1);
-    if (base.size() > 8) base.resize(8);
-    if (ext.size() > 3) ext.resize(3);
-    return DobraNome(base + (ext.empty() ? "" : "." + ext));
-}
-
 bool IndiceIso::PastaCabe(uint32_t setor, uint32_t tamanho, uint32_t setores) {
     const uint64_t fim = uint64_t(setor) + (uint64_t(tamanho) + 2047) / 2048;
     return tamanho > 0 && tamanho <= TamanhoMaximoPasta && fim <= setores;
@@ -59,7 +39,7 @@ IndiceIso::Pasta* IndiceIso::Garante(const std::string& nome) {
             r.Nome.find('/') != std::string::npos || r.Nome.find('\0') != std::string::npos)
             continue;
         rockRidge_ = rockRidge_ || r.RockRidge;
-        const std::string proprio = r.RockRidge ? r.Nome : CortaVersao(r.Nome);
+        const std::string proprio = r.RockRidge ? r.Nome : NomeSemVersao(r.Nome);
         // A second record of one name (a multi-extent file, a damaged directory) adds nothing.
         if (p.Entradas.count(proprio) != 0) continue;
         // A folder that lies outside the disc or claims more than any real one is left out:
@@ -68,7 +48,7 @@ IndiceIso::Pasta* IndiceIso::Garante(const std::string& nome) {
         const TipoEntrada tipo = r.Pasta ? TipoEntrada::Pasta : TipoEntrada::Arquivo;
         p.Entradas[proprio] = {tipo, r.Setor, r.Tamanho};
         p.PorDobrado.emplace(DobraNome(proprio), proprio);
-        p.PorCortado.emplace(Corta83(proprio), proprio);
+        p.PorCortado.emplace(NomeCortado83(proprio), proprio);
         p.NomeIso[proprio] = r.Nome;
         p.Lista.push_back({proprio, tipo});
         ++total_;
@@ -100,7 +80,7 @@ std::optional<std::string> IndiceIso::GrafiaSemTrava(const std::string& nome) {
             achado = parte;
         } else if (const auto d = p->PorDobrado.find(DobraNome(parte)); d != p->PorDobrado.end()) {
             achado = d->second;
-        } else if (const auto c = p->PorCortado.find(Corta83(parte));
+        } else if (const auto c = p->PorCortado.find(NomeCortado83(parte));
                    cortados_ && c != p->PorCortado.end()) {
             achado = c->second;
         } else {

@@ -63,12 +63,6 @@ class IndiceIso {
     // Whether any name read so far came from Rock Ridge records.
     bool TemRockRidge();
 
-    // A plain ISO name as the disc's readers see it: "GEF_BG00.BMP;1" is "GEF_BG00.BMP",
-    // "LEIA.;1" is "LEIA".
-    static std::string CortaVersao(const std::string& nome);
-    // "dirigivel.spr" as a level-1 disc writes it, folded: "dirigive.spr".
-    static std::string Corta83(const std::string& nome);
-
   private:
     struct Pasta {
         bool Lida = false;
