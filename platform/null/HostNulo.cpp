@@ -15,6 +15,7 @@ HostNulo::HostNulo(int32_t largura, int32_t altura)
 void HostNulo::Transfere(const ImagemIndexada& imagem, int32_t x, int32_t y, int32_t w, int32_t h,
                          int32_t destX, int32_t destY) {
     Transferencias.push_back({x, y, w, h, destX, destY});
+    if (!GuardaImagem) return;
     // Only the pixels inside both the picture and the screen are shown: clip once, then
     // plain row loops through a colour table with every index filled (black past NumCores).
     const int64_t j0 = std::max<int64_t>({0, -int64_t{y}, -int64_t{destY}});

@@ -57,6 +57,8 @@ class HostNulo : public HostPalco {
     int32_t Altura() const { return altura_; }
 
     std::vector<Transferencia> Transferencias;
+    // Off: the transfers are noted, their pixels not copied (a long run that never looks).
+    bool GuardaImagem = true;
     int Apresentacoes = 0;
     int16_t CursorAtual = 0;
     PontoHost Mouse{-1000, -1000};

@@ -51,6 +51,7 @@ class DialogosJogoFalsos : public DialogosJogo {
     }
     int Senha(std::string& texto) override {
         Chamadas.push_back("senha");
+        if (NoModal) NoModal();
         SenhaMostrada = texto;
         if (!TextoSenha.empty()) texto = TextoSenha;
         return ResultadoSenha;
@@ -58,6 +59,7 @@ class DialogosJogoFalsos : public DialogosJogo {
     int Sair() override {
         Chamadas.push_back("sair");
         if (AoSair) AoSair();
+        if (NoModal) NoModal();
         return ResultadoSair;
     }
     void Ajuda() override {
@@ -69,6 +71,8 @@ class DialogosJogoFalsos : public DialogosJogo {
     std::string SenhaMostrada, TextoSenha;
     int ResultadoSenha = 2, ResultadoSair = 2;
     std::function<void()> AoAjudar, AoSair;
+    // What happens while the password or the close question is open (a modal loop).
+    std::function<void()> NoModal;
 };
 
 struct OpcoesArte {

@@ -62,9 +62,10 @@ TEST(FFmpegImagem, FilmesETrilhasComoNaPasta) {
     EXPECT_TRUE(a == b);
     // A missing one is missing, as a file of the folder is.
     QuadroFilme q;
+    std::vector<float> somFilme;
     LeitorFilme l;
-    std::vector<float> nada;
-    EXPECT_EQ(l.Abre(imagem + "/PE/NADA.AVI", 44100, q, nada), erros_midia::ArquivoNaoEncontrado);
+    EXPECT_EQ(l.Abre(imagem + "/PE/NADA.AVI", 44100, q, somFilme),
+              erros_midia::ArquivoNaoEncontrado);
 }
 
 }  // namespace

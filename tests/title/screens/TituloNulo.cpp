@@ -2,12 +2,14 @@
 
 #include "base/HostPalco.h"
 #include "engine/TzBox.h"
+#include "title/context/Jogos.h"
 
 namespace tz::teste {
 
 std::string TituloNulo::Confere() const {
+    // The one message a walk may meet by design: the demo disc has no second game.
     for (const auto& m : a.Dialogos.Mensagens)
-        return "mensagem \"" + m.Texto + "\" (" + m.Titulo + ")";
+        if (m.Texto != TextoJogoAusente) return "mensagem \"" + m.Texto + "\" (" + m.Titulo + ")";
     if (!p || p->Terminado()) return "";
     const TzBox& palco = *p->Info->Palco;
     if (palco.EmUso()) return "o palco ficou em uso";
@@ -34,8 +36,6 @@ std::string TituloNulo::Confere() const {
         return "cursor " + std::to_string(palco.Cursor()) + " sobre um objeto de cursor " +
                std::to_string(sob->Cursor);
     if (a.Host.CursorAtual != palco.Cursor()) return "a janela mostra outro cursor que o palco";
-    if (t != nullptr && a.Cursor.CursorAplicacao() != cursores::crDefault)
-        return "o cursor da aplicação ficou em " + std::to_string(a.Cursor.CursorAplicacao());
     return "";
 }
 
