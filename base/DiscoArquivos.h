@@ -87,6 +87,28 @@ inline int NumeroFaixaAudio(const std::string& nome) {
     return (nome[5] - '0') * 10 + (nome[6] - '0');
 }
 
+// A plain ISO 9660 name as the disc's readers see it: "GEF_BG00.BMP;1" is "GEF_BG00.BMP",
+// "LEIA.;1" is "LEIA".
+inline std::string NomeSemVersao(const std::string& nome) {
+    std::string r = nome;
+    const size_t ponto = r.rfind(';');
+    if (ponto != std::string::npos && ponto + 1 < r.size() &&
+        r.find_first_not_of("0123456789", ponto + 1) == std::string::npos)
+        r.resize(ponto);
+    if (r.size() > 1 && r.back() == '.') r.pop_back();
+    return r;
+}
+
+// A name as a level-1 disc writes a longer one, folded: "dirigivel.spr" is "dirigive.spr".
+inline std::string NomeCortado83(const std::string& nome) {
+    const size_t ponto = nome.rfind('.');
+    std::string base = nome.substr(0, ponto);
+    std::string ext = ponto == std::string::npos ? "" : nome.substr(ponto + 1);
+    if (base.size() > 8) base.resize(8);
+    if (ext.size() > 3) ext.resize(3);
+    return DobraNome(base + (ext.empty() ? "" : "." + ext));
+}
+
 // The components of a name with '/' between them, empty ones left out.
 inline std::vector<std::string> ComponentesNome(const std::string& caminho) {
     std::vector<std::string> partes;
@@ -125,8 +147,9 @@ class DiscoArquivos {
     }
 
     // The name as the disc spells it, each component found without regard to case; the
-    // exact name wins, then the first in sorted order. Components past the first missing one
-    // are kept as given.
+    // exact name wins, then the first in sorted order. A folder where a CD is mounted may
+    // show the disc's plain names: a component is then also found with its version (";1").
+    // Components past the first missing one are kept as given.
     virtual std::string Procura(const std::string& nome) const {
         std::string atual;
         bool achando = true;
@@ -142,14 +165,20 @@ class DiscoArquivos {
     bool AchaEm(const std::string& pasta, const std::string& nome, std::string& achado) const {
         if (Tipo(pasta.empty() ? nome : pasta + "/" + nome) != TipoEntrada::Nenhuma) return true;
         const std::string alvo = DobraNome(nome);
-        bool ok = false;
-        for (const EntradaDisco& e : Lista(pasta)) {
-            if (DobraNome(e.Nome) == alvo && (!ok || e.Nome < achado)) {
-                achado = e.Nome;
-                ok = true;
+        const std::vector<EntradaDisco> lista = Lista(pasta);
+        // By the name as it is, then without its version.
+        for (int modo = 0; modo < 2; ++modo) {
+            bool ok = false;
+            for (const EntradaDisco& e : lista) {
+                const bool igual = DobraNome(modo == 0 ? e.Nome : NomeSemVersao(e.Nome)) == alvo;
+                if (igual && (!ok || e.Nome < achado)) {
+                    achado = e.Nome;
+                    ok = true;
+                }
             }
+            if (ok) return true;
         }
-        return ok;
+        return false;
     }
 };
 

@@ -12,13 +12,16 @@
 #include <thread>
 #include <vector>
 
+#include "platform/cdio/DiscoCdio.h"
 #include "platform/ffmpeg/DecodificadorFaixaCD.h"
 #include "platform/sdl/CapturaSDL.h"
 #include "platform/sdl/SistemaSomSDL.h"
 #include "platform/sound/DiscoCD.h"
 #include "platform/sound/DriverCDAudio.h"
+#include "platform/sound/FaixaDisco.h"
 #include "platform/sound/Gravador.h"
 #include "platform/sound/MixerSoftware.h"
+#include "tools/disco/ImagensDisco.h"
 
 namespace {
 
@@ -75,14 +78,29 @@ int64_t QuadroDaSaida(const int16_t* s) {
 // The position the karaoke reads (TMSF turned into time) against the frame the output got
 // last, after every period of a whole track; a pause and a resume halfway through, and a
 // seek back to the track's start with a second run over it.
+// With the argument 1, the same tracks from a CUE/BIN image of the disc (after a data track),
+// read as the image's samples.
 void BM_PrecisaoPosicaoCD(benchmark::State& state) {
     DiscoMarcado disco;
+    std::string origem = disco.pasta.string();
+    std::unique_ptr<tz::MontagensDisco::Montagem> montagem;
+    if (state.range(0) == 1) {
+        const std::filesystem::path dados = disco.pasta / "dados";
+        std::filesystem::create_directories(dados);
+        std::ofstream(dados / "LEIA.TXT") << "dados";
+        tz::disco::EscreveIso(dados, disco.pasta / "dados.iso", false);
+        origem = (disco.pasta / "disco.cue").string();
+        tz::disco::EscreveCueBin(
+            disco.pasta / "dados.iso",
+            {disco.pasta / "cdaudio/track01.wav", disco.pasta / "cdaudio/track02.wav"}, origem);
+        montagem = tz::MontaDisco(origem);
+    }
     for (auto _ : state) {
         tz::MixerSoftware mixer(Taxa);
         mixer.DefineVolume(tz::LinhaMixer::AltoFalantes, tz::MixerSoftware::VolumeMaximo);
         tz::FilaAvisos avisos;
-        tz::DriverCDAudio cd(mixer, avisos, tz::AbreFaixaCD);
-        cd.Abre(disco.pasta.string());
+        tz::DriverCDAudio cd(mixer, avisos, tz::AbreFaixaDisco(tz::AbreFaixaCD));
+        cd.Abre(origem);
         cd.DefineFormatoTempo(tz::TMPTimeFormats::tfTMSF);
         std::vector<int16_t> saida(2 * Periodo);
         double soma = 0, pior = 0, piorDepois = 0;
@@ -133,7 +151,7 @@ void BM_PrecisaoPosicaoCD(benchmark::State& state) {
         state.counters["esperas_pelo_decodificador"] = double(faltas);
     }
 }
-BENCHMARK(BM_PrecisaoPosicaoCD)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrecisaoPosicaoCD)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // From the play command to the first sample of the track taken by the mixer, through a real
 // output stream at real-time pace (SDL's disk driver writing to /dev/null), after a seek to a

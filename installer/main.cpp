@@ -37,7 +37,9 @@ int Executa() {
     janela.PermiteTelaCheia = false;
     DialogosQt dialogos(&janela);
     const OpcoesPrograma opcoes = OpcoesPrograma::Le(sistema.Argumentos());
-    const std::string disco = AchaDiscoDoPrograma(opcoes, sistema.PastaPrograma(), dialogos);
+    std::unique_ptr<MontagensDisco::Montagem> imagem;  // a disc image, mounted while it runs
+    const std::string disco =
+        AchaDiscoDoPrograma(opcoes, sistema.PastaPrograma(), dialogos, imagem);
     if (disco.empty()) return 1;
     DefineIconePrograma(identidade::Titulo.IdAplicacao, disco + "imagens/tiraluz1.png");
 

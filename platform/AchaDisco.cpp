@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/DiscoArquivos.h"
 #include "platform/CaminhoDisco.h"
 #include "platform/Registro.h"
 
@@ -26,11 +27,11 @@ std::string ComBarra(std::string pasta) {
 
 bool AchaDisco::EhDisco(const std::string& caminho) {
     if (caminho.empty()) return false;
-    std::error_code e;
+    // Through the disc's files: a mounted image is looked at as a folder is.
     const std::string pasta = ComBarra(CaminhoDisco::Resolve(caminho));
-    if (!fs::is_directory(pasta, e)) return false;
+    if (!EhPastaDisco(pasta)) return false;
     for (const char* arquivo : ArquivosDisco)
-        if (!fs::is_regular_file(CaminhoDisco::Resolve(pasta + arquivo), e)) return false;
+        if (!EhArquivoDisco(CaminhoDisco::Resolve(pasta + arquivo))) return false;
     return true;
 }
 

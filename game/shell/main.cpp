@@ -54,9 +54,10 @@ int Executa(QApplication& app) {
     // lies in the disc's "Jogo1", so the disc beside the programs is the folder above its own.
     const OpcoesPrograma opcoes = OpcoesPrograma::Le(sistema.Argumentos());
     MensagemJogo semDisco;
+    std::unique_ptr<MontagensDisco::Montagem> imagem;  // a disc image, mounted while it runs
     const std::string disco = AchaDiscoDoPrograma(
         opcoes, std::filesystem::path(sistema.PastaPrograma()).parent_path().parent_path().string(),
-        semDisco);
+        semDisco, imagem);
     if (disco.empty()) return TFMain::SaidaErro;
     DefineIconePrograma(identidade::Jogo.IdAplicacao, disco + "imagens/balunze.png");
     const std::string pastaJogo = CaminhoDisco::Resolve(disco + "Jogo1") + "/";

@@ -73,8 +73,10 @@ class ArquivoComPosicao : public ArquivoDisco {
 // readers take a few bytes at a time.
 class ArquivoSetores : public ArquivoComPosicao {
   public:
-    ArquivoSetores(std::shared_ptr<const LeitorSetores> fonte, uint32_t setor, uint32_t tamanho)
-        : fonte_(std::move(fonte)), setor_(setor) {
+    // `disco` is kept while the file is open: the sectors may be read through its device.
+    ArquivoSetores(std::shared_ptr<const void> disco, std::shared_ptr<const LeitorSetores> fonte,
+                   uint32_t setor, uint32_t tamanho)
+        : disco_(std::move(disco)), fonte_(std::move(fonte)), setor_(setor) {
         tamanho_ = tamanho;
     }
 
@@ -87,10 +89,10 @@ class ArquivoSetores : public ArquivoComPosicao {
                 break;
             }
             const int64_t dentro = posicao_ - inicioLote_;
-            const size_t k = static_cast<size_t>(std::min<int64_t>(
-                {static_cast<int64_t>(n - lidos), static_cast<int64_t>(lote_.size()) - dentro,
-                 tamanho_ - posicao_}));
-            std::memcpy(d + lidos, lote_.data() + dentro, k);
+            const size_t k = static_cast<size_t>(
+                std::min<int64_t>({static_cast<int64_t>(n - lidos),
+                                   static_cast<int64_t>(noLote_) - dentro, tamanho_ - posicao_}));
+            std::memcpy(d + lidos, lote_.get() + dentro, k);
             lidos += k;
             posicao_ += static_cast<int64_t>(k);
         }
@@ -99,25 +101,29 @@ class ArquivoSetores : public ArquivoComPosicao {
 
   private:
     bool NoLote(int64_t p) const {
-        return p >= inicioLote_ && p < inicioLote_ + static_cast<int64_t>(lote_.size());
+        return p >= inicioLote_ && p < inicioLote_ + static_cast<int64_t>(noLote_);
     }
     bool CarregaLote(int64_t p) {
         const uint32_t primeiro = static_cast<uint32_t>(p / BytesSetor);
         const uint32_t total = static_cast<uint32_t>((tamanho_ + BytesSetor - 1) / BytesSetor);
         const uint32_t n = std::min(SetoresLote, total - primeiro);
-        lote_.resize(size_t(n) * BytesSetor);
-        if (!fonte_->Le(setor_ + primeiro, n, lote_.data())) {
-            lote_.clear();
+        // One buffer for the file's life, not filled before each read.
+        if (!lote_) lote_ = std::make_unique_for_overwrite<uint8_t[]>(SetoresLote * BytesSetor);
+        noLote_ = 0;
+        if (!fonte_->Le(setor_ + primeiro, n, lote_.get())) {
             inicioLote_ = 0;
             return false;
         }
         inicioLote_ = int64_t(primeiro) * BytesSetor;
+        noLote_ = size_t(n) * BytesSetor;
         return true;
     }
 
+    std::shared_ptr<const void> disco_;
     std::shared_ptr<const LeitorSetores> fonte_;
     uint32_t setor_;
-    std::vector<uint8_t> lote_;
+    std::unique_ptr<uint8_t[]> lote_;
+    size_t noLote_ = 0;  // bytes of the file in it
     int64_t inicioLote_ = 0;
 };
 
@@ -221,32 +227,30 @@ bool Registros(CdioList_t* lista, std::vector<IndiceIso::Registro>& saida) {
 class DiscoIndexado : public DiscoArquivos, public std::enable_shared_from_this<DiscoIndexado> {
   public:
     TipoEntrada Tipo(const std::string& nome) const override {
-        if (const IndiceIso::Entrada* e = indice_.Acha(nome)) return e->Tipo;
+        if (const auto e = indice_->Acha(nome)) return e->Tipo;
         return FaixaDoNome(nome) ? TipoEntrada::Arquivo : TipoEntrada::Nenhuma;
     }
     std::vector<EntradaDisco> Lista(const std::string& pasta) const override {
-        return indice_.Lista(pasta);
+        return indice_->Lista(pasta);
     }
-    // The index knows every name: one look, not one listing a component.
+    // The index finds a whole name in one look, its cut level-1 spelling too.
     std::string Procura(const std::string& nome) const override {
-        const std::vector<std::string> partes = ComponentesNome(nome);
-        std::string junto;
-        for (const std::string& p : partes) junto += (junto.empty() ? "" : "/") + p;
-        if (const std::string* n = indice_.Grafia(junto)) return *n;
+        if (const auto n = indice_->Grafia(nome)) return *n;
         return DiscoArquivos::Procura(nome);
     }
     std::unique_ptr<ArquivoDisco> Abre(const std::string& nome) const override {
-        const IndiceIso::Entrada* e = indice_.Acha(nome);
-        if (e != nullptr && e->Tipo == TipoEntrada::Arquivo && leitor_)
-            return std::make_unique<ArquivoSetores>(leitor_, e->Setor, e->Tamanho);
-        if (e == nullptr)
+        const auto e = indice_->Acha(nome);
+        if (e && e->Tipo == TipoEntrada::Arquivo && leitor_)
+            return std::make_unique<ArquivoSetores>(shared_from_this(), leitor_, e->Setor,
+                                                    e->Tamanho);
+        if (!e)
             if (const auto f = FaixaDoNome(nome))
                 return std::make_unique<ArquivoFaixaWave>(shared_from_this(), *f);
         return nullptr;
     }
 
   protected:
-    IndiceIso indice_;
+    std::unique_ptr<IndiceIso> indice_ = std::make_unique<IndiceIso>();
     std::shared_ptr<const LeitorSetores> leitor_;
 
   private:
@@ -272,6 +276,7 @@ class SetoresIso : public LeitorSetores {
         return iso9660_iso_seek_read(iso_, destino, setor, n) == long(n) * BytesSetor;
     }
     iso9660_t* Iso() const { return iso_; }
+    std::mutex& Trava() const { return trava_; }
 
   private:
     iso9660_t* iso_;
@@ -292,29 +297,32 @@ class DiscoIso : public DiscoIndexado {
         iso9660_t* primario = iso9660_open_ext(caminho.c_str(), ISO_EXTENSION_ROCK_RIDGE);
         if (primario == nullptr) return false;
         auto setores = std::make_shared<SetoresIso>(primario);
-        if (!RaizesCabem(*setores, setores_) || !LeIndice(*setores)) return false;
-        if (!indice_.TemRockRidge()) {
+        if (!RaizesCabem(*setores, setores_) || !LeIndice(*indice_, setores)) return false;
+        bool joliet = false;
+        if (!indice_->TemRockRidge()) {
             if (iso9660_t* j = iso9660_open_ext(caminho.c_str(), ISO_EXTENSION_JOLIET)) {
-                auto joliet = std::make_shared<SetoresIso>(j);
-                IndiceIso guardado = indice_;
-                if (iso9660_ifs_get_joliet_level(j) > 0 && LeIndice(*joliet))
-                    setores = joliet;
-                else
-                    indice_ = guardado;
+                auto outros = std::make_shared<SetoresIso>(j);
+                auto indice = std::make_unique<IndiceIso>();
+                if (iso9660_ifs_get_joliet_level(j) > 0 && LeIndice(*indice, outros)) {
+                    setores = outros;
+                    indice_ = std::move(indice);
+                    joliet = true;
+                }
             }
         }
         leitor_ = setores;
-        indice_.AceitaCortados(!indice_.TemRockRidge() &&
-                               iso9660_ifs_get_joliet_level(setores->Iso()) == 0);
+        indice_->AceitaCortados(!joliet && !indice_->TemRockRidge());
         return true;
     }
 
   private:
-    bool LeIndice(const SetoresIso& s) {
-        iso9660_t* iso = s.Iso();
-        return indice_.Le(
-            [iso](const std::string& c, std::vector<IndiceIso::Registro>& r) {
-                return Registros(iso9660_ifs_readdir(iso, c.c_str()), r);
+    // The index reads its folders through the image as it is asked for them, among the
+    // threads that read files: one at a time on the image.
+    bool LeIndice(IndiceIso& indice, std::shared_ptr<SetoresIso> s) {
+        return indice.Le(
+            [s](const std::string& c, std::vector<IndiceIso::Registro>& r) {
+                std::lock_guard<std::mutex> t(s->Trava());
+                return Registros(iso9660_ifs_readdir(s->Iso(), c.c_str()), r);
             },
             setores_);
     }
@@ -346,7 +354,14 @@ class DiscoCD : public DiscoIndexado {
     }
 
     bool AbreCD(const std::string& caminho, bool unidade, std::string& erro) {
-        cd_ = cdio_open(caminho.c_str(), DRIVER_UNKNOWN);
+        // The driver the path names, which spares libcdio trying each of its own.
+        const std::string ext = Minusculas(std::filesystem::path(caminho).extension().string());
+        const driver_id_t driver = unidade         ? DRIVER_DEVICE
+                                   : ext == ".toc" ? DRIVER_CDRDAO
+                                   : ext == ".nrg" ? DRIVER_NRG
+                                                   : DRIVER_BINCUE;
+        cd_ = cdio_open(caminho.c_str(), driver);
+        if (cd_ == nullptr) cd_ = cdio_open(caminho.c_str(), DRIVER_UNKNOWN);
         if (cd_ == nullptr) {
             erro = unidade ? "Não foi possível ler o CD da unidade " + caminho + "."
                            : "Não foi possível abrir o arquivo " + caminho + ".";
@@ -379,14 +394,14 @@ class DiscoCD : public DiscoIndexado {
             iso9660_fs_read_superblock(cd_, ISO_EXTENSION_ALL)) {
             CdIo_t* cd = cd_;
             std::mutex& trava = trava_;
-            indice_.Le(
+            indice_->Le(
                 [cd, &trava](const std::string& c, std::vector<IndiceIso::Registro>& r) {
                     std::lock_guard<std::mutex> t(trava);
                     return Registros(iso9660_fs_readdir(cd, c.c_str()), r);
                 },
                 setores);
             leitor_ = dadosCD;
-            indice_.AceitaCortados(!indice_.TemRockRidge());
+            indice_->AceitaCortados(!indice_->TemRockRidge());
         }
         if (unidade && !faixas_.empty()) {
             unidade_ = cdio_cddap_identify_cdio(cd_, CDDA_MESSAGE_FORGETIT, nullptr);

@@ -4,96 +4,120 @@
 
 namespace tz {
 
-std::string IndiceIso::CortaVersao(const std::string& nome) {
-    std::string r = nome;
-    const size_t ponto = r.rfind(';');
-    if (ponto != std::string::npos &&
-        std::all_of(r.begin() + static_cast<std::ptrdiff_t>(ponto) + 1, r.end(),
-                    [](unsigned char c) { return c >= '0' && c <= '9'; }))
-        r.resize(ponto);
-    if (r.size() > 1 && r.back() == '.') r.pop_back();
-    return r;
-}
-
-std::string IndiceIso::Corta83(const std::string& nome) {
-    std::string r;
-    for (const std::string& parte : ComponentesNome(nome)) {
-        const size_t ponto = parte.rfind('.');
-        std::string base = parte.substr(0, ponto);
-        std::string ext = ponto == std::string::npos ? "" : parte.substr(ponto + 1);
-        if (base.size() > 8) base.resize(8);
-        if (ext.size() > 3) ext.resize(3);
-        r += (r.empty() ? "" : "/") + base + (ext.empty() ? "" : "." + ext);
-    }
-    return DobraNome(r);
-}
-
 bool IndiceIso::PastaCabe(uint32_t setor, uint32_t tamanho, uint32_t setores) {
     const uint64_t fim = uint64_t(setor) + (uint64_t(tamanho) + 2047) / 2048;
     return tamanho > 0 && tamanho <= TamanhoMaximoPasta && fim <= setores;
 }
 
-bool IndiceIso::Le(const LeDiretorio& le, uint32_t setores) {
+bool IndiceIso::Le(LeDiretorio le, uint32_t setores) {
+    std::lock_guard<std::mutex> t(trava_);
+    le_ = std::move(le);
     setores_ = setores;
-    entradas_.clear();
-    porDobrado_.clear();
-    porCortado_.clear();
     pastas_.clear();
-    visitadas_.clear();
+    total_ = 0;
     rockRidge_ = false;
-    std::vector<Registro> raiz;
-    if (!le("/", raiz)) return false;
-    entradas_[""] = {TipoEntrada::Pasta, 0, 0};
-    LePasta(le, "/", "", 0);
-    return true;
+    Pasta& raiz = pastas_[""];
+    raiz.CaminhoIso = "/";
+    return Garante("") != nullptr && pastas_[""].Lida;
 }
 
-void IndiceIso::LePasta(const LeDiretorio& le, const std::string& caminhoIso,
-                        const std::string& nome, int profundidade) {
+IndiceIso::Pasta* IndiceIso::Garante(const std::string& nome) {
+    const auto it = pastas_.find(nome);
+    if (it == pastas_.end()) return nullptr;
+    Pasta& p = it->second;
+    if (p.Lida) return &p;
+    p.Lida = true;
     std::vector<Registro> registros;
-    if (profundidade > ProfundidadeMaxima || !le(caminhoIso, registros)) return;
-    std::vector<EntradaDisco>& lista = pastas_[nome];
+    if (p.Profundidade > ProfundidadeMaxima || !le_(p.CaminhoIso, registros)) {
+        // A folder that cannot be read is empty; the root unread is no disc.
+        if (nome.empty()) p.Lida = false;
+        return nome.empty() ? nullptr : &p;
+    }
     for (const Registro& r : registros) {
-        if (entradas_.size() >= EntradasMaximas) return;
+        if (total_ >= EntradasMaximas) break;
         if (r.Nome.empty() || r.Nome == "." || r.Nome == ".." ||
             r.Nome.find('/') != std::string::npos || r.Nome.find('\0') != std::string::npos)
             continue;
         rockRidge_ = rockRidge_ || r.RockRidge;
-        const std::string proprio = r.RockRidge ? r.Nome : CortaVersao(r.Nome);
-        const std::string completo = nome.empty() ? proprio : nome + "/" + proprio;
+        const std::string proprio = r.RockRidge ? r.Nome : NomeSemVersao(r.Nome);
         // A second record of one name (a multi-extent file, a damaged directory) adds nothing.
-        if (entradas_.count(completo) != 0) continue;
+        if (p.Entradas.count(proprio) != 0) continue;
+        // A folder that lies outside the disc or claims more than any real one is left out:
+        // libiso9660 would allocate what it claims.
+        if (r.Pasta && !PastaCabe(r.Setor, r.Tamanho, setores_)) continue;
         const TipoEntrada tipo = r.Pasta ? TipoEntrada::Pasta : TipoEntrada::Arquivo;
-        entradas_[completo] = {tipo, r.Setor, r.Tamanho};
-        porDobrado_.emplace(DobraNome(completo), completo);
-        porCortado_.emplace(Corta83(completo), completo);
-        lista.push_back({proprio, tipo});
-        if (!r.Pasta) continue;
-        // A directory that points back at one being read would loop for ever.
-        if (!PastaCabe(r.Setor, r.Tamanho, setores_) || !visitadas_.insert(r.Setor).second)
-            continue;
-        LePasta(le, caminhoIso + r.Nome + "/", completo, profundidade + 1);
+        p.Entradas[proprio] = {tipo, r.Setor, r.Tamanho};
+        p.PorDobrado.emplace(DobraNome(proprio), proprio);
+        p.PorCortado.emplace(NomeCortado83(proprio), proprio);
+        p.NomeIso[proprio] = r.Nome;
+        p.Lista.push_back({proprio, tipo});
+        ++total_;
     }
+    // The subfolders, known now, are read when asked for.
+    const std::string caminhoIso = p.CaminhoIso;
+    const int profundidade = p.Profundidade;
+    std::vector<std::pair<std::string, Entrada>> filhas;
+    for (const auto& [n, e] : p.Entradas)
+        if (e.Tipo == TipoEntrada::Pasta) filhas.emplace_back(n, e);
+    std::map<std::string, std::string> nomesIso = p.NomeIso;
+    for (const auto& [n, e] : filhas) {
+        Pasta& f = pastas_[nome.empty() ? n : nome + "/" + n];
+        f.CaminhoIso = caminhoIso + nomesIso[n] + "/";
+        f.Setor = e.Setor;
+        f.Tamanho = e.Tamanho;
+        f.Profundidade = profundidade + 1;
+    }
+    return &pastas_.find(nome)->second;
 }
 
-const std::string* IndiceIso::Grafia(const std::string& nome) const {
-    const auto e = entradas_.find(nome);
-    if (e != entradas_.end()) return &e->first;
-    const auto d = porDobrado_.find(DobraNome(nome));
-    if (d != porDobrado_.end()) return &d->second;
-    if (!cortados_) return nullptr;
-    const auto c = porCortado_.find(Corta83(nome));
-    return c == porCortado_.end() ? nullptr : &c->second;
+std::optional<std::string> IndiceIso::GrafiaSemTrava(const std::string& nome) {
+    std::string atual;
+    for (const std::string& parte : ComponentesNome(nome)) {
+        Pasta* p = Garante(atual);
+        if (p == nullptr) return std::nullopt;
+        std::string achado;
+        if (p->Entradas.count(parte) != 0) {
+            achado = parte;
+        } else if (const auto d = p->PorDobrado.find(DobraNome(parte)); d != p->PorDobrado.end()) {
+            achado = d->second;
+        } else if (const auto c = p->PorCortado.find(NomeCortado83(parte));
+                   cortados_ && c != p->PorCortado.end()) {
+            achado = c->second;
+        } else {
+            return std::nullopt;
+        }
+        atual += (atual.empty() ? "" : "/") + achado;
+    }
+    return atual;
 }
 
-const IndiceIso::Entrada* IndiceIso::Acha(const std::string& nome) const {
-    const std::string* n = Grafia(nome);
-    return n == nullptr ? nullptr : &entradas_.find(*n)->second;
+std::optional<std::string> IndiceIso::Grafia(const std::string& nome) {
+    std::lock_guard<std::mutex> t(trava_);
+    return GrafiaSemTrava(nome);
 }
 
-std::vector<EntradaDisco> IndiceIso::Lista(const std::string& pasta) const {
-    const auto p = pastas_.find(pasta);
-    return p == pastas_.end() ? std::vector<EntradaDisco>{} : p->second;
+std::optional<IndiceIso::Entrada> IndiceIso::Acha(const std::string& nome) {
+    std::lock_guard<std::mutex> t(trava_);
+    const auto g = GrafiaSemTrava(nome);
+    if (!g) return std::nullopt;
+    if (g->empty()) return Entrada{TipoEntrada::Pasta, 0, 0};
+    const size_t barra = g->rfind('/');
+    const std::string pasta = barra == std::string::npos ? "" : g->substr(0, barra);
+    const std::string proprio = barra == std::string::npos ? *g : g->substr(barra + 1);
+    return pastas_.find(pasta)->second.Entradas.find(proprio)->second;
+}
+
+std::vector<EntradaDisco> IndiceIso::Lista(const std::string& pasta) {
+    std::lock_guard<std::mutex> t(trava_);
+    const auto g = GrafiaSemTrava(pasta);
+    if (!g) return {};
+    Pasta* p = Garante(*g);
+    return p == nullptr ? std::vector<EntradaDisco>{} : p->Lista;
+}
+
+bool IndiceIso::TemRockRidge() {
+    std::lock_guard<std::mutex> t(trava_);
+    return rockRidge_;
 }
 
 }  // namespace tz

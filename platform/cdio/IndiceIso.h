@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <memory>
-#include <set>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,10 +12,12 @@
 
 namespace tz {
 
-// The files of an ISO 9660 file system, read once when the disc opens: the names the disc's
-// readers look up, where each file lies and how long it is. The names are the disc's own:
-// its Rock Ridge names where it has them, else its Joliet names, else the plain ISO names
-// with their version (";1") and a bare trailing dot cut.
+// The files of an ISO 9660 file system: the names the disc's readers look up, where each file
+// lies and how long it is. A folder is read the first time a name in it is asked for, so that
+// opening a disc reads only its root, and a drive is not kept busy for folders never used.
+// The names are the disc's own: its Rock Ridge names where it has them, else its Joliet
+// names, else the plain ISO names with their version (";1") and a bare trailing dot cut.
+// Safe to use from several threads.
 class IndiceIso {
   public:
     struct Entrada {
@@ -45,41 +47,45 @@ class IndiceIso {
     // sectors and is no larger than any real one: libiso9660 allocates what a record claims.
     static bool PastaCabe(uint32_t setor, uint32_t tamanho, uint32_t setores);
 
-    // Walks the tree from the root on a disc of `setores` sectors; false when not even the
-    // root can be read. The root's record must have been checked (RaizesCabem).
-    bool Le(const LeDiretorio& le, uint32_t setores);
+    // Reads the root of a disc of `setores` sectors; false when it cannot be read. The root's
+    // record must have been checked (PastaCabe).
+    bool Le(LeDiretorio le, uint32_t setores);
 
-    // The entry of a name as the index spells it. With AceitaCortados, a name that is not
-    // there is also looked for as a level-1 disc writes it (each component cut to 8.3, in
-    // any case), which is how a disc mastered with plain ISO names holds longer ones.
-    const Entrada* Acha(const std::string& nome) const;
+    // The entry of a name. With AceitaCortados, a name that is not there is also looked for
+    // as a level-1 disc writes it (each component cut to 8.3, in any case), which is how a
+    // disc mastered with plain ISO names holds longer ones.
+    std::optional<Entrada> Acha(const std::string& nome);
     // The whole name as the index spells it, found without regard to case (and cut, as
-    // above); null when it is not there.
-    const std::string* Grafia(const std::string& nome) const;
+    // above); nothing when it is not there.
+    std::optional<std::string> Grafia(const std::string& nome);
+    std::vector<EntradaDisco> Lista(const std::string& pasta);
     void AceitaCortados(bool sim) { cortados_ = sim; }
-    std::vector<EntradaDisco> Lista(const std::string& pasta) const;
-    size_t Total() const { return entradas_.size(); }
-    // Whether any name came from Rock Ridge records.
-    bool TemRockRidge() const { return rockRidge_; }
-
-    // A plain ISO name as the disc's readers see it: "GEF_BG00.BMP;1" is "GEF_BG00.BMP",
-    // "LEIA.;1" is "LEIA".
-    static std::string CortaVersao(const std::string& nome);
-    // "dirigivel.spr" as a level-1 disc writes it, folded: "dirige.spr" is "dirigive.spr".
-    static std::string Corta83(const std::string& nome);
+    // Whether any name read so far came from Rock Ridge records.
+    bool TemRockRidge();
 
   private:
-    void LePasta(const LeDiretorio& le, const std::string& caminhoIso, const std::string& nome,
-                 int profundidade);
+    struct Pasta {
+        bool Lida = false;
+        std::string CaminhoIso;  // as libiso9660 knows it, "/GE/"
+        uint32_t Setor = 0, Tamanho = 0;
+        int Profundidade = 0;
+        std::map<std::string, Entrada> Entradas;        // by name
+        std::map<std::string, std::string> PorDobrado;  // folded name -> name
+        std::map<std::string, std::string> PorCortado;  // cut and folded name -> name
+        std::map<std::string, std::string> NomeIso;     // name -> libiso9660's name
+        std::vector<EntradaDisco> Lista;
+    };
+    // The folder of that name (as the index spells it), read; null when it is none.
+    Pasta* Garante(const std::string& nome);
+    std::optional<std::string> GrafiaSemTrava(const std::string& nome);
 
-    std::map<std::string, Entrada> entradas_;
-    std::map<std::string, std::vector<EntradaDisco>> pastas_;
-    std::set<uint32_t> visitadas_;
+    std::mutex trava_;
+    LeDiretorio le_;
+    std::map<std::string, Pasta> pastas_;
+    size_t total_ = 0;
     uint32_t setores_ = 0;
-    std::map<std::string, std::string> porDobrado_;  // folded name -> name
-    std::map<std::string, std::string> porCortado_;  // cut and folded name -> name
-    bool cortados_ = false;
     bool rockRidge_ = false;
+    bool cortados_ = false;
 };
 
 }  // namespace tz

@@ -4,14 +4,18 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QStandardPaths>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/ArquivoInteiro.h"
+#include "base/Erros.h"
 #include "platform/AchaDisco.h"
 #include "platform/CaminhoDisco.h"
 #include "platform/Dialogos.h"
+#include "platform/cdio/DiscoCdio.h"
 #include "platform/qt/RegistroQt.h"
 
 namespace tz {
@@ -38,18 +42,40 @@ void DefineIconePrograma(const std::string& idIcone, const std::string& arquivoD
         }
     }
     if (icone.isNull()) {
-        const QString arquivo = QString::fromStdString(CaminhoDisco::Resolve(arquivoDisco));
-        if (QFileInfo::exists(arquivo)) icone.addFile(arquivo);
+        // The picture on the disc, wherever the disc is.
+        QPixmap figura;
+        const auto bytes = LeArquivoInteiro(CaminhoDisco::Resolve(arquivoDisco));
+        if (bytes && figura.loadFromData(bytes->data(), static_cast<uint>(bytes->size())))
+            icone.addPixmap(figura);
     }
     if (!icone.isNull()) QGuiApplication::setWindowIcon(icone);
 }
 
 std::string AchaDiscoDoPrograma(const OpcoesPrograma& opcoes, const std::string& pastaProgramas,
-                                Dialogos& dialogos) {
+                                Dialogos& dialogos,
+                                std::unique_ptr<MontagensDisco::Montagem>& montagem) {
     LugaresDisco lugares;
     lugares.Opcao = opcoes.Disco;
     RegistroQt registro;
     lugares.Configuracao = AchaDisco::LeConfiguracao(registro);
+    // An image or a drive is mounted at its own path, where it is then found as a folder is.
+    std::string& imagem = lugares.Opcao.empty() ? lugares.Configuracao : lugares.Opcao;
+    std::string semBarra = imagem;
+    while (semBarra.size() > 1 && semBarra.back() == '/') semBarra.pop_back();
+    const TipoDisco tipo = semBarra.empty() ? TipoDisco::Nenhum : TipoDoDisco(semBarra);
+    if (tipo != TipoDisco::Pasta && tipo != TipoDisco::Nenhum) {
+        try {
+            montagem = MontaDisco(semBarra);
+            imagem = semBarra;
+        } catch (const ErroLeitura& e) {
+            if (&imagem == &lugares.Opcao) {
+                std::fprintf(stderr, "%s\n", e.what());
+                dialogos.Mensagem(e.what(), "Encerrar", "Erro");
+                return {};
+            }
+            imagem.clear();
+        }
+    }
     lugares.PastaProgramas = pastaProgramas;
     if (const char* xdg = std::getenv("XDG_DATA_DIRS")) lugares.DadosXdg = xdg;
     const DiscoAchado achado = AchaDisco::Procura(lugares);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "base/DiscoArquivos.h"
 #include "platform/OpcoesPrograma.h"
 
 namespace tz {
@@ -33,7 +35,11 @@ void DefineIconePrograma(const std::string& idIcone, const std::string& arquivoD
 // The disc the program reads: the option, the installer's setting, the programs' own folder,
 // the data folders of $XDG_DATA_DIRS. When none holds one, the message says where the program
 // looked (on the standard error as well) and the answer is empty: the program ends.
+// A disc image or a drive named by the option (or, without one, by the setting) is opened
+// and mounted at its own path for as long as `montagem` lives; one that cannot be read gives
+// its message and the program ends (a setting's is passed over for the other places).
 std::string AchaDiscoDoPrograma(const OpcoesPrograma& opcoes, const std::string& pastaProgramas,
-                                Dialogos& dialogos);
+                                Dialogos& dialogos,
+                                std::unique_ptr<MontagensDisco::Montagem>& montagem);
 
 }  // namespace tz

@@ -35,7 +35,9 @@ int Executa(QApplication& app) {
         original);
     JanelaPalco& janela = *janelaPalco;
     DialogosQt dialogos(&janela);
-    const std::string disco = AchaDiscoDoPrograma(opcoes, sistema.PastaPrograma(), dialogos);
+    std::unique_ptr<MontagensDisco::Montagem> imagem;  // a disc image, mounted while it runs
+    const std::string disco =
+        AchaDiscoDoPrograma(opcoes, sistema.PastaPrograma(), dialogos, imagem);
     if (disco.empty()) return TfPrincipal::SaidaErro;
     DefineIconePrograma(identidade::Titulo.IdAplicacao, disco + "imagens/tiraluz1.png");
     DialogoPreferenciasQt preferencias(&janela);

@@ -58,6 +58,17 @@ TEST(CaminhoDisco, ProgramaSemExe) {
     EXPECT_EQ(CaminhoDisco::ResolvePrograma(d + "/Jogo2\\trolero.exe"), d + "/Jogo2/trolero.exe");
 }
 
+// A CD mounted with its plain ISO names showing: the version is no part of the name.
+TEST(CaminhoDisco, DiscoMontadoComVersoesNosNomes) {
+    teste::PastaTemporaria t;
+    const std::string d = t.Caminho().string();
+    Cria(t.Caminho() / "GE" / "GEF_BG00.BMP;1");
+    Cria(t.Caminho() / "LEIA_ME.;1");
+    EXPECT_EQ(CaminhoDisco::Resolve(d + "/ge\\GEF_bg00.bmp"), d + "/GE/GEF_BG00.BMP;1");
+    EXPECT_EQ(CaminhoDisco::Resolve(d + "/Leia_me"), d + "/LEIA_ME.;1");
+    EXPECT_EQ(CaminhoDisco::Resolve(d + "/GE/GEF_BG00.BMP;2"), d + "/GE/GEF_BG00.BMP;2");
+}
+
 // A disc mounted at a path that is no folder (as an image is at its file's path): its names
 // are found through the disc's own lookup, its files read through it, and nothing of it is
 // left once the mount goes.

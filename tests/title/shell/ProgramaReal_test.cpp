@@ -88,6 +88,18 @@ TEST_F(ProgramaReal, OKaraokeDaMusicaAbreEALetraAndaComOCD) {
     GuardaCapturas();
 }
 
+// The same road on the disc's CUE/BIN image (--disco): the room, the song's film and its
+// karaoke, whose words follow the image's audio track.
+TEST_F(ProgramaReal, DaImagemCueBinOQuartoOFilmeEOKaraoke) {
+    const std::string programa = Aspas(TZ_TIRALUZ1) + " " + Aspas(saida.string()) + " --disco " +
+                                 Aspas((teste::ImagensDeDemonstracao() / "disco.cue").string());
+    const std::string karaoke = Comando("1280x960", TZ_ROTEIRO_FILME, "karaoke " + programa + " @");
+    EXPECT_EQ(std::system(karaoke.c_str()), 0) << karaoke;
+    for (const char* f : {"tela_filme.ppm", "karaoke.ppm", "karaoke_letra.ppm"})
+        EXPECT_TRUE(fs::exists(saida / f)) << f;
+    execucao.GuardaCapturas("cuebin_");
+}
+
 // At 1280 x 960: a song's hot spot, its film screen, the research link, the song's book on its
 // first page, the next arrow, the second page with both arrows.
 TEST_F(ProgramaReal, DaTelaDoFilmeAPesquisaEUmaPaginaVirada) {
