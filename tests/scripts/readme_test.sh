@@ -3,11 +3,11 @@
 # sees the repository's files and the suite's build as `build`: a command the README names
 # that fails on this machine fails here.
 #
-#   readme_test.sh README SECTION REPOSITORY BUILD [FROM=TO...]
+#   readme_test.sh README SECTION REPOSITORY BUILD [FROM TO]...
 #
 # BUILD "-": the commands run in the repository itself (they name no `build`).
 # SECTION: the heading ("Tools") whose first block of commands is run, line by line (a line
-# ending in a backslash goes on). FROM=TO: text of the block changed before it runs (a shorter
+# ending in a backslash goes on). FROM TO: text of the block changed before it runs (a shorter
 # fuzzing time, another folder for a build). The demo disc's own build is left to the suite's
 # fixture, which runs it; a viewer, which stays until it is closed, passes when it still shows
 # after three seconds.
@@ -34,11 +34,12 @@ fi
 awk -v s="## $secao" '$0 == s { a = 1; next } a && /^```/ { if (b) exit; b = 1; next } a && b' \
   "$readme" > "$tmp/.bloco"
 [ -s "$tmp/.bloco" ] || { echo "README: a seção \"$secao\" não tem comandos" >&2; exit 1; }
-for troca in "$@"; do
-  de=${troca%%=*}
-  para=${troca#*=}
-  awk -v de="$de" -v para="$para" '{ while ((i = index($0, de)) > 0) $0 = substr($0, 1, i - 1) para substr($0, i + length(de)); print }' \
-    "$tmp/.bloco" > "$tmp/.bloco2" && mv "$tmp/.bloco2" "$tmp/.bloco"
+while [ $# -ge 2 ]; do
+  # Each place the text is found, left to right; what it became is not looked at again.
+  awk -v de="$1" -v para="$2" '{
+      r = ""; while ((i = index($0, de)) > 0) { r = r substr($0, 1, i - 1) para; $0 = substr($0, i + length(de)) }
+      print r $0 }' "$tmp/.bloco" > "$tmp/.bloco2" && mv "$tmp/.bloco2" "$tmp/.bloco"
+  shift 2
 done
 cd "$pasta"
 n=0

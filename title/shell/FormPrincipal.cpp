@@ -12,20 +12,12 @@
 #include "platform/Sistema.h"
 #include "platform/Teclado.h"
 #include "title/context/JanelaVolume.h"
+#include "title/context/Jogos.h"
 #include "title/context/MensagensTela.h"
 #include "title/screens/TelaBase.h"
 #include "title/shell/FabricaTelas.h"
 
 namespace tz {
-
-namespace {
-
-// What the title program says, staying on its room view, when the game chosen is not on the
-// disc, or did not open.
-constexpr const char* TextoJogoAusente = "Este jogo não está neste disco.";
-constexpr const char* TextoJogoNaoAbriu = "O jogo não pôde ser aberto.";
-
-}  // namespace
 
 using namespace mensagens;
 
