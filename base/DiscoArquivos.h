@@ -127,7 +127,7 @@ class DiscoArquivos {
     // The name as the disc spells it, each component found without regard to case; the
     // exact name wins, then the first in sorted order. Components past the first missing one
     // are kept as given.
-    std::string Procura(const std::string& nome) const {
+    virtual std::string Procura(const std::string& nome) const {
         std::string atual;
         bool achando = true;
         for (const std::string& parte : ComponentesNome(nome)) {

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "bench/RelatorioRazoes.h"
@@ -116,28 +117,19 @@ struct Cena {
     int n = 0;
 };
 
-Cena& Unica() {
-    static Cena c;
-    return c;
-}
-
-void BM_TiqueDoJogo(benchmark::State& estado) {
-    Cena& c = Unica();
+void TiqueDoJogo(benchmark::State& estado, Cena& c) {
     for (auto _ : estado) c.Tique();
     int b = 0;
     for (const TBalao* x : c.jogo->Baloes) b += x->Visible ? 1 : 0;
     estado.counters["baloes"] = b;
 }
-BENCHMARK(BM_TiqueDoJogo)->Unit(benchmark::kMicrosecond);
 
-void BM_RedesenhoDaCena(benchmark::State& estado) {
-    Cena& c = Unica();
+void RedesenhoDaCena(benchmark::State& estado, Cena& c) {
     for (auto _ : estado) {
         c.jogo->Palco->Redesenha();
         c.jogo->Palco->CopiaParaTela();
     }
 }
-BENCHMARK(BM_RedesenhoDaCena)->Unit(benchmark::kMicrosecond);
 
 // The budget: one tick's period.
 void BM_PeriodoDoTique(benchmark::State& estado) {
@@ -155,5 +147,18 @@ constexpr tz::bench::Par Pares[] = {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // One scene for both, made when the first of them runs; its stage window goes before the
+    // application does.
+    std::optional<Cena> cena;
+    auto unica = [&]() -> Cena& {
+        if (!cena) cena.emplace();
+        return *cena;
+    };
+    benchmark::RegisterBenchmark("BM_TiqueDoJogo", [&](benchmark::State& e) {
+        TiqueDoJogo(e, unica());
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_RedesenhoDaCena", [&](benchmark::State& e) {
+        RedesenhoDaCena(e, unica());
+    })->Unit(benchmark::kMicrosecond);
     return tz::bench::ExecutaComRazoes(argc, argv, Pares, "us");
 }

@@ -173,22 +173,25 @@ BENCHMARK(BM_LatenciaTocaSom)
     ->Unit(benchmark::kMillisecond);
 
 // A child's recording of `segundos` as the recorder writes it (8-bit stereo at 22,050 Hz: a
-// voice-like tone), made once per length in the temporary folder.
-std::string Gravacao(int64_t segundos) {
-    const auto arquivo = std::filesystem::temp_directory_path() /
-                         ("tiraluz-bench-voz-" + std::to_string(segundos) + ".wav");
-    std::error_code e;
-    if (std::filesystem::file_size(arquivo, e) == 44 + uint64_t(segundos) * 44100)
-        return arquivo.string();
-    tz::EscritorWave w;
-    w.Abre(arquivo.string(), 2, 22050, 8);
-    std::vector<uint8_t> segundo(44100);
-    for (size_t i = 0; i < segundo.size(); ++i)
-        segundo[i] = uint8_t(128 + 90 * std::sin(2 * M_PI * 220 * double(i / 2) / 22050));
-    for (int64_t s = 0; s < segundos; ++s) w.Acrescenta(segundo);
-    w.Fecha();
-    return arquivo.string();
-}
+// voice-like tone), in the temporary folder while the benchmark runs.
+struct Gravacao {
+    explicit Gravacao(int64_t segundos)
+        : Arquivo((std::filesystem::temp_directory_path() /
+                   ("tiraluz-bench-voz-" + std::to_string(segundos) + ".wav"))
+                      .string()) {
+        tz::EscritorWave w;
+        w.Abre(Arquivo, 2, 22050, 8);
+        std::vector<uint8_t> segundo(44100);
+        for (size_t i = 0; i < segundo.size(); ++i)
+            segundo[i] = uint8_t(128 + 90 * std::sin(2 * M_PI * 220 * double(i / 2) / 22050));
+        for (int64_t s = 0; s < segundos; ++s) w.Acrescenta(segundo);
+        w.Fecha();
+    }
+    ~Gravacao() { std::filesystem::remove(Arquivo); }
+    Gravacao(const Gravacao&) = delete;
+    Gravacao& operator=(const Gravacao&) = delete;
+    const std::string Arquivo;
+};
 
 // Resident memory of the process in MB: now (VmRSS), or its peak (VmHWM) since ZeraPico. Blocks
 // of 64 KB and more come straight from the system and go back to it when freed, so that a
@@ -210,11 +213,11 @@ double ZeraPico() {
 // argument is the recording's length in seconds. `mb_pico` is the most memory the play took
 // (measured once, over its start and 3 s played through the mixer).
 void BM_ReprodutorInicia(benchmark::State& state) {
-    const std::string arquivo = Gravacao(state.range(0));
+    const Gravacao gravacao(state.range(0));
     tz::MixerSoftware mixer(Taxa);
     tz::FilaAvisos avisos;
     tz::Reprodutor r(mixer, avisos, tz::AbreFaixaCD);
-    r.Arquivo = arquivo;
+    r.Arquivo = gravacao.Arquivo;
     std::vector<int16_t> saida(2 * Periodo);
     const double antes = ZeraPico();
     if (!r.Inicia()) state.SkipWithError(r.Erro().c_str());
@@ -236,11 +239,11 @@ BENCHMARK(BM_ReprodutorInicia)->Arg(30)->Arg(210)->Arg(1800)->Unit(benchmark::kM
 // The peer: the whole file read and decoded on the program's thread before the play, as the
 // player did before it streamed.
 void BM_PeerReprodutorArquivoInteiro(benchmark::State& state) {
-    const std::string arquivo = Gravacao(state.range(0));
+    const Gravacao gravacao(state.range(0));
     double mb = 0;
     for (auto _ : state) {
         const double antes = ZeraPico();
-        const auto bytes = tz::LeArquivoInteiro(arquivo);
+        const auto bytes = tz::LeArquivoInteiro(gravacao.Arquivo);
         const auto som = bytes ? tz::DecodificaWave(*bytes, Taxa) : std::nullopt;
         if (!som) state.SkipWithError("não decodificou");
         mb = std::max(mb, MemoriaMB("VmHWM:") - antes);

@@ -54,11 +54,17 @@ TfProcurar::TfProcurar(QWidget* parent) : QDialog(parent) {
     DefinePasta(Drive().isEmpty() ? QDir::rootPath() : Drive());
 }
 
-QString TfProcurar::DriveDe(const QString& caminho) {
+QString TfProcurar::PastaExistente(const QString& caminho) {
     if (caminho.isEmpty() || QDir::isRelativePath(caminho)) return {};
-    // The folder may not exist: its drive is that of the nearest folder above it that does.
     QString p = QDir::cleanPath(caminho);
-    while (!QFileInfo::exists(p) && p != QDir::rootPath()) p = QFileInfo(p).path();
+    while (!QFileInfo(p).isDir() && p != QDir::rootPath()) p = QFileInfo(p).path();
+    return p;
+}
+
+QString TfProcurar::DriveDe(const QString& caminho) {
+    // The folder may not exist: its drive is that of the nearest folder above it that does.
+    const QString p = PastaExistente(caminho);
+    if (p.isEmpty()) return {};
     const QStorageInfo v(p);
     return v.isValid() ? v.rootPath() : QDir::rootPath();
 }

@@ -23,6 +23,9 @@ class TfProcurar : public QDialog {
     // Where the browser opens for the text of the folder edit: the folder itself when it
     // exists, else the root of its drive; empty when the text names no drive.
     static QString PastaInicial(const QString& texto);
+    // The folder itself when it exists, else the nearest one above it that does; empty for a
+    // relative text.
+    static QString PastaExistente(const QString& caminho);
 
     // The drive box and the folder list; a drive that is not in the box is ignored.
     void DefineDrive(const QString& raiz);

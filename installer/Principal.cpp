@@ -49,8 +49,8 @@ void TfrmPrincipal::FormCreate() {
         auto registro = servicos_.CriaRegistro();
         registro->DefineRaiz(ChaveRaiz::HKEY_CURRENT_USER);
         Instalado = registro->ChaveExiste(registro::ChaveTiraluz);
-    } catch (const ErroRegistro&) {
-        servicos_.FalhaRegistro();
+    } catch (const ErroRegistro& e) {
+        servicos_.FalhaRegistro(&e);
         return;
     }
     Palco->AplicaPaleta();

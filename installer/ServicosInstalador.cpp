@@ -15,8 +15,11 @@ std::string SemBarraFinal(std::string pasta) {
     return pasta;
 }
 
-void ServicosInstalador::FalhaRegistro() {
-    Dialogos.Mensagem(instalador::TextoErroRegistro, "Fechar", "Erro");
+void ServicosInstalador::FalhaRegistro(const ErroRegistro* erro) {
+    std::string texto = instalador::TextoErroRegistro;
+    if (dynamic_cast<const ErroRegistroDiscoCheio*>(erro) != nullptr)
+        texto += std::string("\n") + registro::TextoDiscoCheio;
+    Dialogos.Mensagem(texto, "Fechar", "Erro");
     Encerra(1);
 }
 

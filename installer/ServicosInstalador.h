@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "installer/AtalhosMenu.h"
+#include "platform/Registro.h"
 
 namespace tz {
 
@@ -40,7 +41,7 @@ struct ServicosInstalador {
     // Installed by the package, whose menu has the entries already: the installer records
     // only the settings.
     bool PorPacote = false;
-    static constexpr const char* TextoPorPacote = "Instalado pelo pacote: aqui só as preferências.";
+    static constexpr const char* TextoPorPacote = "Instalado pelo pacote: só as preferências.";
     // The file the package puts beside the programs, which tells it.
     static constexpr const char* MarcaPacote = "instalado-pelo-pacote";
 
@@ -60,8 +61,9 @@ struct ServicosInstalador {
         if (AoEncerrar) AoEncerrar(codigo);
     }
 
-    // The settings store failed: the user is told and the installer ends with status 1.
-    void FalhaRegistro();
+    // The settings store failed: the user is told (that the disk is full, on a line of its
+    // own, when it is) and the installer ends with status 1.
+    void FalhaRegistro(const ErroRegistro* erro = nullptr);
 
     // The menu group's places for the applications folder `programas` ("Programs").
     AtalhosMenu::Lugares LugaresMenu(const std::string& programas) const;

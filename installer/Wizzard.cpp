@@ -173,11 +173,11 @@ void TFWizzard::FormShow() {
         }
         if (Registro_->ValorExiste(registro::ValorFormatoVideo)) {
             FaltaVideo = 0;
-            DefineItemVideo(Registro_->LeInteiro(registro::ValorFormatoVideo));
+            DefineItemVideo(LeInteiroOu(*Registro_, registro::ValorFormatoVideo, 0));
         }
         if (Registro_->ValorExiste(registro::ValorInverterCanais)) {
             FaltaCanais = 0;
-            cbAudio->setChecked(Registro_->LeBooleano(registro::ValorInverterCanais));
+            cbAudio->setChecked(LeInteiroOu(*Registro_, registro::ValorInverterCanais, 0) != 0);
         }
         if (Registro_->ValorExiste(AchaDisco::ValorConfiguracao)) {
             DiscoLido = Registro_->LeTexto(AchaDisco::ValorConfiguracao);
@@ -190,8 +190,8 @@ void TFWizzard::FormShow() {
             ebDiretorio->setText(
                 QString::fromStdString(Registro_->LeTexto(registro::ValorDiretorio)));
         }
-    } catch (const ErroRegistro&) {
-        servicos_.FalhaRegistro();
+    } catch (const ErroRegistro& e) {
+        servicos_.FalhaRegistro(&e);
         return;
     }
     VideoLido = ItemVideo();
@@ -225,6 +225,10 @@ void TFWizzard::bProcurarClick() {
     if (procurar_.Executa(ebDiretorio->text()) == 1) ebDiretorio->setText(procurar_.Escolhido());
 }
 
+std::string TFWizzard::TextoErroPasta(const std::string& pasta) {
+    return "Não foi possível criar o diretório \"" + pasta + "\".";
+}
+
 void TFWizzard::bProcurarDiscoClick() {
     const QString inicio = ebDisco->text().isEmpty()
                                ? QString::fromStdString(servicos_.PastaInstalador)
@@ -247,6 +251,18 @@ void TFWizzard::BInstalarClick() {
     }
     aguarde_.Mostra();
     const auto para = [this] { aguarde_.Fecha(); };
+    // The recordings' folder first: one that cannot be made (or has no name) is told, nothing
+    // is recorded and the wizard stays open for another. A folder removed since the last
+    // installation is made again too, so that the title does not ask for it at its next start.
+    const std::string pasta = ebDiretorio->text().toStdString();
+    std::error_code erroPasta;
+    if (pasta.empty()) erroPasta = std::make_error_code(std::errc::invalid_argument);
+    if (!erroPasta) fs::create_directories(fs::path(pasta), erroPasta);
+    if (erroPasta || !fs::is_directory(fs::path(pasta), erroPasta)) {
+        para();
+        servicos_.Dialogos.Mensagem(TextoErroPasta(pasta), "Ok", "Erro");
+        return;
+    }
     std::string programas;
     try {
         auto& r = *(Registro_ = servicos_.CriaRegistro());
@@ -272,28 +288,17 @@ void TFWizzard::BInstalarClick() {
             r.EscreveTexto(AchaDisco::ValorConfiguracao, disco);
             DiscoLido = disco;
         }
-        const std::string pasta = ebDiretorio->text().toStdString();
         if (FaltaDiretorio != 0 || pasta != DiretorioLido) {
             r.EscreveTexto(registro::ValorDiretorio, pasta);
             FaltaDiretorio = r.ValorExiste(registro::ValorDiretorio) ? 0 : -1;
         }
-        if (pasta.empty()) {
-            para();
-            servicos_.Dialogos.Mensagem("Não foi possível criar o diretório \"\".", "Ok", "Erro");
-            return;
-        }
-        // A folder removed since the last installation is made again too, so that the
-        // title does not ask for it at its next start. One that cannot be made is no error:
-        // the title asks for another then.
-        std::error_code erro;
-        fs::create_directories(fs::path(pasta), erro);
 
         r.DefineRaiz(ChaveRaiz::HKEY_USERS);
         if (!r.AbreChave(registro::ChavePastasShell, false)) throw ErroRegistro("");
         programas = r.LeTexto(registro::ValorPrograms);
-    } catch (const ErroRegistro&) {
+    } catch (const ErroRegistro& e) {
         para();
-        servicos_.FalhaRegistro();
+        servicos_.FalhaRegistro(&e);
         done(2);
         return;
     }

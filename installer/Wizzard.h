@@ -30,6 +30,8 @@ class TFWizzard : public QDialog {
     static constexpr const char* TextoErroGrupo = "Erro ao tentar criar o grupo de programas";
     static constexpr const char* TextoNaoEDisco =
         "A pasta escolhida não tem o disco do Tiraluz: escolha a pasta onde ele está.";
+    // The recordings' folder that cannot be made.
+    static std::string TextoErroPasta(const std::string& pasta);
 
     TFWizzard(ServicosInstalador& servicos, TFVerificarCanais& canais,
               TFProcurarDiretorio& procurar, TFAguarde& aguarde, QWidget* dono = nullptr);

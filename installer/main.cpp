@@ -83,7 +83,10 @@ int Executa() {
     pacote.setVisible(servicos.PorPacote);
     pacote.setAlignment(Qt::AlignCenter);
     pacote.setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 200); color: black;"));
-    pacote.setGeometry(0, tamanho.height() - 14 * k, tamanho.width(), 14 * k);
+    QFont fonte = pacote.font();
+    fonte.setPixelSize(10 * k);
+    pacote.setFont(fonte);
+    pacote.setGeometry(0, tamanho.height() - 13 * k, tamanho.width(), 13 * k);
     janela.show();
     const int r = QApplication::exec();
     return servicos.Terminado ? servicos.CodigoSaida : r;

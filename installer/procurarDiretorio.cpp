@@ -27,7 +27,8 @@ TFProcurarDiretorio::TFProcurarDiretorio(QWidget* dono) : TfProcurar(dono) {
 int TFProcurarDiretorio::Executa(const QString& texto) {
     const QString drive = DriveDe(texto);
     if (!drive.isEmpty()) DefineDrive(drive);
-    const QString inicio = PastaInicial(texto);
+    // A folder still to be made opens on the nearest one above it that is there.
+    const QString inicio = PastaExistente(texto);
     DefinePasta(inicio.isEmpty() ? Drive() : inicio);
     return ExecutaModal(*this) == 1 ? 1 : 2;
 }

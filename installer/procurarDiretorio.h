@@ -13,7 +13,8 @@ class TFProcurarDiretorio : public TfProcurar {
   public:
     explicit TFProcurarDiretorio(QWidget* dono = nullptr);
 
-    // Opens on the folder of `texto` (or the root of its drive) and returns 1 or 2.
+    // Opens on the folder of `texto` (or the nearest one above it that is there) and returns 1
+    // or 2.
     int Executa(const QString& texto);
     void reject() override { done(2); }
     // The folder for the recordings: the one chosen + "/karaoke".

@@ -14,10 +14,26 @@ class ErroRegistro : public ErroTiraluz {
     using ErroTiraluz::ErroTiraluz;
 };
 
+// A value that exists but holds no integer (a word, a number too large), written by hand: the
+// store itself is sound.
+class ErroValorRegistro : public ErroRegistro {
+  public:
+    using ErroRegistro::ErroRegistro;
+};
+
+// The settings could not be written because the disk is full: nothing of them was written.
+class ErroRegistroDiscoCheio : public ErroRegistro {
+  public:
+    using ErroRegistro::ErroRegistro;
+};
+
 enum class ChaveRaiz { HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_USERS };
 
 // The keys and values the programs use.
 namespace registro {
+// The line the programs add below their registry message when the disk is full.
+inline constexpr const char* TextoDiscoCheio =
+    "O disco está cheio: as configurações não puderam ser gravadas.";
 // The title's settings, written by the installer and read by the title program.
 inline constexpr const char* ChaveTiraluz = "\\SOFTWARE\\Quorvane\\Tiraluz 1";
 inline constexpr const char* ValorFormatoVideo = "Formato de vídeo";
@@ -46,6 +62,8 @@ class Registro {
     // Closes the open key; HKEY_CURRENT_USER until changed.
     virtual void DefineRaiz(ChaveRaiz raiz) = 0;
     // Opens a key, creating it when asked; false when it does not exist (or cannot be made).
+    // A store may make the key only with its first value, so that a write that fails leaves
+    // no key behind: until then it reads as an empty key to its opener alone.
     virtual bool AbreChave(const std::string& chave, bool podeCriar) = 0;
     virtual void FechaChave() = 0;
     virtual bool ChaveExiste(const std::string& chave) = 0;
@@ -59,7 +77,7 @@ class Registro {
 
     // Values of the open key. Without one, ValorExiste is false, reads and writes raise.
     virtual bool ValorExiste(const std::string& nome) = 0;
-    // Raise when the value is missing or holds no integer.
+    // Raise when the value is missing, or (ErroValorRegistro) holds no integer.
     virtual int32_t LeInteiro(const std::string& nome) = 0;
     // An integer other than 0 is true.
     virtual bool LeBooleano(const std::string& nome) = 0;
@@ -70,5 +88,15 @@ class Registro {
     virtual void EscreveBooleano(const std::string& nome, bool valor) = 0;
     virtual void EscreveTexto(const std::string& nome, const std::string& valor) = 0;
 };
+
+// An integer value, or `padrao` when it holds none (a word written by hand): what a value
+// that means nothing to the program reads as. A store that fails still raises.
+inline int32_t LeInteiroOu(Registro& r, const std::string& nome, int32_t padrao) {
+    try {
+        return r.LeInteiro(nome);
+    } catch (const ErroValorRegistro&) {
+        return padrao;
+    }
+}
 
 }  // namespace tz

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The floors of the house, as a table: for each folder, the folders whose headers its files may
 # include, and whether it may include the headers of Qt, SDL, FFmpeg or FluidSynth. Includes run
 # one way, downwards; a new folder needs a line here before it builds into the suite. Fails on

@@ -40,6 +40,10 @@ std::string Minusculas(std::string s) {
     return s;
 }
 
+uint32_t U32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
 // Reads a data track's 2048-byte sectors; the source locks what it shares between threads.
 class LeitorSetores {
   public:
@@ -176,6 +180,23 @@ class ArquivoFaixaWave : public ArquivoComPosicao {
     std::vector<int16_t> amostras_;
 };
 
+// Whether the root directories that the volume descriptors (from sector 16 on) give lie on the
+// disc: libiso9660 reads a root as large as its record claims.
+bool RaizesCabem(const LeitorSetores& s, uint32_t setores) {
+    std::vector<uint8_t> d(BytesSetor);
+    bool primario = false;
+    for (uint32_t setor = 16; setor < 16 + 32; ++setor) {
+        if (!s.Le(setor, 1, d.data()) || std::memcmp(d.data() + 1, "CD001", 5) != 0) break;
+        if (d[0] == 255) break;
+        if (d[0] != 1 && d[0] != 2) continue;
+        const uint8_t* r = d.data() + 156;
+        const uint32_t extensao = U32(r + 2), tamanho = U32(r + 10);
+        if (!IndiceIso::PastaCabe(extensao, tamanho, setores)) return false;
+        primario = primario || d[0] == 1;
+    }
+    return primario;
+}
+
 // The registers of one directory, as libiso9660 lists them.
 bool Registros(CdioList_t* lista, std::vector<IndiceIso::Registro>& saida) {
     if (lista == nullptr) return false;
@@ -205,6 +226,14 @@ class DiscoIndexado : public DiscoArquivos, public std::enable_shared_from_this<
     }
     std::vector<EntradaDisco> Lista(const std::string& pasta) const override {
         return indice_.Lista(pasta);
+    }
+    // The index knows every name: one look, not one listing a component.
+    std::string Procura(const std::string& nome) const override {
+        const std::vector<std::string> partes = ComponentesNome(nome);
+        std::string junto;
+        for (const std::string& p : partes) junto += (junto.empty() ? "" : "/") + p;
+        if (const std::string* n = indice_.Grafia(junto)) return *n;
+        return DiscoArquivos::Procura(nome);
     }
     std::unique_ptr<ArquivoDisco> Abre(const std::string& nome) const override {
         const IndiceIso::Entrada* e = indice_.Acha(nome);
@@ -254,11 +283,15 @@ class DiscoIso : public DiscoIndexado {
     // Rock Ridge names live in the primary tree; Joliet names in a tree of their own. The
     // primary tree is read first; without Rock Ridge in it, the Joliet tree where there is
     // one; else the plain names.
-    bool Abre(const std::string& caminho) {
+    bool AbreImagem(const std::string& caminho) {
+        std::error_code erro;
+        const auto bytes = std::filesystem::file_size(caminho, erro);
+        if (erro) return false;
+        setores_ = static_cast<uint32_t>(std::min<uintmax_t>(bytes / BytesSetor, UINT32_MAX));
         iso9660_t* primario = iso9660_open_ext(caminho.c_str(), ISO_EXTENSION_ROCK_RIDGE);
         if (primario == nullptr) return false;
         auto setores = std::make_shared<SetoresIso>(primario);
-        if (!LeIndice(*setores)) return false;
+        if (!RaizesCabem(*setores, setores_) || !LeIndice(*setores)) return false;
         if (!indice_.TemRockRidge()) {
             if (iso9660_t* j = iso9660_open_ext(caminho.c_str(), ISO_EXTENSION_JOLIET)) {
                 auto joliet = std::make_shared<SetoresIso>(j);
@@ -278,10 +311,13 @@ class DiscoIso : public DiscoIndexado {
   private:
     bool LeIndice(const SetoresIso& s) {
         iso9660_t* iso = s.Iso();
-        return indice_.Le([iso](const std::string& c, std::vector<IndiceIso::Registro>& r) {
-            return Registros(iso9660_ifs_readdir(iso, c.c_str()), r);
-        });
+        return indice_.Le(
+            [iso](const std::string& c, std::vector<IndiceIso::Registro>& r) {
+                return Registros(iso9660_ifs_readdir(iso, c.c_str()), r);
+            },
+            setores_);
     }
+    uint32_t setores_ = 0;
 };
 
 // ---- CD images and drives
@@ -308,7 +344,7 @@ class DiscoCD : public DiscoIndexado {
         if (cd_ != nullptr) cdio_destroy(cd_);
     }
 
-    bool Abre(const std::string& caminho, bool unidade, std::string& erro) {
+    bool AbreImagem(const std::string& caminho, bool unidade, std::string& erro) {
         cd_ = cdio_open(caminho.c_str(), DRIVER_UNKNOWN);
         if (cd_ == nullptr) {
             erro = unidade ? "Não foi possível ler o CD da unidade " + caminho + "."
@@ -334,15 +370,21 @@ class DiscoCD : public DiscoIndexado {
                 dados = true;
             }
         }
-        if (dados && iso9660_fs_read_superblock(cd_, ISO_EXTENSION_ALL)) {
-            auto setores = std::make_shared<SetoresCD>(cd_, trava_);
+        const lsn_t ultimo = cdio_get_disc_last_lsn(cd_);
+        const uint32_t setores =
+            ultimo == CDIO_INVALID_LSN || ultimo < 0 ? 0 : uint32_t(ultimo) + 1;
+        auto dadosCD = std::make_shared<SetoresCD>(cd_, trava_);
+        if (dados && RaizesCabem(*dadosCD, setores) &&
+            iso9660_fs_read_superblock(cd_, ISO_EXTENSION_ALL)) {
             CdIo_t* cd = cd_;
             std::mutex& trava = trava_;
-            indice_.Le([cd, &trava](const std::string& c, std::vector<IndiceIso::Registro>& r) {
-                std::lock_guard<std::mutex> t(trava);
-                return Registros(iso9660_fs_readdir(cd, c.c_str()), r);
-            });
-            leitor_ = setores;
+            indice_.Le(
+                [cd, &trava](const std::string& c, std::vector<IndiceIso::Registro>& r) {
+                    std::lock_guard<std::mutex> t(trava);
+                    return Registros(iso9660_fs_readdir(cd, c.c_str()), r);
+                },
+                setores);
+            leitor_ = dadosCD;
             indice_.AceitaCortados(!indice_.TemRockRidge());
         }
         if (unidade && !faixas_.empty()) {
@@ -449,7 +491,7 @@ std::shared_ptr<DiscoArquivos> AbreDiscoImagem(const std::string& caminho, std::
             return nullptr;
         case TipoDisco::ImagemIso: {
             auto d = std::make_shared<DiscoIso>();
-            if (d->Abre(caminho)) return d;
+            if (d->AbreImagem(caminho)) return d;
             erro = "Erro na leitura do arquivo " + caminho + ".";
             return nullptr;
         }
@@ -478,7 +520,7 @@ std::shared_ptr<DiscoArquivos> AbreDiscoImagem(const std::string& caminho, std::
                 }
             }
             auto d = std::make_shared<DiscoCD>();
-            if (d->Abre(caminho, tipo == TipoDisco::Unidade, erro)) return d;
+            if (d->AbreImagem(caminho, tipo == TipoDisco::Unidade, erro)) return d;
             return nullptr;
         }
     }

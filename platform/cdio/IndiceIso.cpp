@@ -28,8 +28,15 @@ std::string IndiceIso::Corta83(const std::string& nome) {
     return DobraNome(r);
 }
 
-bool IndiceIso::Le(const LeDiretorio& le) {
+bool IndiceIso::PastaCabe(uint32_t setor, uint32_t tamanho, uint32_t setores) {
+    const uint64_t fim = uint64_t(setor) + (uint64_t(tamanho) + 2047) / 2048;
+    return tamanho > 0 && tamanho <= TamanhoMaximoPasta && fim <= setores;
+}
+
+bool IndiceIso::Le(const LeDiretorio& le, uint32_t setores) {
+    setores_ = setores;
     entradas_.clear();
+    porDobrado_.clear();
     porCortado_.clear();
     pastas_.clear();
     visitadas_.clear();
@@ -58,21 +65,30 @@ void IndiceIso::LePasta(const LeDiretorio& le, const std::string& caminhoIso,
         if (entradas_.count(completo) != 0) continue;
         const TipoEntrada tipo = r.Pasta ? TipoEntrada::Pasta : TipoEntrada::Arquivo;
         entradas_[completo] = {tipo, r.Setor, r.Tamanho};
+        porDobrado_.emplace(DobraNome(completo), completo);
         porCortado_.emplace(Corta83(completo), completo);
         lista.push_back({proprio, tipo});
         if (!r.Pasta) continue;
         // A directory that points back at one being read would loop for ever.
-        if (!visitadas_.insert(r.Setor).second) continue;
+        if (!PastaCabe(r.Setor, r.Tamanho, setores_) || !visitadas_.insert(r.Setor).second)
+            continue;
         LePasta(le, caminhoIso + r.Nome + "/", completo, profundidade + 1);
     }
 }
 
-const IndiceIso::Entrada* IndiceIso::Acha(const std::string& nome) const {
+const std::string* IndiceIso::Grafia(const std::string& nome) const {
     const auto e = entradas_.find(nome);
-    if (e != entradas_.end()) return &e->second;
+    if (e != entradas_.end()) return &e->first;
+    const auto d = porDobrado_.find(DobraNome(nome));
+    if (d != porDobrado_.end()) return &d->second;
     if (!cortados_) return nullptr;
     const auto c = porCortado_.find(Corta83(nome));
-    return c == porCortado_.end() ? nullptr : &entradas_.find(c->second)->second;
+    return c == porCortado_.end() ? nullptr : &c->second;
+}
+
+const IndiceIso::Entrada* IndiceIso::Acha(const std::string& nome) const {
+    const std::string* n = Grafia(nome);
+    return n == nullptr ? nullptr : &entradas_.find(*n)->second;
 }
 
 std::vector<EntradaDisco> IndiceIso::Lista(const std::string& pasta) const {

@@ -39,14 +39,23 @@ class IndiceIso {
     // Bounds that keep a damaged or hostile image from taking the program with it.
     static constexpr size_t EntradasMaximas = 100000;
     static constexpr int ProfundidadeMaxima = 32;
+    static constexpr uint32_t TamanhoMaximoPasta = 4 << 20;
 
-    // Walks the tree from the root; false when not even the root can be read.
-    bool Le(const LeDiretorio& le);
+    // Whether a directory of `tamanho` bytes at `setor` lies inside a disc of `setores`
+    // sectors and is no larger than any real one: libiso9660 allocates what a record claims.
+    static bool PastaCabe(uint32_t setor, uint32_t tamanho, uint32_t setores);
+
+    // Walks the tree from the root on a disc of `setores` sectors; false when not even the
+    // root can be read. The root's record must have been checked (RaizesCabem).
+    bool Le(const LeDiretorio& le, uint32_t setores);
 
     // The entry of a name as the index spells it. With AceitaCortados, a name that is not
     // there is also looked for as a level-1 disc writes it (each component cut to 8.3, in
     // any case), which is how a disc mastered with plain ISO names holds longer ones.
     const Entrada* Acha(const std::string& nome) const;
+    // The whole name as the index spells it, found without regard to case (and cut, as
+    // above); null when it is not there.
+    const std::string* Grafia(const std::string& nome) const;
     void AceitaCortados(bool sim) { cortados_ = sim; }
     std::vector<EntradaDisco> Lista(const std::string& pasta) const;
     size_t Total() const { return entradas_.size(); }
@@ -66,6 +75,8 @@ class IndiceIso {
     std::map<std::string, Entrada> entradas_;
     std::map<std::string, std::vector<EntradaDisco>> pastas_;
     std::set<uint32_t> visitadas_;
+    uint32_t setores_ = 0;
+    std::map<std::string, std::string> porDobrado_;  // folded name -> name
     std::map<std::string, std::string> porCortado_;  // cut and folded name -> name
     bool cortados_ = false;
     bool rockRidge_ = false;

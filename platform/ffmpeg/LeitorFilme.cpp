@@ -9,6 +9,7 @@ extern "C" {
 #include <cstring>
 #include <filesystem>
 
+#include "base/DiscoArquivos.h"
 #include "platform/sound/DriverMidia.h"
 
 namespace tz {
@@ -42,8 +43,7 @@ int LeitorFilme::Abre(const std::string& arquivo, int taxaSom, QuadroFilme& prim
                       std::vector<float>& som) {
     CalaFFmpeg();
     Libera();
-    std::error_code erro;
-    if (!std::filesystem::is_regular_file(arquivo, erro)) return erros_midia::ArquivoNaoEncontrado;
+    if (!EhArquivoDisco(arquivo)) return erros_midia::ArquivoNaoEncontrado;
     if (!pacote_) pacote_.reset(av_packet_alloc());
     if (!quadro_) quadro_.reset(av_frame_alloc());
     if (!ultimo_) ultimo_.reset(av_frame_alloc());

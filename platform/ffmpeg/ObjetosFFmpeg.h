@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include <memory>
+#include <string>
 
 namespace tz {
 
@@ -15,9 +16,17 @@ namespace tz {
 // standard error in many lines, and our callers report it in one of their own.
 void CalaFFmpeg();
 
+// What feeds an input opened through the disc's files (AbreEntrada), which its format
+// context holds as its user data and frees with it.
+void LiberaLeituraDisco(void* leitura);
+
 // Every FFmpeg object we hold is freed by its own call, once, by its owner.
 struct LiberaFFmpeg {
-    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
+    void operator()(AVFormatContext* c) const {
+        void* leitura = c ? c->opaque : nullptr;
+        avformat_close_input(&c);
+        LiberaLeituraDisco(leitura);
+    }
     void operator()(AVIOContext* c) const {
         if (c) av_freep(&c->buffer);
         avio_context_free(&c);
@@ -39,8 +48,14 @@ using ContextoSws = std::unique_ptr<SwsContext, LiberaFFmpeg>;
 
 // Opens a file by name, or through the reading already set on `preparado` (which is freed
 // on failure), with the given demuxer (null: any), and reads its streams' information. Null
-// when either fails.
+// when either fails. A name inside a mounted disc image is read through the disc's files
+// (AbreLeituraDisco).
 ContextoFormato AbreEntrada(const char* caminho, const AVInputFormat* demuxer,
                             AVFormatContext* preparado = nullptr);
+
+// A format context that reads the disc's file `caminho` (inside a mounted disc image or on
+// this machine) through an AVIOContext on the disc's stream; null when the file cannot be
+// opened. To be opened with AbreEntrada(nullptr, demuxer, it).
+AVFormatContext* AbreLeituraDisco(const std::string& caminho);
 
 }  // namespace tz

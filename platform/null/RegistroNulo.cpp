@@ -94,9 +94,9 @@ bool RegistroNulo::ValorExiste(const std::string& nome) {
 int32_t RegistroNulo::LeInteiro(const std::string& nome) {
     ArmazemRegistro::Valores& v = Aberta(nome);
     auto it = v.find(nome);
-    if (it == v.end() || !std::holds_alternative<int32_t>(it->second)) {
-        throw ErroRegistro("Falha ao ler o valor '" + nome + "'");
-    }
+    if (it == v.end()) throw ErroRegistro("Falha ao ler o valor '" + nome + "'");
+    if (!std::holds_alternative<int32_t>(it->second))
+        throw ErroValorRegistro("O valor '" + nome + "' não é um número");
     return std::get<int32_t>(it->second);
 }
 
@@ -117,6 +117,8 @@ std::string RegistroNulo::LeTexto(const std::string& nome) {
 void RegistroNulo::Escreve(const std::string& nome, ArmazemRegistro::Valor v) {
     ArmazemRegistro::Valores& valores = Aberta(nome);
     if (armazem_.FalhaGravacao) throw ErroRegistro("Falha ao gravar o valor '" + nome + "'");
+    if (armazem_.DiscoCheio)
+        throw ErroRegistroDiscoCheio("Falha ao gravar o valor '" + nome + "': disco cheio");
     valores[nome] = std::move(v);
 }
 

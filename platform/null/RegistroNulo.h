@@ -22,8 +22,9 @@ struct ArmazemRegistro {
     bool FalhaAcesso = false;
     // AbreChave cannot create a missing key (it returns false).
     bool RecusaCriar = false;
-    // Writes raise ErroRegistro.
+    // Writes raise ErroRegistro; or ErroRegistroDiscoCheio, as on a full disk.
     bool FalhaGravacao = false;
+    bool DiscoCheio = false;
 
     // Test helpers: the values of a key, created when missing; whether it exists.
     Valores& Chave(ChaveRaiz raiz, const std::string& nome);

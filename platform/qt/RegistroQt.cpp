@@ -1,5 +1,8 @@
 #include "platform/qt/RegistroQt.h"
 
+#include <sys/stat.h>
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +10,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -71,17 +76,26 @@ bool AspasAbertas(const QByteArray& dados) {
     return aspas;
 }
 
+// Three settings take a few hundred bytes: a file far larger is no settings file of ours, and
+// reading it whole at every start would cost the start.
+constexpr qint64 TamanhoMaximo = qint64(1) << 20;
+
 // Raises unless the file reads as settings. QSettings keeps one parsed copy of a file for the
 // whole process and reports a damaged file only to the object that parsed it; later objects
-// would rewrite it from what could be parsed. A copy under a fresh name is parsed anew each
-// time.
+// would rewrite it from what could be parsed. A copy under a fresh name is parsed anew.
 void VerificaArquivo(const QString& arquivo) {
     QFile original(arquivo);
     if (!original.open(QIODevice::ReadOnly)) {
         throw ErroRegistro("Não foi possível ler o arquivo de configurações " + Texto(arquivo) +
                            ".");
     }
-    const QByteArray dados = original.readAll();
+    if (original.size() > TamanhoMaximo)
+        throw ErroRegistro("O arquivo de configurações " + Texto(arquivo) +
+                           " é grande demais para ser um arquivo de configurações.");
+    const QByteArray dados = original.read(TamanhoMaximo + 1);
+    if (dados.size() > TamanhoMaximo)
+        throw ErroRegistro("O arquivo de configurações " + Texto(arquivo) +
+                           " é grande demais para ser um arquivo de configurações.");
     const auto danificado = [&] {
         return ErroRegistro("O arquivo de configurações " + Texto(arquivo) + " está danificado.");
     };
@@ -93,6 +107,50 @@ void VerificaArquivo(const QString& arquivo) {
     QSettings s(copia.fileName(), QSettings::IniFormat);
     s.allKeys();
     if (s.status() == QSettings::FormatError) throw danificado();
+}
+
+// What tells one version of a file from another: a file replaced (the writer renames a new
+// one over it) or rewritten in place differs in one of these.
+RegistroQt::Versao VersaoDe(const QString& arquivo) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(arquivo).constData(), &st) != 0) return {};
+    return {true,
+            uint64_t(st.st_dev),
+            uint64_t(st.st_ino),
+            int64_t(st.st_size),
+            int64_t(st.st_mtim.tv_sec),
+            int64_t(st.st_mtim.tv_nsec),
+            int64_t(st.st_ctim.tv_sec),
+            int64_t(st.st_ctim.tv_nsec)};
+}
+
+// The writer puts the new settings into "<file>.XXXXXX" beside the file and renames it over
+// the file; one killed in between leaves that file behind. One older than any write takes is
+// left over, never another writer's.
+void RemoveTemporariosAntigos(const QString& arquivo) {
+    const QFileInfo info(arquivo);
+    const QString prefixo = info.fileName() + QLatin1Char('.');
+    const QDateTime limite = QDateTime::currentDateTime().addSecs(-2);
+    const QFileInfoList lista =
+        QDir(info.path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& f : lista) {
+        const QString nome = f.fileName();
+        if (!nome.startsWith(prefixo) || nome.size() != prefixo.size() + 6) continue;
+        const QString sufixo = nome.mid(prefixo.size());
+        if (!std::all_of(sufixo.begin(), sufixo.end(),
+                         [](QChar c) { return c.unicode() < 128 && (c.isLetterOrNumber()); }))
+            continue;
+        if (f.lastModified() < limite) QFile::remove(f.filePath());
+    }
+}
+
+// Whether a write that failed in `pasta` failed for want of room: the error it left, or a
+// disk with (almost) nothing free.
+bool SemEspaco(const QString& pasta, int erro) {
+    if (erro == ENOSPC || erro == EDQUOT) return true;
+    std::error_code e;
+    const auto espaco = std::filesystem::space(QFile::encodeName(pasta).toStdString(), e);
+    return !e && espaco.available < 64 * 1024;
 }
 
 }  // namespace
@@ -142,8 +200,9 @@ void RegistroQt::FechaChave() {
 
 // Whether the key's file is there; anything but a readable settings file in its place (a
 // folder, a pipe, a socket, a dangling link, a file that does not parse) is a damaged store,
-// which is never opened for writing.
-bool RegistroQt::Existe(const QString& arquivo) {
+// which is never opened for writing. A version of the file that was found sound is not read
+// again.
+bool RegistroQt::Existe(const QString& arquivo) const {
     switch (OcupanteDe(arquivo)) {
         case Ocupante::Nada:
             return false;
@@ -153,7 +212,11 @@ bool RegistroQt::Existe(const QString& arquivo) {
         case Ocupante::Arquivo:
             break;
     }
+    const Versao v = VersaoDe(arquivo);
+    if (v.Existe && arquivo == verificado_ && v == versaoVerificada_) return true;
     VerificaArquivo(arquivo);
+    verificado_ = arquivo;
+    versaoVerificada_ = v;
     return true;
 }
 
@@ -166,15 +229,23 @@ bool RegistroQt::ChaveExiste(const std::string& chave) {
 bool RegistroQt::AbreChave(const std::string& chave, bool podeCriar) {
     const Chave c = Localiza(chave);
     if (c.tipo == Tipo::Nenhuma) return false;
+    Chave aberta = c;
     if (c.tipo == Tipo::Arquivo && !Existe(c.arquivo)) {
         if (!podeCriar) return false;
-        // An empty key is an empty file: QSettings writes nothing until it holds a value. Only
-        // a new file is made, so that nothing that appeared meanwhile is opened.
-        if (!QDir().mkpath(QFileInfo(c.arquivo).path())) return false;
-        QFile f(c.arquivo);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+        // The file comes with the first value, whole: an empty file made now would outlive a
+        // write that fails (a full disk), and say the program is installed. Its folder is made
+        // now, so that a key that cannot be made is known at once.
+        const QString pasta = QFileInfo(c.arquivo).path();
+        errno = 0;
+        if (!QDir().mkpath(pasta)) {
+            if (SemEspaco(QFileInfo(pasta).path(), errno))
+                throw ErroRegistroDiscoCheio("Não foi possível criar a pasta " + Texto(pasta) +
+                                             ".");
+            return false;
+        }
+        aberta.nova = true;
     }
-    aberta_ = c;
+    aberta_ = aberta;
     return true;
 }
 
@@ -196,7 +267,12 @@ std::unique_ptr<QSettings> RegistroQt::Abre(const std::string& nome) const {
         throw ErroRegistro("Nenhuma chave aberta para o valor '" + nome + "'");
     }
     // Deleted meanwhile (by another object, another program): writing would make it again.
-    if (!Existe(aberta_.arquivo)) return nullptr;
+    // A key made by this object and not yet written reads as empty.
+    if (!Existe(aberta_.arquivo)) {
+        if (!aberta_.nova) return nullptr;
+        return std::make_unique<QSettings>(aberta_.arquivo, QSettings::IniFormat);
+    }
+    aberta_.nova = false;
     auto s = std::make_unique<QSettings>(aberta_.arquivo, QSettings::IniFormat);
     s->allKeys();  // read now, so that the status tells
     if (s->status() == QSettings::AccessError) {
@@ -224,7 +300,10 @@ int32_t RegistroQt::LeInteiro(const std::string& nome) {
     int32_t v = 0;
     if (aberta_.tipo != Tipo::PastaSistema) {
         const QVariant lido = AbreExistente(nome)->value(QString::fromStdString(nome));
-        if (lido.isValid()) v = lido.toString().trimmed().toInt(&ok);
+        if (lido.isValid()) {
+            v = lido.toString().trimmed().toInt(&ok);
+            if (!ok) throw ErroValorRegistro("O valor '" + nome + "' não é um número");
+        }
     }
     if (!ok) throw ErroRegistro("Falha ao ler o valor '" + nome + "'");
     return v;
@@ -246,13 +325,26 @@ void RegistroQt::Escreve(const std::string& nome, const QVariant& v) {
         throw ErroRegistro("A chave do valor '" + nome + "' não pode ser alterada");
     }
     std::unique_ptr<QSettings> s = AbreExistente(nome);
-    s->setValue(QString::fromStdString(nome), v);
-    // The file is replaced whole or not at all.
-    s->sync();
-    if (s->status() != QSettings::NoError) {
-        throw ErroRegistro("Falha ao gravar o valor '" + nome + "' em " + Texto(aberta_.arquivo) +
-                           ".");
+    const QString pasta = QFileInfo(aberta_.arquivo).path();
+    // Raises; a full disk has an error of its own.
+    const auto falha = [&](int erro) {
+        const std::string texto =
+            "Falha ao gravar o valor '" + nome + "' em " + Texto(aberta_.arquivo) + ".";
+        if (SemEspaco(pasta, erro)) throw ErroRegistroDiscoCheio(texto);
+        throw ErroRegistro(texto);
+    };
+    if (aberta_.nova) {
+        errno = 0;
+        if (!QDir().mkpath(pasta)) falha(errno);
     }
+    RemoveTemporariosAntigos(aberta_.arquivo);
+    s->setValue(QString::fromStdString(nome), v);
+    // The file is replaced whole or not at all: a new file beside it, renamed over it.
+    errno = 0;
+    s->sync();
+    const int erro = errno;
+    if (s->status() != QSettings::NoError) falha(erro);
+    aberta_.nova = false;
 }
 
 void RegistroQt::EscreveInteiro(const std::string& nome, int32_t valor) {

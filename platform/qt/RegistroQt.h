@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,23 +39,36 @@ class RegistroQt : public Registro {
     void EscreveBooleano(const std::string& nome, bool valor) override;
     void EscreveTexto(const std::string& nome, const std::string& valor) override;
 
+    // One version of a file: where it lies, its size and its times.
+    struct Versao {
+        bool Existe = false;
+        uint64_t Dispositivo = 0, Inode = 0;
+        int64_t Tamanho = 0, Mudado = 0, MudadoNs = 0, Alterado = 0, AlteradoNs = 0;
+        bool operator==(const Versao&) const = default;
+    };
+
   private:
     enum class Tipo { Nenhuma, Arquivo, PastaSistema };
     struct Chave {
         Tipo tipo = Tipo::Nenhuma;
         QString arquivo;    // Arquivo: the settings file
+        bool nova = false;  // Arquivo: opened to be made; the file comes with the first value
         std::string valor;  // PastaSistema: the one value's name ...
         QString pasta;      // ... and the folder it holds
     };
     Chave Localiza(const std::string& chave) const;
-    static bool Existe(const QString& arquivo);
+    bool Existe(const QString& arquivo) const;
     // The open key's settings, read; null when its file is gone.
     std::unique_ptr<QSettings> Abre(const std::string& nome) const;
     std::unique_ptr<QSettings> AbreExistente(const std::string& nome) const;
     void Escreve(const std::string& nome, const QVariant& v);
 
     ChaveRaiz raiz_ = ChaveRaiz::HKEY_CURRENT_USER;
-    Chave aberta_;
+    // Not const in spirit only: reads that find the file's new version clear the flag.
+    mutable Chave aberta_;
+    // The last version of a file found sound, so that it is read once, not at every value.
+    mutable QString verificado_;
+    mutable Versao versaoVerificada_;
 };
 
 }  // namespace tz

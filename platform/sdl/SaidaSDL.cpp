@@ -8,6 +8,26 @@
 
 namespace tz {
 
+namespace {
+
+// Whether a PipeWire server listens for this user: its socket, named by PIPEWIRE_REMOTE or
+// "pipewire-0", in its runtime folder. Where the library is installed without the server and
+// its configuration, it prints its complaints on standard error before it gives up.
+bool ServidorPipewire() {
+    const char* remoto = SDL_getenv("PIPEWIRE_REMOTE");
+    const std::filesystem::path nome = remoto && *remoto ? remoto : "pipewire-0";
+    std::error_code erro;
+    if (nome.is_absolute()) return std::filesystem::exists(nome, erro);
+    for (const char* variavel : {"PIPEWIRE_RUNTIME_DIR", "XDG_RUNTIME_DIR"}) {
+        const char* pasta = SDL_getenv(variavel);
+        if (pasta && *pasta)
+            return std::filesystem::exists(std::filesystem::path(pasta) / nome, erro);
+    }
+    return false;
+}
+
+}  // namespace
+
 SaidaSDL::SaidaSDL(MixerSoftware& mixer, int quadrosPorPeriodo)
     : mixer_(mixer), quadrosPedidos_(quadrosPorPeriodo), quadrosObtidos_(quadrosPorPeriodo) {
     // Otherwise SDL takes over Ctrl+C and the end signal.
@@ -28,9 +48,10 @@ bool SaidaSDL::IniciaDriver() {
         sdlIniciado_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         return sdlIniciado_ && Abre(0);
     }
-    // SDL's own order, but a driver for a device node the machine lacks is not tried: ALSA
-    // without a sound card (and sndio, which sits on it unless told of a server) fills
-    // standard error with its complaints before it gives up.
+    // SDL's own order, but a driver for a device node or a server the machine lacks is not
+    // tried: ALSA without a sound card (and sndio, which sits on it unless told of a server),
+    // and PipeWire without its server, fill standard error with their complaints before they
+    // give up.
     std::error_code erro;
     const bool temPlaca = std::filesystem::exists("/dev/snd", erro);
     const char* servidorSndio = SDL_getenv("AUDIODEVICE");
@@ -40,6 +61,7 @@ bool SaidaSDL::IniciaDriver() {
         if (nome == "alsa" && !temPlaca) continue;
         if (nome == "sndio" && !temPlaca && !(servidorSndio && *servidorSndio)) continue;
         if (nome == "dsp" && !std::filesystem::exists("/dev/dsp", erro)) continue;
+        if (nome == "pipewire" && !ServidorPipewire()) continue;
         SDL_SetHint(SDL_HINT_AUDIODRIVER, nome.c_str());
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) continue;
         if (Abre(0)) {

@@ -1,7 +1,12 @@
 #include "platform/sound/EscritorWave.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "platform/sound/ErroArquivo.h"
 
@@ -38,7 +43,8 @@ bool EscritorWave::Abre(const std::string& caminho, uint16_t canais, uint32_t ta
     falhou_ = false;
     erro_.clear();
     errno = 0;
-    arquivo_ = std::fopen(caminho.c_str(), "wb");
+    // Read as well: a file taken from its folder is copied back from what it holds.
+    arquivo_ = std::fopen(caminho.c_str(), "w+b");
     if (!arquivo_) {
         Falha(true, errno);
         return false;
@@ -101,6 +107,7 @@ bool EscritorWave::Acrescenta(std::span<const uint8_t> amostras) {
         Falha(false, codigo);
         return false;
     }
+    if (!ConfereNaPasta()) return false;
     if (!cabe) {
         falhou_ = true;
         erro_ = "A gravação \"" + caminho_ +
@@ -128,14 +135,72 @@ bool EscritorWave::Fecha() {
     return ok;
 }
 
+namespace {
+
+std::filesystem::path PastaDe(const std::string& caminho) {
+    const auto pasta = std::filesystem::path(caminho).parent_path();
+    return pasta.empty() ? std::filesystem::path(".") : pasta;
+}
+
+bool PastaExiste(const std::string& caminho) {
+    std::error_code e;
+    return std::filesystem::is_directory(PastaDe(caminho), e);
+}
+
+}  // namespace
+
+std::string EscritorWave::Parou(const std::string& motivo, bool guardado) const {
+    return "A gravação \"" + caminho_ + "\" parou: " + motivo +
+           (guardado ? ". O que foi gravado até aqui está guardado."
+                     : ". O que foi gravado não pôde ser guardado.");
+}
+
 void EscritorWave::Falha(bool aoCriar, int codigo) {
     falhou_ = true;
     const std::string motivo = MotivoErroArquivo(codigo ? codigo : EIO);
     if (aoCriar)
         erro_ = "Não foi possível criar a gravação \"" + caminho_ + "\": " + motivo + ".";
+    else if (!PastaExiste(caminho_))
+        erro_ = Parou("a pasta \"" + PastaDe(caminho_).string() + "\" não existe mais", false);
     else
-        erro_ = "A gravação \"" + caminho_ + "\" parou: " + motivo +
-                ". O que foi gravado até aqui está guardado.";
+        erro_ = Parou(motivo, true);
+}
+
+// After each write: is the file still in a folder? One deleted (alone or with its folder) is
+// kept by the system only while it is open, and goes when it is closed.
+bool EscritorWave::ConfereNaPasta() {
+    struct stat st {};
+    if (::fstat(::fileno(arquivo_), &st) != 0 || st.st_nlink > 0) return true;
+    falhou_ = true;
+    const std::string pasta = PastaDe(caminho_).string();
+    if (!PastaExiste(caminho_))
+        erro_ = Parou("a pasta \"" + pasta + "\" não existe mais", false);
+    else
+        erro_ = Parou("o arquivo foi apagado da pasta \"" + pasta + "\"", Repoe());
+    return false;
+}
+
+// Writes what the deleted file holds (a whole wave: its header is up to date) to its name
+// again; never over a file that took the name meanwhile, and never half: a copy that fails
+// goes again.
+bool EscritorWave::Repoe() {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> copia(std::fopen(caminho_.c_str(), "wbx"),
+                                                          &std::fclose);
+    if (!copia) return false;
+    std::vector<uint8_t> bloco(65536);
+    uint64_t falta = TamanhoCabecalho + dados_;
+    bool ok = std::fseek(arquivo_, 0, SEEK_SET) == 0;
+    while (ok && falta > 0) {
+        const size_t n = size_t(std::min<uint64_t>(falta, bloco.size()));
+        ok = std::fread(bloco.data(), 1, n, arquivo_) == n &&
+             std::fwrite(bloco.data(), 1, n, copia.get()) == n;
+        falta -= n;
+    }
+    if (ok && dados_ % 2 != 0) ok = std::fputc(0, copia.get()) != EOF;
+    ok = std::fclose(copia.release()) == 0 && ok;
+    std::error_code e;
+    if (!ok) std::filesystem::remove(caminho_, e);
+    return ok;
 }
 
 }  // namespace tz

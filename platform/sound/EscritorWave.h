@@ -11,7 +11,9 @@ namespace tz {
 // A PCM wave file written while it grows. Each Acrescenta writes the samples and then the
 // header with the new sizes, so after every call the file on disc is a whole wave holding
 // everything written so far: a crash, a kill or a full disc leaves a file that plays. Samples
-// that reached the disc before a write failed are counted too.
+// that reached the disc before a write failed are counted too. A file taken from its folder
+// while it grows (the folder deleted with it, or the file alone) is a failed write as well: the
+// system would go on taking samples into a file nobody finds again.
 class EscritorWave {
   public:
     EscritorWave() = default;
@@ -25,7 +27,9 @@ class EscritorWave {
     // Erro(), when it cannot be created or the header does not reach it.
     bool Abre(const std::string& caminho, uint16_t canais, uint32_t taxa, uint16_t bits);
     // Appends samples; a trailing part frame is left out. False, with Erro(), when the disc
-    // does not take them: the file then stays as it is and takes nothing more.
+    // does not take them: the file then stays as it is and takes nothing more. When the file
+    // is no longer in its folder, what it held is written there again if the folder is still
+    // there (and no other file took the name meanwhile); the message names the folder.
     bool Acrescenta(std::span<const uint8_t> amostras);
     // Closes the file; false, with Erro(), when its last bytes did not reach the disc.
     bool Fecha();
@@ -38,6 +42,9 @@ class EscritorWave {
   private:
     bool GravaCabecalho();
     void Falha(bool aoCriar, int codigo);
+    bool ConfereNaPasta();
+    bool Repoe();
+    std::string Parou(const std::string& motivo, bool guardado) const;
 
     std::FILE* arquivo_ = nullptr;
     std::string caminho_;

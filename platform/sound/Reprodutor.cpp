@@ -102,7 +102,7 @@ class Reprodutor::Fonte : public FonteSom {
             if (parar_) return;
             if (anel_.Livres() < QuadrosPedaco) {
                 // The ring holds more than a second and a half: a look now and then is enough.
-                acorda_.wait_for(t, std::chrono::milliseconds(20), [this] { return parar_; });
+                acorda_.wait_for(t, std::chrono::milliseconds(50), [this] { return parar_; });
                 continue;
             }
             t.unlock();

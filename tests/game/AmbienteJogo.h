@@ -58,8 +58,8 @@ class DialogosJogoFalsos : public DialogosJogo {
     }
     int Sair() override {
         Chamadas.push_back("sair");
-        if (NoModal) NoModal();
         if (AoSair) AoSair();
+        if (NoModal) NoModal();
         return ResultadoSair;
     }
     void Ajuda() override {

@@ -1,6 +1,7 @@
 // Drives the title program and the game on an X display as a child would, the whole round trip:
 // starts the title program as the games start it ("@", a room view at once), goes to a view
-// with the game's toy and clicks it; the title program closes and the game opens on phase 1;
+// with the games' toys; the second game's, which the demo disc lacks, says so and the room
+// stays; the first game's closes the title program and the game opens on phase 1;
 // the boy walks; Alt+F4 asks to close, "Não" goes on playing (the boy walks again), Alt+F4 and
 // "Sim" end the game, and the title program comes back on a room view. Keeps screenshots. Runs
 // inside xvfb-run, under a window manager (Alt+F4 is its close).
@@ -134,14 +135,26 @@ int main(int argc, char** argv) {
             return Falha("a faixa da direita não levou à vista do centro");
     }
     roteiro::GravaPpm(tela.Inteira(), saida + "/quarto.ppm");
-    const tz::PontoQuarto* brinquedo = nullptr;
-    for (const tz::PontoQuarto& p : tz::PontosQuarto)
-        if (p.Vista == *vista && p.Clique == tz::PontoQuarto::Acao::Jogo && p.Parametro == 1)
-            brinquedo = &p;
-    if (brinquedo == nullptr) return Falha("a vista não tem o brinquedo do jogo");
-    const Retangulo r =
-        noPalco(brinquedo->X + brinquedo->W / 2, brinquedo->Y + brinquedo->H / 2, 0, 0);
-    tela.Clica(r.X, r.Y);
+    auto clicaJogo = [&](int64_t jogo) {
+        for (const tz::PontoQuarto& p : tz::PontosQuarto)
+            if (p.Vista == *vista && p.Clique == tz::PontoQuarto::Acao::Jogo &&
+                p.Parametro == jogo) {
+                const Retangulo r = noPalco(p.X + p.W / 2, p.Y + p.H / 2, 0, 0);
+                tela.Clica(r.X, r.Y);
+                return true;
+            }
+        return false;
+    };
+    // The demo disc has no second game: its toy says so (the message box's caption begins with
+    // a blank), and the room stays.
+    if (!clicaJogo(2)) return Falha("a vista não tem o brinquedo do segundo jogo");
+    if (!espera([&] { return tela.Janela(" Aviso").has_value(); }, 5000))
+        return Falha("o segundo jogo, que não está no disco, não deu mensagem");
+    roteiro::GravaPpm(tela.Inteira(), saida + "/sem_jogo2.ppm");
+    tela.Tecla(XK_Return);
+    if (!espera([&] { return !tela.Janela(" Aviso") && umaVista(); }, 5000))
+        return Falha("depois da mensagem do segundo jogo o quarto não ficou");
+    if (!clicaJogo(1)) return Falha("a vista não tem o brinquedo do jogo");
 
     // The game on phase 1: its window instead of the title program's, the stage on the screen.
     Captura inicio;

@@ -50,6 +50,7 @@ class Painel : public ::testing::Test, public AmbienteInstalador {
     void Instalado() {
         RegistroQt r;
         ASSERT_TRUE(r.AbreChave(registro::ChaveTiraluz, true));
+        r.EscreveInteiro(registro::ValorFormatoVideo, 0);
     }
     HostNulo host{TfrmPrincipal::Largura, TfrmPrincipal::Altura};
     FormsRespondidos forms;

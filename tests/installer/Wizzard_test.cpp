@@ -215,6 +215,49 @@ TEST_F(Wizzard, PastaEscolhidaGanhaKaraoke) {
     EXPECT_EQ(w.ebDiretorio->text().toStdString(), pasta + "/karaoke");
 }
 
+// A folder still to be made: the browser opens on the nearest one above it that is there, so
+// that "Ok" keeps the user's place.
+TEST_F(Wizzard, ProcurarAbreNaPastaMaisProximaQueExiste) {
+    const std::string existe = tmp / "dados";
+    w.FormShow();
+    w.ebDiretorio->setText(QString::fromStdString(existe + "/Quorvane/Tiraluz 1"));
+    QString aberta;
+    AmbienteInstalador::Responde<TFProcurarDiretorio>([&](TFProcurarDiretorio& f) {
+        aberta = f.Pasta();
+        f.bOk->click();
+    });
+    w.bProcurarClick();
+    EXPECT_EQ(aberta.toStdString(), existe);
+    EXPECT_EQ(w.ebDiretorio->text().toStdString(), existe + "/karaoke");
+}
+
+// A recordings' folder that cannot be made (a file in its way) or has no name: the message,
+// nothing recorded, no menu group, and the wizard stays open for another folder.
+TEST_F(Wizzard, PastaQueNaoPodeSerCriadaNaoConclui) {
+    teste::Grava(tmp / "arquivo", {'x'});
+    for (const std::string& pasta : {std::string(tmp / "arquivo/gravacoes"), std::string()}) {
+        SCOPED_TRACE(pasta);
+        w.FormShow();
+        w.ebDiretorio->setText(QString::fromStdString(pasta));
+        w.setResult(2);
+        Instala();
+        EXPECT_TRUE(Escritas.empty());
+        ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
+        EXPECT_EQ(Dialogos.Mensagens[0],
+                  (DialogosNulos::ChamadaMensagem{TFWizzard::TextoErroPasta(pasta), "Ok", "Erro"}));
+        EXPECT_FALSE(Chave());
+        EXPECT_FALSE(fs::exists(Grupo()));
+        EXPECT_NE(w.result(), 1);
+        EXPECT_FALSE(forms.Aguarde.isVisible());
+        EXPECT_FALSE(Servicos.Terminado);
+    }
+    // Another folder then installs.
+    w.ebDiretorio->setText(QString::fromStdString(tmp / "gravacoes"));
+    Instala();
+    EXPECT_EQ(Dialogos.Mensagens.back().Texto, TFWizzard::TextoConcluida);
+    EXPECT_EQ(w.result(), 1);
+}
+
 // A store that cannot be read: the registry's message, and the program ends.
 TEST_F(Wizzard, RegistroDanificadoEncerra) {
     fs::create_directories(tmp / "config/Quorvane/Tiraluz 1.conf");

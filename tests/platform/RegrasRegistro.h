@@ -37,18 +37,35 @@ struct RegraRegistro {
 inline const std::vector<RegraRegistro>& RegrasRegistro() {
     using namespace registro;
     static const std::vector<RegraRegistro> regras{
-        {"chave ausente não existe nem abre; criada, existe vazia para todos",
+        {"chave ausente não existe nem abre; criada, lê-se vazia e existe para todos com o "
+         "primeiro valor",
          [](AdaptadorRegistro& a, const std::string&) {
              auto r = a.Novo();
              EXPECT_FALSE(r->ChaveExiste(ChaveTiraluz));
              EXPECT_FALSE(r->AbreChave(ChaveTiraluz, false));
              EXPECT_FALSE(r->ChaveExiste(ChaveTiraluz)) << "opening without creating makes none";
              ASSERT_TRUE(r->AbreChave(ChaveTiraluz, true));
-             EXPECT_TRUE(a.Novo()->ChaveExiste(ChaveTiraluz));
              EXPECT_FALSE(r->ValorExiste(ValorDiretorio));
+             EXPECT_EQ(r->LeTexto(ValorDiretorio), "");
+             r->EscreveTexto(ValorDiretorio, "/home/ana");
+             EXPECT_TRUE(a.Novo()->ChaveExiste(ChaveTiraluz));
              auto outro = a.Novo();
              ASSERT_TRUE(outro->AbreChave(ChaveTiraluz, false));
              EXPECT_FALSE(outro->ValorExiste(ValorFormatoVideo));
+             EXPECT_EQ(outro->LeTexto(ValorDiretorio), "/home/ana");
+         }},
+        {"valor que não é número: LeInteiro diz que não é, e nada muda",
+         [](AdaptadorRegistro& a, const std::string&) {
+             auto r = a.Novo();
+             ASSERT_TRUE(r->AbreChave(ChaveTiraluz, true));
+             r->EscreveTexto(ValorFormatoVideo, "abc");
+             r->EscreveTexto(ValorInverterCanais, "99999999999999999999");
+             const std::string antes = a.Retrato();
+             EXPECT_THROW(r->LeInteiro(ValorFormatoVideo), ErroValorRegistro);
+             EXPECT_THROW(r->LeBooleano(ValorInverterCanais), ErroValorRegistro);
+             EXPECT_EQ(LeInteiroOu(*r, ValorFormatoVideo, 7), 7);
+             EXPECT_THROW(LeInteiroOu(*r, "Volume", 7), ErroRegistro) << "missing is no word";
+             EXPECT_EQ(a.Retrato(), antes);
          }},
         {"os valores voltam como foram escritos, para outro objeto",
          [](AdaptadorRegistro& a, const std::string&) {

@@ -27,15 +27,17 @@ template <class F>
 auto Preferencias::Protegido(F&& f) -> decltype(f()) {
     try {
         return f();
-    } catch (const ErroRegistro&) {
-        FalhaRegistro();
+    } catch (const ErroRegistro& e) {
+        FalhaRegistro(e);
     }
 }
 
-void Preferencias::FalhaRegistro() {
+void Preferencias::FalhaRegistro(const ErroRegistro& e) {
     // The store is never repaired here: the message names the settings' place, so that the
-    // person who looks after the machine knows what to mend.
+    // person who looks after the machine knows what to mend, and says when the disk is full.
     std::string texto = TextoErroRegistro;
+    if (dynamic_cast<const ErroRegistroDiscoCheio*>(&e) != nullptr)
+        texto += std::string("\n") + registro::TextoDiscoCheio;
     const std::string local = registro_ ? registro_->Local(registro::ChaveTiraluz) : "";
     if (!local.empty()) texto += "\n" + local;
     servicos_.Dialogos.Mensagem(texto, "Encerrar", "Tiraluz 1");
@@ -57,13 +59,14 @@ Preferencias::Preferencias(ServicosTitulo& servicos) : servicos_(servicos) {
 
         faltaVideo_ = !registro_->ValorExiste(registro::ValorFormatoVideo);
         if (!faltaVideo_) {
-            // Only the two formats exist; anything else written by hand shows as the first.
-            const int32_t v = registro_->LeInteiro(registro::ValorFormatoVideo);
+            // Only the two formats exist; anything else written by hand (another number, a
+            // word) shows as the first, and the file stays as it is.
+            const int32_t v = LeInteiroOu(*registro_, registro::ValorFormatoVideo, 0);
             Controles.rgVideo = (v == 1) ? 1 : 0;
         }
         faltaInverte_ = !registro_->ValorExiste(registro::ValorInverterCanais);
         if (!faltaInverte_)
-            Controles.cbAudio = registro_->LeBooleano(registro::ValorInverterCanais);
+            Controles.cbAudio = LeInteiroOu(*registro_, registro::ValorInverterCanais, 0) != 0;
         faltaDiretorio_ = !registro_->ValorExiste(registro::ValorDiretorio);
         if (!faltaDiretorio_) {
             Controles.ebDiretorio = registro_->LeTexto(registro::ValorDiretorio);

@@ -5,6 +5,7 @@
 
 namespace tz {
 
+class ErroRegistro;
 class Registro;
 struct ServicosTitulo;
 
@@ -70,7 +71,7 @@ class Preferencias {
     // Runs a store operation; a failure shows the message and ends the program.
     template <class F>
     auto Protegido(F&& f) -> decltype(f());
-    [[noreturn]] void FalhaRegistro();
+    [[noreturn]] void FalhaRegistro(const ErroRegistro& e);
 
     ServicosTitulo& servicos_;
     std::unique_ptr<Registro> registro_;

@@ -92,6 +92,11 @@ inline TResultadoRtf LeRtf(std::string_view texto, TConstrutorRtf& construtor) {
     return LeRtf(reinterpret_cast<const uint8_t*>(texto.data()), texto.size(), construtor);
 }
 
+// The character a byte of Windows-1252, the code page of the texts, stands for: the bytes
+// 0x80 to 0x9F by the code page's table (the five it leaves undefined as the controls of that
+// value), every other byte the character of its value.
+char16_t CaractereWindows1252(uint8_t b);
+
 // The free face that stands in for a face of the file: the metric-compatible Liberation faces
 // for the three faces of the period's systems (and their older names), DejaVu for every other,
 // by its family.

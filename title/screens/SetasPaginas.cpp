@@ -39,15 +39,14 @@ void tSetasPaginas::Vira(int32_t Passo, bool ComPaleta) {
     // it was, its picture and colours untouched.
     TzBMP pagina;
     TzPAL cores;
+    const std::string arquivo = info_.CaminhoArquivoTela("_bg", pagina_ + Passo, ".bmp");
     bool lida = false;
     try {
-        lida = pagina.CarregaArquivo(info_.CaminhoArquivoTela("_bg", pagina_ + Passo, ".bmp"),
-                                     ComPaleta ? &cores : nullptr);
+        lida = pagina.CarregaArquivo(arquivo, ComPaleta ? &cores : nullptr);
     } catch (const ErroAberturaArquivo&) {
     }
     if (!lida) {
-        info_.Servicos.Dialogos.Mensagem(
-            TextoErroLeitura(info_.NomeArquivoTela("_bg", pagina_ + Passo, ".bmp")), "Ok", "Erro");
+        info_.Servicos.Dialogos.Mensagem(TextoErroLeitura(arquivo), "Ok", "Erro");
         return;
     }
     palco.Fundo = std::move(pagina);

@@ -12,29 +12,10 @@
 
 namespace tz {
 
-namespace {
-
-// The path in lower case as the message shows it: ASCII letters and the accented capitals
-// of Latin-1 (two bytes in UTF-8, 0xC3 0x80..0x9E but the multiplication sign).
-std::string Minusculas(const std::string& s) {
-    std::string r = s;
-    for (size_t i = 0; i < r.size(); ++i) {
-        const auto c = static_cast<unsigned char>(r[i]);
-        if (c >= 'A' && c <= 'Z') {
-            r[i] = static_cast<char>(c - 'A' + 'a');
-        } else if (c == 0xC3 && i + 1 < r.size()) {
-            const auto d = static_cast<unsigned char>(r[i + 1]);
-            if (d >= 0x80 && d <= 0x9E && d != 0x97) r[i + 1] = static_cast<char>(d + 0x20);
-            ++i;
-        }
-    }
-    return r;
-}
-
-}  // namespace
-
 std::string TextoErroLeitura(const std::string& arquivo) {
-    return "Erro na leitura do arquivo " + Minusculas(arquivo) + ".";
+    // The file as it was looked for, so that a parent finds it on a disc that tells capitals
+    // from small letters.
+    return "Erro na leitura do arquivo " + arquivo + ".";
 }
 
 tTelaBase::tTelaBase(TInfo& info) : Info(info) {
@@ -42,12 +23,13 @@ tTelaBase::tTelaBase(TInfo& info) : Info(info) {
     palco.AtivaDicas(true);
     // A picture that cannot be read is as missing as one that cannot be opened: the screen
     // would show the last screen's picture under its own hot spots.
+    const std::string fundo = Info.CaminhoArquivoTela("_bg", 0, ".bmp");
     bool lido = false;
     try {
-        lido = palco.Fundo.CarregaArquivo(Info.CaminhoArquivoTela("_bg", 0, ".bmp"), &palco.Paleta);
+        lido = palco.Fundo.CarregaArquivo(fundo, &palco.Paleta);
     } catch (const ErroAberturaArquivo&) {
     }
-    if (!lido) EncerraComMensagem(TextoErroLeitura(Info.NomeArquivoTela("_bg", 0, ".bmp")), "Erro");
+    if (!lido) EncerraComMensagem(TextoErroLeitura(fundo), "Erro");
     palco.AplicaPaleta();
     palco.Redesenha();
     palco.CopiaParaTela();

@@ -2,10 +2,9 @@
 
 #include <QFileInfo>
 #include <QTextDocument>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
+#include "base/ArquivoInteiro.h"
 #include "base/Erros.h"
 #include "platform/Dialogos.h"
 #include "title/context/Info.h"
@@ -16,12 +15,11 @@ namespace tz {
 
 namespace {
 
+// The text from the disc, wherever the disc is.
 std::optional<std::string> LeArquivo(const std::string& arquivo) {
-    std::ifstream f(arquivo, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::string conteudo{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    if (f.bad()) return std::nullopt;
-    return conteudo;
+    const auto bytes = LeArquivoInteiro(arquivo);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
 }
 
 // A job's title with the song's name after it: the song whose code the file's name starts

@@ -12,6 +12,7 @@
 #include "platform/Sistema.h"
 #include "platform/Teclado.h"
 #include "title/context/JanelaVolume.h"
+#include "title/context/Jogos.h"
 #include "title/context/MensagensTela.h"
 #include "title/screens/TelaBase.h"
 #include "title/shell/FabricaTelas.h"
@@ -357,35 +358,34 @@ void TfPrincipal::FormClose() {
                 0, larguraTela_, alturaTela_, 0, 0);
             servicos_.Host.Apresenta();
         }
-        IniciaJogo();
+        if (!IniciaJogo()) {
+            // The game did not open: the title program stays, on the room view it left.
+            fechando_ = false;
+            Info->Jogo = 0;
+            servicos_.Cursor.DefineCursorAplicacao(cursores::crDefault);
+            servicos_.Dialogos.Mensagem(TextoJogoNaoAbriu, "Ok", "Aviso");
+            servicos_.Fila.Posta(id_, Mensagem{WM_QUARTO, Info->Quarto, 0, 0});
+            return;
+        }
     }
     Termina(SaidaNormal);
 }
 
-void TfPrincipal::IniciaJogo() {
-    // The games lie beside this program, which may read its disc elsewhere.
-    const size_t barra = config_.CaminhoPrograma.find_last_of("/\\");
-    const std::string pasta =
-        barra == std::string::npos ? std::string() : config_.CaminhoPrograma.substr(0, barra + 1);
-    std::string programa, titulo;
-    if (Info->Jogo == 1) {
-        programa = pasta + "Jogo1\\balunze.exe";
-        titulo = "Balunzé, balunzé";
-    } else if (Info->Jogo == 2) {
-        programa = pasta + "Jogo2\\trolero.exe";
-        titulo = "Trolerô";
-    } else {
-        return;
-    }
+bool TfPrincipal::IniciaJogo() {
+    const JogoDoDisco jogo = JogoNumero(Info->Jogo);
+    if (jogo.Programa.empty()) return true;
     // The game gets this program's path and "@" as two arguments, so that it can start the
-    // title again with a room view when it ends; both read the same disc.
+    // title again with a room view when it ends; both read the same disc. The games lie beside
+    // this program, which may read its disc elsewhere.
     const std::string& disco = config_.PastaDisco;
     std::vector<std::string> volta = OpcoesPrograma::ComDisco(disco, {"@"});
     volta.insert(volta.begin(), config_.CaminhoPrograma);
-    const ResultadoExecucao r =
-        servicos_.Sistema.Executa(programa, OpcoesPrograma::ComDisco(disco, std::move(volta)));
-    if (!r.Sucesso()) return;
-    EsperaJanela(servicos_.Sistema, servicos_.Fila, servicos_.Relogio, titulo, r.Processo);
+    const ResultadoExecucao r = servicos_.Sistema.Executa(
+        Info->PastaProgramas + jogo.Programa, OpcoesPrograma::ComDisco(disco, std::move(volta)));
+    if (!r.Sucesso()) return false;
+    // A game whose process ends before its window shows has not opened either.
+    return EsperaJanela(servicos_.Sistema, servicos_.Fila, servicos_.Relogio, jogo.Titulo,
+                        r.Processo) != FimEspera::ProcessoTerminou;
 }
 
 }  // namespace tz

@@ -131,7 +131,8 @@ class TfPrincipal : public ReceptorJanela {
     void ConstroiTela(uint32_t msg, int64_t wParam);
     void Brilho(int16_t valor);
     void CanalKaraoke();
-    void IniciaJogo();
+    // False when the game chosen did not open; true when it did, or none was chosen.
+    bool IniciaJogo();
     void Termina(int codigo);
     // Runs a handler; an error that escapes it ends the program with its message.
     template <class F>

@@ -156,14 +156,25 @@ void EscreveCueBin(const fs::path& iso, const std::vector<fs::path>& faixasWave,
     if (!c.flush()) throw std::runtime_error("não foi possível escrever " + cue.string());
 }
 
+void EscreveIso(const fs::path& pasta, const fs::path& iso, bool nomesLongos,
+                const std::vector<std::string>& fora) {
+    QStringList f;
+    for (const std::string& n : fora) f << QString::fromStdString(n);
+    Genisoimage(
+        nomesLongos ? QStringList{"-J", "-joliet-long", "-R"} : QStringList{"-iso-level", "1"},
+        pasta, iso, f);
+}
+
 void EscreveImagens(const fs::path& disco, const fs::path& destino) {
     fs::create_directories(destino);
-    const QStringList programas = {"Tiraluz1", "instalador", "balunze", "*.tmp"};
-    Genisoimage({"-iso-level", "1"}, disco, destino / "nivel1.iso", programas);
-    Genisoimage({"-J", "-joliet-long", "-R"}, disco, destino / "joliet-rr.iso", programas);
+    const std::vector<std::string> programas = {"Tiraluz1", "instalador", "balunze", "*.tmp"};
+    EscreveIso(disco, destino / "nivel1.iso", false, programas);
+    EscreveIso(disco, destino / "joliet-rr.iso", true, programas);
     // The CD's data track holds no audio files: the audio is in its tracks.
     const fs::path dados = destino / "dados.iso";
-    Genisoimage({"-J", "-joliet-long", "-R"}, disco, dados, programas + QStringList{"cdaudio"});
+    std::vector<std::string> semFaixas = programas;
+    semFaixas.push_back("cdaudio");
+    EscreveIso(disco, dados, true, semFaixas);
     std::vector<fs::path> faixas;
     for (int n = 1; n <= 99; ++n) {
         char nome[32];

@@ -15,6 +15,11 @@ namespace tz::disco {
 // The ISO file systems are written by genisoimage. Raises std::runtime_error on failure.
 void EscreveImagens(const std::filesystem::path& disco, const std::filesystem::path& destino);
 
+// An ISO 9660 image of a folder by genisoimage: level 1, or with Joliet and Rock Ridge names;
+// the names in `fora` (shell patterns of file names) left out.
+void EscreveIso(const std::filesystem::path& pasta, const std::filesystem::path& iso,
+                bool nomesLongos, const std::vector<std::string>& fora = {});
+
 // A CUE/BIN of an ISO image and raw audio tracks (16-bit stereo at 44.1 kHz, each padded to
 // whole sectors).
 void EscreveCueBin(const std::filesystem::path& iso,

@@ -234,23 +234,25 @@ void DesenhaDespedida(QPainter& p) {
     DesenhaColinas(p, 330);
     SoTinta(p, cor::VerdeEscuro);
     p.drawRect(QRectF(0, 420, 640, 60));
-    // A little bird flies off waving a wing.
+    // A little bird flies off waving a wing, under the words.
+    const QPointF b(0, 44);
     Tinta(p, cor::Azul, 2.5);
-    p.drawEllipse(QRectF(440, 130, 50, 36));
-    p.drawEllipse(QRectF(478, 118, 28, 26));
+    p.drawEllipse(QRectF(440, 130, 50, 36).translated(b));
+    p.drawEllipse(QRectF(478, 118, 28, 26).translated(b));
     Tinta(p, cor::Ceu, 2);
     QPolygonF asa;
-    asa << QPointF(452, 140) << QPointF(470, 96) << QPointF(482, 140);
+    asa << QPointF(452, 140) + b << QPointF(470, 96) + b << QPointF(482, 140) + b;
     p.drawPolygon(asa);
     Tinta(p, cor::Laranja, 1.5);
     QPolygonF bico;
-    bico << QPointF(504, 128) << QPointF(518, 132) << QPointF(504, 137);
+    bico << QPointF(504, 128) + b << QPointF(518, 132) + b << QPointF(504, 137) + b;
     p.drawPolygon(bico);
     SoTinta(p, cor::Contorno);
-    p.drawEllipse(QPointF(494, 128), 2.5, 2.5);
-    for (int i = 0; i < 4; ++i)
-        Estrela(p, QPointF(80 + i * 150, 50 + (i % 2) * 30), 12, cor::AmareloClaro);
-    Escreve(p, QRectF(0, 40, 640, 90), "Tchau! Até a próxima!", 48, cor::Branco);
+    p.drawEllipse(QPointF(494, 128) + b, 2.5, 2.5);
+    // The first stars of the evening, in a row over the words, none behind a letter.
+    for (int i = 0; i < 5; ++i)
+        Estrela(p, QPointF(64 + i * 128, 24 + (i % 2) * 6), 11, cor::AmareloClaro);
+    Escreve(p, QRectF(0, 48, 640, 90), "Tchau! Até a próxima!", 48, cor::Branco);
 }
 
 void DesenhaMolduraAbertura(QPainter& p) {

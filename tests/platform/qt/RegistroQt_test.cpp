@@ -1,6 +1,8 @@
 #include "platform/qt/RegistroQt.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -38,10 +41,14 @@ TEST(RegistroQt, IdaEVoltaDasConfiguracoes) {
     EXPECT_FALSE(r.ChaveExiste(ChaveTiraluz));
     EXPECT_FALSE(r.AbreChave(ChaveTiraluz, false));
     ASSERT_TRUE(r.AbreChave(ChaveTiraluz, true));
-    // An empty key already exists (the installer's "installed" test looks at the key only).
-    EXPECT_TRUE(RegistroQt().ChaveExiste(ChaveTiraluz));
+    // The file comes with the first value: a key opened to be made and never written is no
+    // key (the installer's "installed" test looks at the key only).
+    EXPECT_FALSE(QFile::exists(ArquivoTiraluz()));
+    EXPECT_FALSE(RegistroQt().ChaveExiste(ChaveTiraluz));
     EXPECT_FALSE(r.ValorExiste(ValorDiretorio));
+    EXPECT_EQ(r.LeTexto(ValorDiretorio), "");
     r.EscreveInteiro(ValorFormatoVideo, 1);
+    EXPECT_TRUE(RegistroQt().ChaveExiste(ChaveTiraluz));
     r.EscreveBooleano(ValorInverterCanais, true);
     const std::string pasta = "/home/ana/Gravações, karaokê/[1]";
     r.EscreveTexto(ValorDiretorio, pasta);
@@ -207,6 +214,109 @@ class AdaptadorQt : public teste::AdaptadorRegistro {
 
 TEST(RegistroQt, RegrasDoArmazem) {
     teste::ConfereRegrasRegistro([] { return std::make_unique<AdaptadorQt>(); });
+}
+
+// The settings file is read (and copied for the check) once for each version of it, not once
+// for every value: a start reads it once.
+TEST(RegistroQt, OArquivoELidoUmaVezPorVersao) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QByteArray tmpAntes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", tmp.path().toUtf8());
+    {
+        RegistroQt r;
+        ASSERT_TRUE(r.AbreChave(ChaveTiraluz, true));
+        r.EscreveInteiro(ValorFormatoVideo, 1);
+        r.EscreveBooleano(ValorInverterCanais, false);
+        r.EscreveTexto(ValorDiretorio, "/home/ana");
+    }
+    const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_GE(inotify_add_watch(fd, tmp.path().toUtf8().constData(), IN_CREATE), 0);
+    const auto copias = [&] {
+        int n = 0;
+        alignas(inotify_event) char buf[4096];
+        for (ssize_t lido; (lido = read(fd, buf, sizeof buf)) > 0;)
+            for (char* p = buf; p < buf + lido;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                ++n;
+                p += sizeof(inotify_event) + e->len;
+            }
+        return n;
+    };
+    RegistroQt r;
+    EXPECT_TRUE(r.ChaveExiste(ChaveTiraluz));
+    ASSERT_TRUE(r.AbreChave(ChaveTiraluz, true));
+    for (const char* v : {ValorFormatoVideo, ValorInverterCanais, ValorDiretorio})
+        EXPECT_TRUE(r.ValorExiste(v));
+    EXPECT_EQ(r.LeInteiro(ValorFormatoVideo), 1);
+    EXPECT_FALSE(r.LeBooleano(ValorInverterCanais));
+    EXPECT_EQ(r.LeTexto(ValorDiretorio), "/home/ana");
+    EXPECT_EQ(copias(), 1);
+    // A new version is checked again.
+    r.EscreveInteiro(ValorFormatoVideo, 0);
+    EXPECT_EQ(r.LeInteiro(ValorFormatoVideo), 0);
+    EXPECT_LE(copias(), 1);
+    close(fd);
+    if (tmpAntes.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpAntes);
+}
+
+// A writer killed between writing its new file and renaming it leaves "<file>.XXXXXX" beside
+// the settings: the next write takes it away (and never a file of another name).
+TEST(RegistroQt, TemporarioAbandonadoSaiNaProximaGravacao) {
+    RegistroQt r;
+    ASSERT_TRUE(r.AbreChave(ChaveTiraluz, true));
+    r.EscreveInteiro(ValorFormatoVideo, 1);
+    const fs::path pasta = fs::path(ArquivoTiraluz().toStdString()).parent_path();
+    const fs::path velho = pasta / "Tiraluz 1.conf.aB3xYz", outro = pasta / "Tiraluz 1.conf.bak";
+    for (const fs::path& p : {velho, outro}) {
+        std::ofstream(p) << "[General]\n";
+        fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::minutes(1));
+    }
+    r.EscreveInteiro(ValorFormatoVideo, 0);
+    EXPECT_FALSE(fs::exists(velho));
+    EXPECT_TRUE(fs::exists(outro));
+    fs::remove(outro);
+    EXPECT_EQ(RegistroQt().ChaveExiste(ChaveTiraluz), true);
+}
+
+// On a full disk nothing of the settings is written, not even an empty file (which would say
+// the program is installed), and the error says the disk is full. A small disk of its own
+// needs the right to mount one.
+TEST(RegistroQt, DiscoCheioNaoDeixaArquivo) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const std::string ponto = pasta.path().toStdString();
+    if (::mount("tmpfs", ponto.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "sem permissão para montar um disco pequeno";
+    struct Desmonta {
+        std::string p;
+        ~Desmonta() { ::umount2(p.c_str(), MNT_DETACH); }
+    } desmonta{ponto};
+    {
+        // Fill it up.
+        std::ofstream f(ponto + "/cheio", std::ios::binary);
+        const std::string bloco(4096, 'x');
+        for (int i = 0; i < 64 && f; ++i) f << bloco;
+    }
+    const QByteArray antes = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(ponto + "/config"));
+    bool cheio = false;
+    {
+        RegistroQt r;
+        try {
+            if (r.AbreChave(ChaveTiraluz, true)) r.EscreveInteiro(ValorFormatoVideo, 1);
+        } catch (const ErroRegistroDiscoCheio&) {
+            cheio = true;
+        }
+        EXPECT_FALSE(fs::exists(r.Local(ChaveTiraluz)));
+        EXPECT_FALSE(RegistroQt().ChaveExiste(ChaveTiraluz));
+    }
+    qputenv("XDG_CONFIG_HOME", antes);
+    EXPECT_TRUE(cheio);
 }
 
 TEST(RegistroQt, OLugarEOCaminhoDoArquivo) {

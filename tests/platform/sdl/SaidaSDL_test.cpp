@@ -125,9 +125,14 @@ TEST(SaidaSDL, SemDriverEscolhidoNaoHaQueixasDeDriversSemDispositivo) {
         comSom = sistema.Saida().ComSom();
     }
     const std::string erro = testing::internal::GetCapturedStderr();
-    // A machine with sound says nothing; one without says so in one line of ours.
-    EXPECT_EQ(std::count(erro.begin(), erro.end(), '\n'), comSom ? 0 : 1) << erro;
+    // A machine with sound says nothing of ours; one without says so in one line of ours. What
+    // a library prints of a sound server it finds is not counted, but the drivers for what the
+    // machine lacks are not tried: no card for ALSA, no server for PipeWire.
+    int nossas = 0;
+    for (size_t i = 0; (i = erro.find("Tiraluz:", i)) != std::string::npos; ++i) ++nossas;
+    EXPECT_EQ(nossas, comSom ? 0 : 1) << erro;
     EXPECT_EQ(erro.find("ALSA lib"), std::string::npos) << erro;
+    EXPECT_EQ(erro.find("client.conf"), std::string::npos) << erro;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/ffmpeg/DecodificadorFaixaCD.h"
 #include "platform/sound/DiscoCD.h"
 #include "platform/sound/MixerSoftware.h"
+#include "util/MisturaCD.h"
 #include "util/Temporario.h"
 #include "util/Wave.h"
 
@@ -45,26 +46,7 @@ class CDTeste : public ::testing::Test {
     }
     std::string Arquivo(const std::string& nome) { return disco / ("cdaudio/" + nome); }
 
-    // What the output gets, a period at a time as an output asks; each period waits for the
-    // decoding thread so that the test does not outrun it.
-    std::vector<int16_t> Mistura(size_t quadros) {
-        std::vector<int16_t> saida(2 * quadros);
-        constexpr size_t Periodo = 512;
-        for (size_t feito = 0; feito < quadros; feito += Periodo) {
-            const size_t n = std::min(Periodo, quadros - feito);
-            const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (cd.Tocando() && cd.QuadrosAdiantados() < int64_t(n) &&
-                   !cd.DecodificacaoNoFim()) {
-                if (std::chrono::steady_clock::now() > limite) {
-                    ADD_FAILURE() << "a decodificação não avança";
-                    return saida;
-                }
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            }
-            mixer.Mistura(saida.data() + 2 * feito, n);
-        }
-        return saida;
-    }
+    std::vector<int16_t> Mistura(size_t quadros) { return teste::MisturaCD(cd, mixer, quadros); }
 
     int64_t TMSF(int faixa, int m = 0, int s = 0, int q = 0) {
         return tmsf::EmpacotaTMSF(faixa, {m, s, q});

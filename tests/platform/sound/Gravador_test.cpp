@@ -173,6 +173,52 @@ TEST(Gravador, DiscoQueEncheParaAGravacaoComAMensagemEGuardaOQueCoube) {
     EXPECT_EQ(Amostras(b.G.Arquivo), std::vector<uint8_t>(voz.begin(), voz.begin() + 6000));
 }
 
+// Someone deletes the recordings folder, or the recording alone, while the child sings: the
+// system would take the samples into a file that is gone at the stop. The recording stops at
+// the next buffer with the message that names the folder; a folder still there gets back what
+// was recorded.
+TEST(Gravador, ArquivoOuPastaApagadosGravandoParamComAMensagem) {
+    struct Caso {
+        bool PastaInteira;
+        const char* Motivo;
+        bool Guardado;
+    };
+    for (const Caso c : {Caso{true, "\" não existe mais.", false},
+                         Caso{false, "o arquivo foi apagado da pasta", true}}) {
+        SCOPED_TRACE(c.Motivo);
+        Bancada b;
+        const std::string pasta = b.Pasta / "gravacoes";
+        std::filesystem::create_directory(pasta);
+        b.G.Arquivo = pasta + "/voz.wav";
+        const auto voz = Voz(2 * 4096);
+        ASSERT_TRUE(b.G.Inicia());
+        b.Microfone.Capta(std::span(voz).first(4096));
+        ASSERT_TRUE(teste::Aguarda([&] { return b.G.Posicao() > 0; }));
+        if (c.PastaInteira)
+            std::filesystem::remove_all(pasta);
+        else
+            std::filesystem::remove(b.G.Arquivo);
+        b.Microfone.Capta(std::span(voz).subspan(4096));
+        ASSERT_TRUE(teste::Aguarda([&] {
+            b.Entrega();
+            return !b.G.Gravando();
+        }));
+        ASSERT_EQ(b.Eventos.size(), 3u);
+        EXPECT_EQ(b.Eventos[2], "para");
+        const std::string& m = b.Eventos[1];
+        EXPECT_EQ(m.find("falha: A gravação \"" + b.G.Arquivo + "\" parou: "), 0u) << m;
+        EXPECT_NE(m.find("\"" + pasta + "\""), std::string::npos) << "names the folder: " << m;
+        EXPECT_NE(m.find(c.Motivo), std::string::npos) << m;
+        EXPECT_NE(m.find(c.Guardado ? "está guardado" : "não pôde ser guardado"), std::string::npos)
+            << m;
+        EXPECT_FALSE(b.Microfone.Aberta());
+        EXPECT_EQ(std::filesystem::exists(pasta), !c.PastaInteira) << "a deleted folder stays so";
+        if (c.Guardado) {
+            EXPECT_EQ(Amostras(b.G.Arquivo), voz);
+        }
+    }
+}
+
 TEST(Gravador, DestruidoGravandoFechaOArquivoSemEventos) {
     Bancada b;
     std::optional<Gravador> g;

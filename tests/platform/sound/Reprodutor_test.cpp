@@ -135,6 +135,7 @@ TEST(Reprodutor, GravacaoVaziaComecaETerminaLogo) {
 // same below zero on the right. It notes how far it ever ran ahead of what the mixer took.
 struct Longa {
     int64_t Total = 0;
+    int64_t Corte = -1;  // where the file really ends, when it ends before its length
     std::atomic<int64_t> Tirados{0};
     std::atomic<int64_t> MaisAdiante{0};
     std::atomic<int> Abertos{0};
@@ -148,7 +149,8 @@ struct Longa {
         int64_t Quadros() const override { return l_.Total; }
         bool Falhou() const override { return false; }
         size_t Le(float* saida, size_t quadros) override {
-            const size_t n = size_t(std::min<int64_t>(int64_t(quadros), l_.Total - pos_));
+            const int64_t fim = l_.Corte >= 0 ? l_.Corte : l_.Total;
+            const size_t n = size_t(std::min<int64_t>(int64_t(quadros), fim - pos_));
             for (size_t i = 0; i < n; ++i) {
                 saida[2 * i] = Nivel(pos_ + int64_t(i));
                 saida[2 * i + 1] = -Nivel(pos_ + int64_t(i));
@@ -197,6 +199,27 @@ TEST(Reprodutor, GravacaoLongaTocaInteiraPorUmAnelPequeno) {
     b.Entrega();
     EXPECT_EQ(b.Eventos, (std::vector<std::string>{"inicia", "para"}));
     EXPECT_EQ(longa.Abertos, 0) << "the file is closed at its end";
+}
+
+// A file that ends before the length it gives (cut, or damaged past some point) plays what it
+// holds, and its length becomes what it gave: the position still reaches it.
+TEST(Reprodutor, ArquivoQueAcabaAntesDoQueDizTerminaOndeAcaba) {
+    Longa longa;
+    longa.Total = 60 * 44100;
+    longa.Corte = 3 * 44100 + 100;
+    Bancada b(longa.Abre());
+    ASSERT_TRUE(b.R.Inicia());
+    EXPECT_EQ(b.R.Duracao(), 60000);
+    ASSERT_TRUE(teste::Aguarda([&] {
+        b.Mistura(4096);
+        longa.Tirados = b.R.Posicao() * 44100 / 1000;
+        return !b.R.Tocando();
+    }));
+    EXPECT_EQ(b.R.Duracao(), 3002);
+    EXPECT_EQ(b.R.Posicao(), b.R.Duracao());
+    b.Entrega();
+    EXPECT_EQ(b.Eventos, (std::vector<std::string>{"inicia", "para"}));
+    EXPECT_EQ(b.R.Duracao(), 3002) << "it stays after the end";
 }
 
 TEST(Reprodutor, ParadoOuDestruidoNoMeioFechaOArquivo) {

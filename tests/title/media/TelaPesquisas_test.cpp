@@ -231,8 +231,7 @@ TEST(PesquisasPaginas, PaginaIlegivelDizPorQueEFicaOndeEstava) {
         EXPECT_EQ(t->Pagina(), 1);
         EXPECT_TRUE(FundoE(a, a.Arquivo(Pagina("tr", 1))));
         ASSERT_EQ(a.Dialogos.Mensagens.size(), 1u);
-        std::string esperado = a.Arquivo(Pagina("tr", 2)).string();
-        for (char& c : esperado) c = char(std::tolower(static_cast<unsigned char>(c)));
+        const std::string esperado = a.Arquivo(Pagina("tr", 2)).string();
         EXPECT_EQ(a.Dialogos.Mensagens[0],
                   (DialogosNulos::ChamadaMensagem{"Erro na leitura do arquivo " + esperado + ".",
                                                   "Ok", "Erro"}));
@@ -372,7 +371,7 @@ TEST(PesquisasFalhas, ArquivoDeSpritesAntesDaPrimeiraPagina) {
         } else {
             a.Posta(WM_PESQUISA, 1);
             ASSERT_EQ(a.Dialogos.Mensagens.size(), 1u);
-            EXPECT_NE(a.Dialogos.Mensagens[0].Texto.find("cac_bg00.bmp."), std::string::npos);
+            EXPECT_NE(a.Dialogos.Mensagens[0].Texto.find("/ca/caC_bg00.bmp."), std::string::npos);
             EXPECT_TRUE(a.Encerrado);
         }
         EXPECT_EQ(a.Tela, nullptr);

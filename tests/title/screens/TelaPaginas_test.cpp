@@ -92,7 +92,7 @@ TEST(PaginasFalhas, ArquivoDeSpritesAntesDaPrimeiraPagina) {
         } else {
             a.Posta(c.Msg);
             ASSERT_EQ(a.Dialogos.Mensagens.size(), 1u);
-            EXPECT_NE(a.Dialogos.Mensagens[0].Texto.find("ajc_bg00.bmp"), std::string::npos);
+            EXPECT_NE(a.Dialogos.Mensagens[0].Texto.find("/AJ/AJC_bg00.bmp."), std::string::npos);
             EXPECT_TRUE(a.Encerrado);
         }
         EXPECT_EQ(a.Tela, nullptr);

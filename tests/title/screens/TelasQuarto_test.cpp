@@ -119,8 +119,20 @@ TEST_F(Quartos, CadaPontoQuenteMostraSuaDicaEFazSuaAcao) {
         const size_t msgs = a.Recebidas.size(), sons = a.Som.Pedidos.size();
         const int prefs = a.Prefs.Chamadas;
         const uint32_t antes = a.RelogioTeste.Tique();
+        a.Dialogos.Mensagens.clear();
         a.Clica(cx, cy);
         a.Processa();
+        if (p.Jogo == 2) {
+            // The demo disc has no second game: one message, and the room stays.
+            EXPECT_EQ(a.Dialogos.Mensagens,
+                      (std::vector<DialogosNulos::ChamadaMensagem>{
+                          {"Este jogo não está neste disco.", "Ok", "Aviso"}}));
+            EXPECT_EQ(a.Recebidas.size(), msgs);
+            EXPECT_EQ(a.Info->Jogo, 0);
+            EXPECT_FALSE(a.Fechado);
+            EXPECT_TRUE(a.Palco().DicasAtivas());
+            continue;
+        }
         if (p.Msg == 0) {
             EXPECT_EQ(a.Prefs.Chamadas, prefs + 1);
             EXPECT_EQ(a.Recebidas.size(), msgs);
@@ -287,16 +299,14 @@ TEST_F(Quartos, FundoIlegivelEncerraOPrograma) {
         EXPECT_EQ(b.Tela, nullptr);
         EXPECT_TRUE(b.Encerrado);
         ASSERT_EQ(b.Dialogos.Mensagens.size(), 1u);
-        std::string esperado = f.string();
-        for (char& ch : esperado)
-            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         EXPECT_EQ(b.Dialogos.Mensagens[0],
-                  (DialogosNulos::ChamadaMensagem{"Erro na leitura do arquivo " + esperado + ".",
+                  (DialogosNulos::ChamadaMensagem{"Erro na leitura do arquivo " + f.string() + ".",
                                                   "Encerrar", "Erro"}));
     }
 }
 
-// A missing background ends the program with the path in lower case; no screen is built.
+// A missing background ends the program with the path as it was looked for (the disc's
+// folder "TzDisco_..." and "GE" with their capitals); no screen is built.
 TEST_F(Quartos, FundoQueFaltaEncerraOPrograma) {
     AmbienteTelas b;
     std::filesystem::remove(b.ParaAlterar("GE/GEF_bg00.bmp"));
@@ -304,14 +314,12 @@ TEST_F(Quartos, FundoQueFaltaEncerraOPrograma) {
     b.Posta(WM_QUARTO, 0);
     EXPECT_EQ(b.Tela, nullptr);
     EXPECT_TRUE(b.Encerrado);
-    std::string esperado = b.Disco.string() + "/ge/gef_bg00.bmp";
-    for (char& ch : esperado) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const std::string esperado = b.Disco.string() + "/GE/GEF_bg00.bmp";
     ASSERT_EQ(b.Dialogos.Mensagens.size(), 1u);
     EXPECT_EQ(b.Dialogos.Mensagens[0],
               (DialogosNulos::ChamadaMensagem{"Erro na leitura do arquivo " + esperado + ".",
                                               "Encerrar", "Erro"}));
-    // The disc's folder is named with capitals ("TzDisco_..."): the text shows them lowered.
-    EXPECT_NE(esperado.find("/tzdisco_"), std::string::npos);
+    EXPECT_NE(esperado.find("/TzDisco_"), std::string::npos);
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include "base/HostPalco.h"
 #include "engine/TzBox.h"
+#include "title/context/Jogos.h"
 
 namespace tz::teste {
 
 std::string TituloNulo::Confere() const {
+    // The one message a walk may meet by design: the demo disc has no second game.
     for (const auto& m : a.Dialogos.Mensagens)
-        return "mensagem \"" + m.Texto + "\" (" + m.Titulo + ")";
+        if (m.Texto != TextoJogoAusente) return "mensagem \"" + m.Texto + "\" (" + m.Titulo + ")";
     if (!p || p->Terminado()) return "";
     const TzBox& palco = *p->Info->Palco;
     if (palco.EmUso()) return "o palco ficou em uso";

@@ -205,7 +205,7 @@ TEST_F(Principal, MensagensDeTela) {
     Posta(WM_CREDITOS);
     EXPECT_EQ(Tela(), "");
     ASSERT_EQ(a.Dialogos.Mensagens.size(), 1u);
-    EXPECT_NE(a.Dialogos.Mensagens[0].Texto.find("cec_bg00.bmp"), std::string::npos);
+    EXPECT_NE(a.Dialogos.Mensagens[0].Texto.find("CE/CEC_bg00.bmp."), std::string::npos);
     EXPECT_TRUE(f->Terminado());
     EXPECT_EQ(log.back(), "FimAplicacao");
     Posta(WM_QUARTO, 0);
@@ -349,6 +349,8 @@ TEST_F(Principal, CliqueChegaATelaAntesDoPalco) {
     EXPECT_EQ(log, (Log{"meio.Mouse1"}));
 }
 
+// A game that does not open (it cannot be started, or its process ends before its window
+// shows) leaves the title program on the room view it left, with a message.
 TEST_F(Principal, FechamentoIniciaOJogoEEsperaSuaJanela) {
     struct Caso {
         int jogo;
@@ -356,12 +358,14 @@ TEST_F(Principal, FechamentoIniciaOJogoEEsperaSuaJanela) {
         bool mostraJanela;     // the game shows its window, else its process ends at once
         std::string programa;  // empty: nothing started
         const char* titulo;
+        bool termina;
     };
     const std::vector<Caso> casos{
-        {1, execucao::Sucesso, true, "Jogo1\\balunze.exe", "Balunzé, balunzé"},
-        {2, execucao::Sucesso, false, "Jogo2\\trolero.exe", "Trolerô"},
-        {1, execucao::ArquivoNaoEncontrado, false, "Jogo1\\balunze.exe", ""},
-        {0, execucao::Sucesso, false, "", ""},
+        {1, execucao::Sucesso, true, "Jogo1\\balunze.exe", "Balunzé, balunzé", true},
+        {2, execucao::Sucesso, true, "Jogo2\\trolero.exe", "Trolerô", true},
+        {2, execucao::Sucesso, false, "Jogo2\\trolero.exe", "Trolerô", false},
+        {1, execucao::ArquivoNaoEncontrado, false, "Jogo1\\balunze.exe", "", false},
+        {0, execucao::Sucesso, false, "", "", true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.jogo);
@@ -375,12 +379,23 @@ TEST_F(Principal, FechamentoIniciaOJogoEEsperaSuaJanela) {
         };
         Inicia({"@"});
         f->Info->Jogo = c.jogo;
+        f->Info->Quarto = 1;
+        a.Dialogos.Mensagens.clear();
         const uint32_t antes = a.Relogio.Tique();
         Posta(WM_CLOSE);
-        EXPECT_TRUE(f->Terminado());
-        EXPECT_EQ(Tela(), "");
-        EXPECT_FALSE(f->Info->Palco->DicasAtivas());
+        EXPECT_EQ(f->Terminado(), c.termina);
         EXPECT_LT(a.Relogio.Tique() - antes, 1000u) << "the wait ended at once";
+        if (c.termina) {
+            EXPECT_EQ(Tela(), "");
+            EXPECT_FALSE(f->Info->Palco->DicasAtivas());
+            EXPECT_TRUE(a.Dialogos.Mensagens.empty());
+        } else {
+            EXPECT_EQ(a.Dialogos.Mensagens, (std::vector<DialogosNulos::ChamadaMensagem>{
+                                                {"O jogo não pôde ser aberto.", "Ok", "Aviso"}}));
+            a.Fila.ProcessaMensagens();
+            EXPECT_EQ(Tela(), "direita");
+            EXPECT_EQ(f->Info->Jogo, 0);
+        }
         if (c.programa.empty()) {
             EXPECT_TRUE(a.Sistema.Execucoes.empty());
         } else {

@@ -226,7 +226,7 @@ TEST(Preferencias, MpegPodeSerEscolhidoQuandoOArquivoDeTesteAbre) {
 }
 
 TEST(Preferencias, FalhaDoRegistroMostraAMensagemETermina) {
-    for (int etapa = 0; etapa < 3; ++etapa) {
+    for (int etapa = 0; etapa < 4; ++etapa) {
         SCOPED_TRACE(etapa);
         AmbienteTitulo a;
         ArmazemRegistro armazem;
@@ -236,15 +236,21 @@ TEST(Preferencias, FalhaDoRegistroMostraAMensagemETermina) {
         if (etapa == 0) armazem.FalhaAcesso = true;    // at the first read
         if (etapa == 1) armazem.RecusaCriar = true;    // the key cannot be made
         if (etapa == 2) armazem.FalhaGravacao = true;  // at the first "Ok"
+        if (etapa == 3) armazem.DiscoCheio = true;     // the same, for want of room
         a.Preferencias.Passos = {{}};
         EXPECT_THROW(TInfo(a.Programa, a.Servicos, 1, 640, 480), FimPrograma);
         ASSERT_EQ(a.Dialogos.Mensagens.size(), 1u);
-        // The key's full name on a line of its own: what a parent has to mend.
-        EXPECT_EQ(a.Dialogos.Mensagens[0],
-                  (DialogosNulos::ChamadaMensagem{
-                      "Erro na abertura ou na criação de chave no registro do Windows\n"
-                      "HKEY_CURRENT_USER\\SOFTWARE\\Quorvane\\Tiraluz 1",
-                      "Encerrar", "Tiraluz 1"}));
+        // The key's full name on a line of its own: what a parent has to mend; a full disk
+        // says so on the line before it.
+        EXPECT_EQ(
+            a.Dialogos.Mensagens[0],
+            (DialogosNulos::ChamadaMensagem{
+                std::string("Erro na abertura ou na criação de chave no registro do Windows\n") +
+                    (etapa == 3 ? "O disco está cheio: as configurações não puderam ser "
+                                  "gravadas.\n"
+                                : "") +
+                    "HKEY_CURRENT_USER\\SOFTWARE\\Quorvane\\Tiraluz 1",
+                "Encerrar", "Tiraluz 1"}));
     }
 }
 
@@ -302,6 +308,45 @@ TEST(Preferencias, ArquivoDanificadoDizOCaminhoENaoEMexido) {
             EXPECT_FALSE(fifo->Disparou()) << "the start hung on the pipe";
         }
     }
+}
+
+// Values written by hand that are no numbers (a word, a number too large for an integer) read
+// as their defaults: the program starts, asks nothing, and the file stays as it was.
+TEST(Preferencias, ValorQueNaoENumeroValeOPadraoEOArquivoFica) {
+    for (const char* valor : {"abc", "99999999999999999999", "1x"}) {
+        SCOPED_TRACE(valor);
+        AmbienteTitulo a;
+        const fs::path arquivo = a.Raiz / "config" / "Quorvane" / "Tiraluz 1.conf";
+        fs::create_directories(arquivo.parent_path());
+        std::ofstream(arquivo, std::ios::binary)
+            << "[General]\nDiret%F3rio=" << a.Programas << "\nFormato%20de%20v%EDdeo=" << valor
+            << "\nInverter%20canais%20de%20%E1udio=" << valor << "\n";
+        const std::string antes = Conteudo(arquivo);
+        TInfo info(a.Programa, a.Servicos, 1, 640, 480);
+        EXPECT_TRUE(a.Dialogos.Mensagens.empty());
+        EXPECT_EQ(a.Preferencias.Chamadas, 0);
+        EXPECT_EQ(info.FormatoVideo, 0);
+        EXPECT_FALSE(info.InverteCanais);
+        EXPECT_EQ(info.DiretorioGravacoes, a.Programas);
+        EXPECT_TRUE(a.Escritas.empty());
+        EXPECT_EQ(Conteudo(arquivo), antes);
+    }
+}
+
+// A settings file far larger than settings are is refused as a damaged one, untouched.
+TEST(Preferencias, ArquivoDeConfiguracoesGrandeDemaisERecusado) {
+    AmbienteTitulo a;
+    const fs::path arquivo = a.Raiz / "config" / "Quorvane" / "Tiraluz 1.conf";
+    fs::create_directories(arquivo.parent_path());
+    std::ofstream(arquivo, std::ios::binary)
+        << "[General]\nDiret%F3rio=" << a.Programas << "\n; " << std::string(1 << 20, 'x')
+        << "\nFormato%20de%20v%EDdeo=0\nInverter%20canais%20de%20%E1udio=0\n";
+    const std::string antes = Conteudo(arquivo);
+    EXPECT_THROW(TInfo(a.Programa, a.Servicos, 1, 640, 480), FimPrograma);
+    ASSERT_EQ(a.Dialogos.Mensagens.size(), 1u);
+    EXPECT_EQ(a.Dialogos.Mensagens[0].Texto,
+              std::string(Preferencias::TextoErroRegistro) + "\n" + arquivo.string());
+    EXPECT_EQ(Conteudo(arquivo), antes);
 }
 
 TEST(Preferencias, FalhaDoRegistroDaSalaEncerraOPrograma) {

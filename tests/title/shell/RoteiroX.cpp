@@ -5,6 +5,7 @@
 // press is sent to the window under it).
 //
 //   RoteiroX PROGRAMA PASTA_DE_SAIDA [ARGUMENTOS...]
+//   (TZ_DISCO_ROTEIRO: the disc's folder, when it is not the program's)
 //
 // Exit status 0 when a room view showed and a click on its edge strip changed the view.
 
@@ -153,7 +154,10 @@ int main(int argc, char** argv) {
     }
     const std::string saida = argv[2];
     Amostras vistas;
-    if (!vistas.Carrega(std::filesystem::path(argv[1]).parent_path())) {
+    // The disc lies beside the program, or where TZ_DISCO_ROTEIRO says (an installed program).
+    const char* disco = std::getenv("TZ_DISCO_ROTEIRO");
+    if (!vistas.Carrega(disco ? std::filesystem::path(disco)
+                              : std::filesystem::path(argv[1]).parent_path())) {
         std::fprintf(stderr, "os fundos do quarto não estão junto do programa\n");
         return 2;
     }
