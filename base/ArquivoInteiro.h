@@ -1,10 +1,17 @@
 #pragma once
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -43,6 +50,32 @@ inline std::optional<std::vector<uint8_t>> LeArquivoInteiro(const std::filesyste
     if (std::ferror(f.get())) return std::nullopt;
     bytes.resize(lidos);
     return bytes;
+}
+
+// Writes `bytes` as the whole file `caminho`, or nothing: into a temporary file of its own
+// beside it (created afresh, flushed to the disk) that takes the name at the end, so that a
+// full disk or a kill half-way leaves the old file as it was. False, with nothing left behind,
+// when a step fails.
+inline bool GravaArquivoInteiro(const std::filesystem::path& caminho, std::string_view bytes,
+                                mode_t modo = 0644) {
+    std::random_device aleatorio;
+    const std::filesystem::path temporario =
+        caminho.parent_path() /
+        ("." + caminho.filename().string() + "." + std::to_string(aleatorio()) + ".tmp");
+    const int fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modo);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (size_t feito = 0; ok && feito < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + feito, bytes.size() - feito);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) feito += static_cast<size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && std::rename(temporario.c_str(), caminho.c_str()) == 0;
+    if (!ok) ::unlink(temporario.c_str());
+    return ok;
 }
 
 }  // namespace tz

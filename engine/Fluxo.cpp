@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "base/ArquivoInteiro.h"
 #include "base/Erros.h"
 
 namespace tz {
@@ -65,22 +66,9 @@ int64_t FluxoMemoria::Posiciona(int64_t posicao) {
 }
 
 void GravaArquivo(const std::string& nome, const std::vector<uint8_t>& bytes) {
-    const std::string temporario = nome + ".tmp";
-    std::FILE* f = std::fopen(temporario.c_str(), "wb");
-    if (f == nullptr) throw ErroLeitura("Não foi possível gravar o arquivo " + nome + ".");
-    const bool escrito =
-        bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool fechado = std::fclose(f) == 0;
-    std::error_code erro;
-    if (!escrito || !fechado) {
-        std::filesystem::remove(temporario, erro);
+    if (!GravaArquivoInteiro(
+            nome, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
         throw ErroLeitura("Não foi possível gravar o arquivo " + nome + ".");
-    }
-    std::filesystem::rename(temporario, nome, erro);
-    if (erro) {
-        std::filesystem::remove(temporario, erro);
-        throw ErroLeitura("Não foi possível gravar o arquivo " + nome + ".");
-    }
 }
 
 void PoeU16(std::vector<uint8_t>& saida, uint16_t v) {

@@ -28,6 +28,12 @@ TfProcurar::TfProcurar(QWidget* parent) : QDialog(parent) {
     modelo_ = new QFileSystemModel(this);
     modelo_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     modelo_->setRootPath(QStringLiteral("/"));
+    connect(modelo_, &QFileSystemModel::directoryLoaded, this, &TfProcurar::PastaCarregada);
+    // The rows come in batches and are sorted after the folder has loaded.
+    connect(modelo_, &QFileSystemModel::rowsInserted, this,
+            [this](const QModelIndex& pai) { PastaCarregada(modelo_->filePath(pai)); });
+    connect(modelo_, &QFileSystemModel::layoutChanged, this,
+            [this] { PastaCarregada(QDir::rootPath()); });
     DirectoryListBox1 = new QTreeView(this);
     DirectoryListBox1->setGeometry(8, 32, 249, 145);
     DirectoryListBox1->setModel(modelo_);
@@ -87,17 +93,30 @@ void TfProcurar::DefinePasta(const QString& pasta) {
     const QModelIndex raiz = modelo_->index(Drive().isEmpty() ? QDir::rootPath() : Drive());
     DirectoryListBox1->setRootIndex(raiz.parent().isValid() ? raiz.parent() : raiz);
     const QModelIndex i = modelo_->index(pasta);
+    mostrar_.clear();
     if (i.isValid()) {
         DirectoryListBox1->setCurrentIndex(i);
         DirectoryListBox1->expand(i);
         DirectoryListBox1->scrollTo(i);
+        mostrar_ = modelo_->filePath(i);
     }
     PastaMudou(pasta);
+}
+
+void TfProcurar::PastaCarregada(const QString& pasta) {
+    if (mostrar_.isEmpty() || pasta.isEmpty()) return;
+    // Only the folders on its way: one the user opens later leaves the list where it is.
+    const QString acima = pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + "/";
+    if (pasta != mostrar_ && !mostrar_.startsWith(acima)) return;
+    const QModelIndex i = modelo_->index(mostrar_);
+    if (i.isValid()) DirectoryListBox1->scrollTo(i);
 }
 
 void TfProcurar::PastaMudou(const QString& pasta) {
     if (pasta.isEmpty()) return;
     pasta_ = QDir::cleanPath(pasta);
+    // Another folder chosen: the list is the user's to move.
+    if (pasta_ != mostrar_) mostrar_.clear();
     Edit1->setText(pasta_);
 }
 

@@ -43,8 +43,13 @@ class TfProcurar : public QDialog {
   private:
     void PastaMudou(const QString& pasta);
 
+    // The folders above the one shown load after it is chosen, and push it out of sight; the
+    // list follows it until they are all there.
+    void PastaCarregada(const QString& pasta);
+
     QFileSystemModel* modelo_ = nullptr;
     QString pasta_;
+    QString mostrar_;
 };
 
 }  // namespace tz

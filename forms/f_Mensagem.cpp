@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <cmath>
 
 #include "base/Fonte.h"
 #include "platform/qt/FonteQt.h"
@@ -19,6 +20,7 @@ namespace tz {
 namespace {
 
 constexpr int LarguraCliente = 392;
+constexpr int LarguraTexto = 321;
 constexpr int AlturaClienteDesenho = 175;
 
 // The box's 32 x 32 icon in the sixteen colours of the period: a yellow speech bubble with a
@@ -79,7 +81,7 @@ Tfrm_Mensagem::Tfrm_Mensagem(QWidget* dono) : QDialog(dono) {
 
     m_Texto = new QLabel(this);
     m_Texto->setObjectName("m_Texto");
-    m_Texto->setGeometry(48, 8, 321, 129);
+    m_Texto->setGeometry(48, 8, LarguraTexto, 129);
     m_Texto->setTextFormat(Qt::PlainText);
     m_Texto->setWordWrap(false);
     m_Texto->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -139,6 +141,33 @@ int Tfrm_Mensagem::QuebraLinhas(int larguraMaxima) {
             ++pos;
             continue;
         }
+        const bool inicioPalavra = pos == 0 || fonte[pos - 1] == QChar(' ') ||
+                                   fonte[pos - 1] == QChar('\r') || fonte[pos - 1] == QChar('\n');
+        if (c == QChar('/') && inicioPalavra) {
+            // A path runs to the end of its line (a file's name ends the messages that name
+            // one) and breaks only after one of its slashes: a blank in a folder's name is no
+            // place to break it. A piece too wide for a line of its own loses its middle.
+            qsizetype fimCaminho = pos;
+            while (fimCaminho < fonte.size() && fonte[fimCaminho] != QChar('\r') &&
+                   fonte[fimCaminho] != QChar('\n'))
+                ++fimCaminho;
+            while (pos < fimCaminho) {
+                qsizetype fimParte = fonte.indexOf(QChar('/'), pos + 1);
+                fimParte = fimParte < 0 || fimParte >= fimCaminho ? fimCaminho : fimParte + 1;
+                QString parte = fonte.mid(pos, fimParte - pos);
+                parte.removeIf([](QChar p) { return p.unicode() < 0x20; });
+                if (!linha.isEmpty() && fm.horizontalAdvance(linha + parte) > larguraMaxima) {
+                    quebra(QChar('\r'));
+                    continue;
+                }
+                if (linha.isEmpty() && fm.horizontalAdvance(parte) > larguraMaxima)
+                    parte = fm.elidedText(parte, Qt::ElideMiddle, larguraMaxima);
+                linha += parte;
+                resultado += parte;
+                pos = fimParte;
+            }
+            continue;
+        }
         qsizetype fim = pos + 1;
         if (c != QChar(' '))
             while (fim < fonte.size() && fonte[fim].unicode() > 0x20) ++fim;
@@ -158,21 +187,43 @@ int Tfrm_Mensagem::QuebraLinhas(int larguraMaxima) {
 void Tfrm_Mensagem::Prepara(const QString& texto, const QString& botao, const QString& titulo) {
     btn_Ok->setText(botao);
     setWindowTitle(QStringLiteral(" ") + titulo);
-    DefineTexto(texto);
-    const int h = QuebraLinhas(m_Texto->width());
-    m_Texto->resize(m_Texto->width(), h);
-    setFixedSize(LarguraCliente, h + 73 - AlturaMoldura);
-    btn_Ok->move(btn_Ok->x(), h + 15);
+    original_ = texto;
     if (btn_Nao != nullptr) {
         // The two answers side by side where the one button stands, 8 pixels apart.
         const int x = (LarguraCliente - 2 * btn_Ok->width() - 8) / 2;
-        btn_Ok->move(x, h + 15);
-        btn_Nao->move(x + btn_Ok->width() + 8, h + 15);
+        btn_Ok->move(x, btn_Ok->y());
+        btn_Nao->move(x + btn_Ok->width() + 8, btn_Ok->y());
     }
+    Dispoe();
     if (const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen()) {
         const QRect g = s->availableGeometry();
         move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - AlturaExterna()) / 2);
     }
+}
+
+void Tfrm_Mensagem::Dispoe() {
+    // The distances grow with the scale the box is shown at, which its label's width tells.
+    const double fator = double(m_Texto->width()) / LarguraTexto;
+    const auto escala = [fator](int v) { return static_cast<int>(std::lround(v * fator)); };
+    quebraFonte_ = m_Texto->font();
+    quebraLargura_ = m_Texto->width();
+    DefineTexto(original_);
+    const int h = QuebraLinhas(m_Texto->width());
+    m_Texto->resize(m_Texto->width(), h);
+    const int y = m_Texto->y() + h + escala(7);
+    for (QPushButton* b : {btn_Ok, btn_Nao})
+        if (b != nullptr) b->move(b->x(), y);
+    // 8 pixels under the button: the outer height is the text's + 73 at 1:1.
+    setFixedSize(width(), y + btn_Ok->height() + escala(8));
+}
+
+void Tfrm_Mensagem::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    // Scaled, the text is wrapped again in the font it is shown in: a font's width does not
+    // grow exactly with its size, and a line that fitted at 1:1 could leave the label.
+    if (!original_.isNull() &&
+        (m_Texto->font() != quebraFonte_ || m_Texto->width() != quebraLargura_))
+        Dispoe();
 }
 
 void Tfrm_Mensagem::PreparaPergunta(const QString& texto, const QString& sim, const QString& nao,

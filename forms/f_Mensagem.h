@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 #include <QString>
 #include <string>
 
-class QFont;
 class QLabel;
 class QPushButton;
 
@@ -38,7 +38,8 @@ class Tfrm_Mensagem : public QDialog {
     // The height a line of text in `fonte` takes in a label.
     static int AlturaLinha(const QFont& fonte);
     // Wraps the label's text to lines no wider than `larguraMaxima` pixels of the label's
-    // font, keeps the wrapped text and returns the height of the block.
+    // font, keeps the wrapped text and returns the height of the block. Words break at blanks;
+    // a path (a word that starts with "/", to the end of its line) only after a "/".
     int QuebraLinhas(int larguraMaxima);
     // Lays the box out for its text and caption (what Mensagem does before showing it).
     void Prepara(const QString& texto, const QString& botao, const QString& titulo);
@@ -55,10 +56,17 @@ class Tfrm_Mensagem : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
     void btn_OkClick();
+    // Wraps the text given to Prepara at the label's font and width and lays the box out
+    // around it, at the scale the label shows.
+    void Dispoe();
     QString texto_;
+    QString original_;
+    QFont quebraFonte_;
+    int quebraLargura_ = 0;
 };
 
 }  // namespace tz

@@ -59,6 +59,45 @@ void TFMain::Protegido(F&& f) {
                          [this](const std::exception& e) { EncerraPorErro(e); });
 }
 
+template <class F>
+void TFMain::ComMusica(F&& f) {
+    if (!musicaDisponivel_) return;
+    try {
+        f();
+    } catch (const ErroTiraluz& e) {
+        musicaDisponivel_ = false;
+        MusicaLigada = false;
+        AvisaSom(std::string(e.what()) + " O jogo segue sem a música.");
+    }
+}
+
+tzWaveBuffer& TFMain::CarregaSom(const std::string& arquivo) {
+    try {
+        return Sons->NovoBuffer(CaminhoDisco::Resolve(pastaSom_ + arquivo));
+    } catch (const ErroTiraluz& e) {
+        AvisaSom(std::string(e.what()) + " O jogo segue sem este som.");
+        return Sons->NovoBufferMudo();
+    }
+}
+
+void TFMain::AvisaSom(const std::string& texto) {
+    avisosSom_.push_back(texto);
+    if (!PrimeiraAtivacao) MostraAvisosSom();
+}
+
+void TFMain::MostraAvisosSom() {
+    if (avisosSom_.empty()) return;
+    std::string texto;
+    for (const std::string& a : avisosSom_) texto += (texto.empty() ? "" : "\n") + a;
+    avisosSom_.clear();
+    const bool ligado = Timer.Enabled();
+    Timer.SetEnabled(false);
+    servicos_.Cursor.MostraPonteiro(true);
+    servicos_.Dialogos.MostraMensagem(texto, "Aviso", "Ok");
+    servicos_.Cursor.MostraPonteiro(false);
+    Timer.SetEnabled(ligado);
+}
+
 void TFMain::EncerraPorErro(const std::exception& e) {
     servicos_.Dialogos.MostraMensagem(e.what(), "Erro", "Encerrar");
     Encerra(SaidaErro);
@@ -118,11 +157,11 @@ TFMain::TFMain(ServicosJogo& servicos, ConfiguracaoJogo configuracao)
     Palco->AplicaPaleta();
     // 5. The sounds the trees share.
     Sons = std::make_unique<TzWaveCenter>(servicos_.Som, this);
-    SomCresce = &Sons->NovoBuffer(CaminhoDisco::Resolve(pastaSom_ + "22arvcre.wav"));
-    SomQueima = &Sons->NovoBuffer(CaminhoDisco::Resolve(pastaSom_ + "22fogarv.wav"));
+    SomCresce = &CarregaSom("22arvcre.wav");
+    SomQueima = &CarregaSom("22fogarv.wav");
     // 6. The music, opened, not playing.
     MPlayer.FileName = CaminhoDisco::Resolve(pastaSom_ + "trilha.mid");
-    MPlayer.Open();
+    ComMusica([&] { MPlayer.Open(); });
 
     auto carrega = [](TzSprite& s, const std::string& arquivo) {
         if (!s.CarregaArquivo(arquivo))
@@ -188,7 +227,9 @@ TFMain::TFMain(ServicosJogo& servicos, ConfiguracaoJogo configuracao)
     if (garoto->NumFrames() == 0)
         throw ErroLeitura("Erro na leitura do arquivo " +
                           CaminhoDisco::Resolve(pastaArte_ + "menino.spr") + ".");
-    garoto->CarregaSons(JanelaDoJogo{&servicos_.Fila, id_}, *Sons, pastaSom_);
+    for (const std::string& falha :
+         garoto->CarregaSons(JanelaDoJogo{&servicos_.Fila, id_}, *Sons, pastaSom_))
+        AvisaSom(falha + " O jogo segue sem este som.");
     Garoto = Palco->Adiciona(std::move(garoto));
     Cobra->Alvo = Garoto;
     // 13. The large message, drawn over everything.
@@ -230,6 +271,7 @@ void TFMain::FormActivate() {
         if (TelaLenta && config_.ApresentacaoOriginal)
             servicos_.Dialogos.MostraMensagem(TextoTelaLenta, "Aviso", "Ok");
         TelaLenta = false;
+        MostraAvisosSom();
         IniciaFase();
     });
 }
@@ -252,16 +294,20 @@ void TFMain::IniciaFase() {
     // flag is clear, so it does not start a second play.
     const bool musica = MusicaLigada;
     MusicaLigada = false;
-    MPlayer.Notify = false;
-    MPlayer.Stop();
-    MPlayer.Wait = true;
-    MPlayer.Rewind();
-    servicos_.Fila.ProcessaMensagens();
-    MusicaLigada = musica;
-    if (MusicaLigada) {
-        MPlayer.Notify = true;
-        MPlayer.Play();
+    ComMusica([&] {
         MPlayer.Notify = false;
+        MPlayer.Stop();
+        MPlayer.Wait = true;
+        MPlayer.Rewind();
+    });
+    servicos_.Fila.ProcessaMensagens();
+    MusicaLigada = musica && musicaDisponivel_;
+    if (MusicaLigada) {
+        ComMusica([&] {
+            MPlayer.Notify = true;
+            MPlayer.Play();
+            MPlayer.Notify = false;
+        });
     }
     // 2.
     Timer.SetEnabled(false);
@@ -458,7 +504,7 @@ void TFMain::Trata(Mensagem& m) {
                 --Sementes;
                 break;
             case WM_MORREU:
-                MPlayer.Stop();
+                ComMusica([&] { MPlayer.Stop(); });
                 Timer.SetEnabled(false);
                 --Vidas;
                 if (Vidas < 0) {
@@ -501,6 +547,9 @@ void TFMain::AlternaPausa() {
         Timer.SetEnabled(false);
         EmPausa = true;
         MostraLetreiro("PAUSA", 310, Letreiro->Top);
+        // The banner stays for the whole pause: a tick posted before it must not count a
+        // phase's banner time down and hide it.
+        TempoMensagem = 0;
     }
     Mostra();
 }
@@ -591,9 +640,11 @@ void TFMain::MPlayerNotify() {
     EsperaProcessando(500);
     // The wait may have turned the music off or begun the closing.
     if (!MusicaLigada || Fechando || encerrado_) return;
-    MPlayer.Notify = true;
-    MPlayer.Play();
-    MPlayer.Notify = false;
+    ComMusica([&] {
+        MPlayer.Notify = true;
+        MPlayer.Play();
+        MPlayer.Notify = false;
+    });
 }
 
 void TFMain::Brilho(int32_t valor) {
@@ -626,14 +677,17 @@ void TFMain::FormKeyDown(uint16_t tecla, uint32_t shift) {
             Brilho(0);
             break;
         case 'M':
+            // Without its music the game has nothing to switch on.
             if (MusicaLigada) {
-                MPlayer.Stop();
+                ComMusica([&] { MPlayer.Stop(); });
                 MusicaLigada = false;
-            } else {
-                MPlayer.Notify = true;
-                MPlayer.Play();
-                MPlayer.Notify = false;
-                MusicaLigada = true;
+            } else if (musicaDisponivel_) {
+                ComMusica([&] {
+                    MPlayer.Notify = true;
+                    MPlayer.Play();
+                    MPlayer.Notify = false;
+                });
+                MusicaLigada = musicaDisponivel_;
             }
             break;
         default:

@@ -196,12 +196,21 @@ class TFMain : public ReceptorJanela {
     // Runs a handler of the window; an error that escapes it is shown and ends the program.
     template <class F>
     void Protegido(F&& f);
+    // Music and sounds that cannot play are missed: the game plays on without them and says
+    // so once, when its window has come (at once after that, the tick held meanwhile).
+    template <class F>
+    void ComMusica(F&& f);
+    tzWaveBuffer& CarregaSom(const std::string& arquivo);
+    void AvisaSom(const std::string& texto);
+    void MostraAvisosSom();
 
     ServicosJogo& servicos_;
     ConfiguracaoJogo config_;
     std::string pastaArte_, pastaSom_;
     IdReceptor id_ = 0;
     bool desativacaoInstalada_ = false;
+    bool musicaDisponivel_ = true;
+    std::vector<std::string> avisosSom_;
     bool encerrado_ = false;
     uint64_t tiques_ = 0;
     int32_t larguraTela_ = 0, alturaTela_ = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/Erros.h"
 #include "game/Atores.h"
 #include "game/MensagensJogo.h"
 #include "platform/CaminhoDisco.h"
@@ -31,13 +32,22 @@ TGaroto::TGaroto(const std::string& pastaArte, const EstadoTeclado& teclado) : t
     Recomeca();
 }
 
-void TGaroto::CarregaSons(JanelaDoJogo janela, TzWaveCenter& sons, const std::string& pastaSom) {
+std::vector<std::string> TGaroto::CarregaSons(JanelaDoJogo janela, TzWaveCenter& sons,
+                                              const std::string& pastaSom) {
     JanelaJogo = janela;
     tzWaveBuffer** campos[] = {&SomSoltaRegador, &SomPegaRegador, &SomRega,
                                &SomPegaSemente,  &SomJogaSemente, &SomEnche,
                                &SomMorte,        &SomPulo,        &SomSopro};
-    for (size_t i = 0; i < ArquivosSom.size(); ++i)
-        *campos[i] = &sons.NovoBuffer(CaminhoDisco::Resolve(pastaSom + ArquivosSom[i]));
+    std::vector<std::string> falhas;
+    for (size_t i = 0; i < ArquivosSom.size(); ++i) {
+        try {
+            *campos[i] = &sons.NovoBuffer(CaminhoDisco::Resolve(pastaSom + ArquivosSom[i]));
+        } catch (const ErroTiraluz& e) {
+            *campos[i] = &sons.NovoBufferMudo();
+            falhas.push_back(e.what());
+        }
+    }
+    return falhas;
 }
 
 void TGaroto::Recomeca() {

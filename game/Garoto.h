@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/TzSprite.h"
 #include "platform/Mensagens.h"
@@ -81,7 +82,10 @@ class TGaroto : public TzSprite {
     // The nine sound files, in the order they are loaded.
     static const std::array<const char*, 9> ArquivosSom;
 
-    void CarregaSons(JanelaDoJogo janela, TzWaveCenter& sons, const std::string& pastaSom);
+    // A sound whose file cannot be read is a sound missed: a buffer that plays nothing takes
+    // its place, and the error's text is handed back (none when all were read).
+    std::vector<std::string> CarregaSons(JanelaDoJogo janela, TzWaveCenter& sons,
+                                         const std::string& pastaSom);
     void Recomeca();
     void DefineComando(uint8_t comando) { Comando = comando; }
     void Morre();

@@ -1,13 +1,9 @@
 #include "installer/AtalhosMenu.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <random>
 #include <system_error>
+
+#include "base/ArquivoInteiro.h"
 
 namespace tz {
 
@@ -36,17 +32,6 @@ std::string Xml(const std::string& s) {
         }
     }
     return r;
-}
-
-bool EscreveTudo(int fd, const std::string& s) {
-    size_t feito = 0;
-    while (feito < s.size()) {
-        const ssize_t n = ::write(fd, s.data() + feito, s.size() - feito);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        feito += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 }  // namespace
@@ -158,17 +143,7 @@ std::string AtalhosMenu::TextoMenu(const std::vector<std::string>& ids) {
 }
 
 bool AtalhosMenu::GravaInteiro(const std::string& arquivo, const std::string& conteudo) {
-    const fs::path destino(arquivo);
-    std::random_device aleatorio;
-    const fs::path temporario = destino.parent_path() / ("." + destino.filename().string() + "." +
-                                                         std::to_string(aleatorio()) + ".tmp");
-    const int fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = EscreveTudo(fd, conteudo) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = std::rename(temporario.c_str(), destino.c_str()) == 0;
-    if (!ok) ::unlink(temporario.c_str());
-    return ok;
+    return GravaArquivoInteiro(arquivo, conteudo);
 }
 
 bool AtalhosMenu::CriaAtalho(const std::string& alvo, const std::string& arquivo,

@@ -8,6 +8,7 @@ pacotes=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev fonts-de
   desktop-file-utils)
 pacotes+=(qt6-translations-l10n)  # Qt's own dialogs and menus in Portuguese
 pacotes+=(openbox)  # the window manager the tests run the real programs under
+pacotes+=(xdotool)  # the README's measures drive the real programs with it
 pacotes+=(lintian appstream dpkg-dev fakeroot file openbox xdotool x11-utils)  # the Debian package and its checks
 pacotes+=(qt6-svg-dev)  # the scalable icon the disc builder draws
 pacotes+=(libcdio-dev libiso9660-dev libcdio-paranoia-dev genisoimage)  # disc images and CD drives; the tests' images

@@ -2,7 +2,8 @@
 # The floors of the house, as a table: for each folder, the folders whose headers its files may
 # include, and whether it may include the headers of Qt, SDL, FFmpeg or FluidSynth. Includes run
 # one way, downwards; a new folder needs a line here before it builds into the suite. Fails on
-# any include the table does not allow, and on a file in a folder it does not name.
+# any include the table does not allow, on a file in a folder it does not name, and on a call
+# to the operating system's files, processes or threads outside the floors that stand for it.
 set(plataforma base platform platform/sound)
 set(titulo ${plataforma} engine title/context)
 
@@ -76,8 +77,52 @@ foreach(arquivo ${arquivos})
     endif()
   endforeach()
 endforeach()
+
+# The calls that reach the operating system by hand (files, processes, threads) belong to the
+# floors that stand for it: the floor under everything, the platform and the tools. The engine,
+# the forms and the programs reach them through those.
+set(pode_sistema "^(base|platform|tools)(/|$)")
+set(chamadas
+  "fopen" "(^|[^A-Za-z0-9_])fopen[ \t]*\\("
+  "fstream" "std::[io]?fstream"
+  "::open" "(^|[^A-Za-z0-9_])::open[ \t]*\\("
+  "system" "(^|[^A-Za-z0-9_.>])(std::|::)?system[ \t]*\\("
+  "popen" "(^|[^A-Za-z0-9_])popen[ \t]*\\("
+  "exec" "(^|[^A-Za-z0-9_])exec(l|lp|le|v|vp|vpe|ve)[ \t]*\\("
+  "std::thread" "std::j?thread([^A-Za-z0-9_]|$)")
+foreach(arquivo ${arquivos})
+  file(RELATIVE_PATH rel ${RAIZ} ${arquivo})
+  get_filename_component(pasta ${rel} DIRECTORY)
+  if(pasta MATCHES "${pode_sistema}")
+    continue()
+  endif()
+  # One list element a line: the list's own separator and brackets are taken out first (no
+  # pattern needs them).
+  file(READ ${arquivo} conteudo)
+  string(REGEX REPLACE "[][;]" "_" conteudo "${conteudo}")
+  string(REPLACE "\n" ";" linhas "${conteudo}")
+  set(numero 0)
+  foreach(linha IN LISTS linhas)
+    math(EXPR numero "${numero} + 1")
+    # What a comment or a string says is no call.
+    string(REGEX REPLACE "//.*$" "" codigo "${linha}")
+    string(REGEX REPLACE "\"([^\"\\\\]|\\\\.)*\"" "\"\"" codigo "${codigo}")
+    set(i 0)
+    list(LENGTH chamadas total)
+    while(i LESS total)
+      list(GET chamadas ${i} nome)
+      math(EXPR j "${i} + 1")
+      list(GET chamadas ${j} padrao)
+      if(codigo MATCHES "${padrao}")
+        list(APPEND falhas "${rel}:${numero}: ${nome} fora dos andares do sistema")
+      endif()
+      math(EXPR i "${i} + 2")
+    endwhile()
+  endforeach()
+endforeach()
+
 if(falhas)
   list(JOIN falhas "\n  " texto)
-  message(FATAL_ERROR "Inclusões fora da tabela dos andares:\n  ${texto}")
+  message(FATAL_ERROR "Fora da tabela dos andares:\n  ${texto}")
 endif()
-message(STATUS "lint_cabecalhos: todas as inclusões descem pela tabela")
+message(STATUS "lint_cabecalhos: todas as inclusões descem pela tabela, e só os andares do sistema o chamam")

@@ -288,6 +288,7 @@ class DiscoIso : public DiscoIndexado {
     // Rock Ridge names live in the primary tree; Joliet names in a tree of their own. The
     // primary tree is read first; without Rock Ridge in it, the Joliet tree where there is
     // one; else the plain names.
+    // Named apart from the files' Abre, which it would hide.
     bool AbreImagem(const std::string& caminho) {
         std::error_code erro;
         const auto bytes = std::filesystem::file_size(caminho, erro);
@@ -352,7 +353,7 @@ class DiscoCD : public DiscoIndexado {
         if (cd_ != nullptr) cdio_destroy(cd_);
     }
 
-    bool AbreImagem(const std::string& caminho, bool unidade, std::string& erro) {
+    bool AbreCD(const std::string& caminho, bool unidade, std::string& erro) {
         // The driver the path names, which spares libcdio trying each of its own.
         const std::string ext = Minusculas(std::filesystem::path(caminho).extension().string());
         const driver_id_t driver = unidade         ? DRIVER_DEVICE
@@ -535,7 +536,7 @@ std::shared_ptr<DiscoArquivos> AbreDiscoImagem(const std::string& caminho, std::
                 }
             }
             auto d = std::make_shared<DiscoCD>();
-            if (d->AbreImagem(caminho, tipo == TipoDisco::Unidade, erro)) return d;
+            if (d->AbreCD(caminho, tipo == TipoDisco::Unidade, erro)) return d;
             return nullptr;
         }
     }

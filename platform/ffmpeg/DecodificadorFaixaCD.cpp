@@ -65,7 +65,8 @@ class FaixaPcm : public DecodificadorFaixa {
         ::munmap(mapa, size_t(st.st_size));
         if (!formato || !formato->EhPcmSimples() || f->total_ == 0) return nullptr;
         f->taxa_ = taxa;
-        if (!f->ConfiguraConversor()) return nullptr;
+        // Fewer frames than make one at the output rate: nothing to play.
+        if (!f->ConfiguraConversor() || f->Quadros() <= 0) return nullptr;
         return f;
     }
     ~FaixaPcm() override { ::close(fd_); }

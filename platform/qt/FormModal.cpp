@@ -1,10 +1,13 @@
 #include "FormModal.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QDialog>
 #include <QFont>
 #include <QLabel>
 #include <QLayout>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QVariant>
 #include <cmath>
@@ -49,6 +52,60 @@ bool LugarProprio(const QWidget& w) {
            qobject_cast<const QTabBar*>(pai) == nullptr;
 }
 
+// The form's style at its scale: the pictures the style draws at a size of its own (check
+// boxes' and radio buttons' indicators, sliders' thumbs, scroll bars) grow with the form, so
+// that they stand beside its enlarged texts as they did at 1.
+class EstiloEscalado : public QProxyStyle {
+  public:
+    explicit EstiloEscalado(double fator)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), fator_(fator) {
+        setObjectName(QString::fromLatin1(NomeEstilo));
+    }
+    static constexpr const char* NomeEstilo = "tz_estilo_escalado";
+
+    double Fator() const { return fator_; }
+
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        const int v = QProxyStyle::pixelMetric(m, o, w);
+        switch (m) {
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight:
+            case PM_CheckBoxLabelSpacing:
+            case PM_RadioButtonLabelSpacing:
+            case PM_SliderThickness:
+            case PM_SliderLength:
+            case PM_SliderControlThickness:
+            case PM_ScrollBarExtent:
+            case PM_ScrollBarSliderMin:
+                return static_cast<int>(std::lround(v * fator_));
+            default:
+                return v;
+        }
+    }
+
+  private:
+    double fator_;
+};
+
+// Every widget of the form takes the style of its scale (a style is not passed on to a
+// widget's children); at 1 they go back to the program's own.
+void AplicaEstilo(QWidget& form, double fator) {
+    auto* atual = form.findChild<EstiloEscalado*>(QString::fromLatin1(EstiloEscalado::NomeEstilo),
+                                                  Qt::FindDirectChildrenOnly);
+    if (atual != nullptr && atual->Fator() == fator) return;
+    QStyle* estilo = nullptr;
+    if (fator != 1) {
+        estilo = new EstiloEscalado(fator);
+        estilo->setParent(&form);
+    }
+    form.setStyle(estilo);
+    for (QWidget* w : form.findChildren<QWidget*>())
+        if (w->window() == &form) w->setStyle(estilo);
+    delete atual;
+}
+
 void EscalaFonte(QWidget& w, double fator, bool sempre) {
     if (!sempre && !w.testAttribute(Qt::WA_SetFont) && !w.property(FonteBase).isValid()) return;
     if (!w.property(FonteBase).isValid()) w.setProperty(FonteBase, w.font());
@@ -63,19 +120,28 @@ void AplicaEscala(QWidget& form, double fator) {
         if (fator == 1) return;  // as built
         form.setProperty(TamanhoBase, form.size());
     }
+    // A form of its own (and what lies in it) opens through here too, or is a popup.
+    QList<QWidget*> proprios;
+    for (QWidget* w : form.findChildren<QWidget*>())
+        if (w->window() == &form) proprios.append(w);
+    // The places as built, before any font grows: a widget never sized would be sized to its
+    // contents when first shown, so it is sized so now, not scaled from a default size.
+    for (QWidget* w : proprios) {
+        if (!LugarProprio(*w) || w->property(GeometriaBase).isValid()) continue;
+        if (!w->testAttribute(Qt::WA_Resized)) w->adjustSize();
+        w->setProperty(GeometriaBase, w->geometry());
+    }
     // The form's font first: the widgets without a font of their own follow it.
     EscalaFonte(form, fator, true);
-    for (QWidget* w : form.findChildren<QWidget*>()) {
-        // A form of its own (and what lies in it) opens through here too, or is a popup.
-        if (w->window() != &form) continue;
+    for (QWidget* w : proprios) {
         EscalaFonte(*w, fator, false);
         if (!LugarProprio(*w)) continue;
-        if (!w->property(GeometriaBase).isValid()) w->setProperty(GeometriaBase, w->geometry());
         w->setGeometry(Escala(w->property(GeometriaBase).toRect(), fator));
         // A picture grows with its place (the message box's icon).
         if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && !l->pixmap().isNull())
             l->setScaledContents(true);
     }
+    AplicaEstilo(form, fator);
     const QSize base = form.property(TamanhoBase).toSize();
     const QSize t(Escala(base.width(), fator), Escala(base.height(), fator));
     if (form.minimumSize() == form.maximumSize())

@@ -399,6 +399,12 @@ void JanelaPalco::MostraQuadro(const QuadroVideo& quadro) {
 
 void JanelaPalco::resizeEvent(QResizeEvent*) {
     Reescala();
+    // A hint open over an object stays at that object, in the window's new scale.
+    PosicionaDica();
+}
+
+void JanelaPalco::moveEvent(QMoveEvent*) {
+    PosicionaDica();
 }
 
 void JanelaPalco::MostraTelaCheia() {
@@ -615,10 +621,10 @@ uint32_t JanelaPalco::EstadoTeclas() const {
     return BitsTeclas(QGuiApplication::queryKeyboardModifiers(), QGuiApplication::mouseButtons());
 }
 
-void JanelaPalco::MostraDica(const std::string& texto, int32_t x, int32_t y, int32_t largura,
-                             int32_t altura) {
-    if (!dica_) dica_ = std::make_unique<JanelaDica>(this);
-    QRect r = ParaJanela(x, y, largura, altura).translated(mapToGlobal(QPoint(0, 0)));
+QRect JanelaPalco::LugarDica() const {
+    QRect r =
+        ParaJanela(dicaLogica_.x(), dicaLogica_.y(), dicaLogica_.width(), dicaLogica_.height())
+            .translated(mapToGlobal(QPoint(0, 0)));
     // At the object's corner plus its offset while that fits on the screen; enlarged, a hint
     // near the right or bottom edge would run past it, so it moves back just far enough.
     if (const QScreen* s = screen()) {
@@ -626,7 +632,18 @@ void JanelaPalco::MostraDica(const std::string& texto, int32_t x, int32_t y, int
         r.moveLeft(std::max(tela.left(), std::min(r.left(), tela.right() + 1 - r.width())));
         r.moveTop(std::max(tela.top(), std::min(r.top(), tela.bottom() + 1 - r.height())));
     }
-    dica_->Mostra(texto, {largura, altura}, r);
+    return r;
+}
+
+void JanelaPalco::PosicionaDica() {
+    if (dica_ && dica_->isVisible()) dica_->setGeometry(LugarDica());
+}
+
+void JanelaPalco::MostraDica(const std::string& texto, int32_t x, int32_t y, int32_t largura,
+                             int32_t altura) {
+    if (!dica_) dica_ = std::make_unique<JanelaDica>(this);
+    dicaLogica_ = QRect(x, y, largura, altura);
+    dica_->Mostra(texto, {largura, altura}, LugarDica());
 }
 
 void JanelaPalco::EscondeDica() {

@@ -100,6 +100,7 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
   protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -165,6 +166,10 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
     PainelFilme painel_;
     ReceptorJanela* receptor_ = nullptr;
     std::unique_ptr<JanelaDica> dica_;
+    // The open hint's place in the logical area, and where that is on the screen now.
+    QRect dicaLogica_;
+    QRect LugarDica() const;
+    void PosicionaDica();
     EstadoCursor cursor_;
     int16_t cursorAplicado_ = 1;  // no id: forces the first application
     bool ocultoAplicado_ = false;

@@ -55,7 +55,9 @@ void ControleSDL::Atualiza(const MapaControle::Tecla& aoMudar) {
     SDL_FlushEvents(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERBUTTONUP);
     SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_JOYDEVICEREMOVED);
     std::vector<EstadoControle> estados;
-    for (auto& [id, pad] : pads_) {
+    for (const auto& entrada : pads_) {
+        // A plain name: clang 14 cannot capture a structured binding in a lambda.
+        SDL_GameController* pad = entrada.second;
         auto b = [pad](SDL_GameControllerButton x) {
             return SDL_GameControllerGetButton(pad, x) != 0;
         };

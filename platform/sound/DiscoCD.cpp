@@ -66,6 +66,10 @@ std::string NomeFaixaAusente(const std::string& pastaDisco, int faixa) {
 
 int64_t QuadrosDeclaradosWave(const std::string& caminho, int taxa) {
     std::ifstream f(caminho, std::ios::binary);
+    return QuadrosDeclaradosWave(f, taxa);
+}
+
+int64_t QuadrosDeclaradosWave(std::istream& f, int taxa) {
     unsigned char cab[12];
     if (taxa <= 0 || !f.read(reinterpret_cast<char*>(cab), 12) ||
         std::memcmp(cab, "RIFF", 4) != 0 || std::memcmp(cab + 8, "WAVE", 4) != 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <map>
 #include <string>
 
@@ -26,6 +27,7 @@ std::string NomeFaixaAusente(const std::string& pastaDisco, int faixa);
 // frames at `taxa`, read from the header alone: a file cut after its header still says how
 // long it was. 0 for a file that is no wave or whose header cannot be read.
 int64_t QuadrosDeclaradosWave(const std::string& caminho, int taxa);
+int64_t QuadrosDeclaradosWave(std::istream& arquivo, int taxa);
 
 // Positions on the disc, packed as the media player gives them. A CD frame is 1/75 s.
 namespace tmsf {

@@ -39,6 +39,11 @@ tzWaveBuffer& TzWaveCenter::NovoBuffer(const std::string& caminho) {
     return *Buffers.back();
 }
 
+tzWaveBuffer& TzWaveCenter::NovoBufferMudo() {
+    Buffers.push_back(std::make_unique<tzWaveBuffer>(*this));
+    return *Buffers.back();
+}
+
 std::unique_ptr<tzWaveBuffer> TzWaveCenter::Clearchild(const tzWaveBuffer& buffer) {
     auto it = std::find_if(Buffers.begin(), Buffers.end(),
                            [&](const auto& b) { return b.get() == &buffer; });

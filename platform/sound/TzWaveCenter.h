@@ -17,6 +17,8 @@ class tzWaveBuffer {
   public:
     // Reads the file; raises the file-open error when it cannot be opened or read.
     tzWaveBuffer(TzWaveCenter& centro, const std::string& caminho);
+    // A buffer without a sound: playing it plays nothing, stopping it stops as any does.
+    explicit tzWaveBuffer(TzWaveCenter& centro) : Centro(centro) {}
     tzWaveBuffer(const tzWaveBuffer&) = delete;
     tzWaveBuffer& operator=(const tzWaveBuffer&) = delete;
 
@@ -41,6 +43,8 @@ class TzWaveCenter {
     // The new buffer stays the centre's; the caller keeps a reference only. On a file error
     // nothing is added.
     tzWaveBuffer& NovoBuffer(const std::string& caminho);
+    // A buffer without a sound, in the place of one whose file could not be read.
+    tzWaveBuffer& NovoBufferMudo();
     // Takes a buffer off the list and hands it to the caller, who then owns it; raises
     // "Erro no Clearchild do WaveCenter" for a buffer the centre does not list.
     std::unique_ptr<tzWaveBuffer> Clearchild(const tzWaveBuffer& buffer);

@@ -43,5 +43,28 @@ TEST(ArquivoInteiro, LeTudoOuResponde) {
     EXPECT_EQ(std::string(maps->begin(), maps->end()).back(), '\n');
 }
 
+// A file is written whole or left as it was, and no temporary file of ours stays behind.
+TEST(ArquivoInteiro, GravaInteiroOuNada) {
+    teste::PastaTemporaria pasta;
+    const fs::path alvo = pasta / "ajustes.conf";
+    ASSERT_TRUE(GravaArquivoInteiro(alvo, "primeiro"));
+    ASSERT_TRUE(GravaArquivoInteiro(alvo, "o segundo, mais longo"));
+    const auto lido = LeArquivoInteiro(alvo);
+    ASSERT_TRUE(lido.has_value());
+    EXPECT_EQ(std::string(lido->begin(), lido->end()), "o segundo, mais longo");
+    EXPECT_EQ((fs::status(alvo).permissions() & fs::perms::all),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
+
+    // A folder that is gone, and a folder in the file's place: nothing is written.
+    EXPECT_FALSE(GravaArquivoInteiro(pasta / "nao-existe/arquivo", "x"));
+    fs::create_directories(pasta / "ocupado/dentro");
+    EXPECT_FALSE(GravaArquivoInteiro(pasta / "ocupado", "x"));
+    EXPECT_TRUE(fs::is_directory(pasta / "ocupado"));
+    size_t arquivos = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(pasta / ""))) arquivos += e.is_regular_file();
+    EXPECT_EQ(arquivos, 1u) << "a temporary file stayed behind";
+}
+
 }  // namespace
 }  // namespace tz

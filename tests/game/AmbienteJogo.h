@@ -48,6 +48,7 @@ class DialogosJogoFalsos : public DialogosJogo {
                         const std::string& botao) override {
         Chamadas.push_back("mensagem " + titulo + "/" + botao);
         Mensagens.push_back(texto);
+        if (AoMensagem) AoMensagem();
     }
     int Senha(std::string& texto) override {
         Chamadas.push_back("senha");
@@ -58,8 +59,8 @@ class DialogosJogoFalsos : public DialogosJogo {
     }
     int Sair() override {
         Chamadas.push_back("sair");
-        if (AoSair) AoSair();
         if (NoModal) NoModal();
+        if (AoSair) AoSair();
         return ResultadoSair;
     }
     void Ajuda() override {
@@ -70,7 +71,7 @@ class DialogosJogoFalsos : public DialogosJogo {
     std::vector<std::string> Mensagens;
     std::string SenhaMostrada, TextoSenha;
     int ResultadoSenha = 2, ResultadoSair = 2;
-    std::function<void()> AoAjudar, AoSair;
+    std::function<void()> AoAjudar, AoSair, AoMensagem;
     // What happens while the password or the close question is open (a modal loop).
     std::function<void()> NoModal;
 };

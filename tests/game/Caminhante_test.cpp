@@ -137,6 +137,22 @@ class CaminhanteJogo {
     Caminhada c_;
 };
 
+// Seeds that found a fault, walked again as far as they went.
+TEST(CaminhanteDoJogo, SementesQueAcharamFalhas) {
+    struct Achado {
+        uint64_t Semente, Eventos;
+        const char* Falha;
+    };
+    const Achado achados[] = {
+        // A tick posted just before Pause counted the phase's banner down and hid "PAUSA".
+        {100600, 2082, "em pausa sem \"PAUSA\""},
+    };
+    for (const Achado& a : achados) {
+        CaminhanteJogo w(a.Semente);
+        EXPECT_EQ(w.Anda(a.Eventos), "") << a.Falha;
+    }
+}
+
 // CI's budget: 50 seeds of 2,000 events in two parts.
 class CaminhanteDoJogo : public ::testing::TestWithParam<int> {};
 

@@ -51,11 +51,85 @@ TEST(Inicio, OrdemDaCriacaoEAvisoSoNaApresentacaoOriginal) {
     }
 }
 
-TEST(Inicio, ArquivoFaltandoImpedeOInicio) {
-    for (const char* f : {"menino.spr", "cenario.bmp", "22Pulo.wav", "trilha.mid", "balao.spr"}) {
+TEST(Inicio, ArteFaltandoImpedeOInicio) {
+    for (const char* f : {"menino.spr", "cenario.bmp", "balao.spr"}) {
         AmbienteJogo a(Sem(f));
         EXPECT_THROW(a.Inicia(), ErroTiraluz) << f;
     }
+}
+
+// A sound or the music that cannot be read or played is missed: the game starts, says so once
+// when its window comes, and plays on without it.
+TEST(Inicio, SomOuMusicaQueNaoTocaFazFaltaEOJogoSegue) {
+    struct Caso {
+        const char* arquivo;
+        bool danificado;  // there, but the sequencer refuses it; else missing
+        bool musica;
+    };
+    const Caso casos[] = {{"22Pulo.wav", false, false},
+                          {"22arvcre.wav", false, false},
+                          {"trilha.mid", false, true},
+                          {"trilha.mid", true, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.arquivo) + (c.danificado ? " danificado" : " faltando"));
+        AmbienteJogo a(c.danificado ? OpcoesArte{} : Sem(c.arquivo));
+        if (c.danificado)
+            a.Drivers.abre = [](const std::string&) { return erros_midia::ArquivoInvalido; };
+        ASSERT_NO_THROW(a.Inicia());
+        ASSERT_EQ(a.Dialogos.Mensagens.size(), 1u);
+        EXPECT_NE(a.Dialogos.Mensagens[0].find(c.arquivo), std::string::npos);
+        EXPECT_NE(a.Dialogos.Mensagens[0].find(c.musica ? "O jogo segue sem a música."
+                                                        : "O jogo segue sem este som."),
+                  std::string::npos);
+        EXPECT_EQ(a.Jogo->Letreiro->Texto, "FASE 1");
+        EXPECT_TRUE(a.Jogo->Timer.Enabled());
+        // A sequencer that did not open is gone with its failure.
+        EXPECT_EQ(a.Jogo->MPlayer.Aberto(), !c.musica);
+        if (!c.musica) {
+            EXPECT_EQ(a.Drivers.ultimo->Plays, 1);
+        }
+        EXPECT_EQ(a.Jogo->MusicaLigada, !c.musica);
+        // M has no music to switch on; the boy jumps (his sound may be the one missing), dies,
+        // and the next life starts without a second message.
+        a.Aperta('M');
+        a.Aperta('M');
+        EXPECT_EQ(a.Jogo->MusicaLigada, !c.musica);
+        if (!c.musica) {
+            EXPECT_EQ(a.Drivers.ultimo->Plays, 2);
+        }
+        a.Segura({VK_UP});
+        a.Tique(10);
+        a.Segura({});
+        a.Jogo->Garoto->Morre();
+        for (int i = 0; i < 300 && a.Jogo->Vidas == 5; ++i) a.Tique();
+        EXPECT_EQ(a.Jogo->Vidas, 4);
+        EXPECT_TRUE(a.Jogo->Timer.Enabled());
+        EXPECT_EQ(a.Dialogos.Mensagens.size(), 1u);
+        EXPECT_EQ(a.Fins, 0);
+    }
+}
+
+// The music that stops playing in the middle of the game is missed from then on, with one
+// message; the tick is held while it shows.
+TEST(Musica, FalhaAoTocarDizUmaVezEOJogoSegueSemMusica) {
+    AmbienteJogo a;
+    a.Inicia();
+    ASSERT_TRUE(a.Dialogos.Mensagens.empty());
+    a.Drivers.ultimo->ErroToca = erros_midia::ArquivoInvalido;
+    bool parado = false;
+    a.Dialogos.AoMensagem = [&] { parado = !a.Jogo->Timer.Enabled(); };
+    a.Jogo->Garoto->Morre();
+    for (int i = 0; i < 300 && a.Jogo->Vidas == 5; ++i) a.Tique();
+    ASSERT_EQ(a.Dialogos.Mensagens.size(), 1u);
+    EXPECT_NE(a.Dialogos.Mensagens[0].find("O jogo segue sem a música."), std::string::npos);
+    EXPECT_TRUE(parado);
+    EXPECT_TRUE(a.Jogo->Timer.Enabled());
+    EXPECT_FALSE(a.Jogo->MusicaLigada);
+    a.Jogo->Garoto->Morre();
+    for (int i = 0; i < 300 && a.Jogo->Vidas == 4; ++i) a.Tique();
+    EXPECT_EQ(a.Jogo->Vidas, 3);
+    EXPECT_EQ(a.Dialogos.Mensagens.size(), 1u);
+    EXPECT_EQ(a.Fins, 0);
 }
 
 TEST(Inicio, SegundaInstanciaTrazAPrimeiraParaFrente) {

@@ -101,13 +101,20 @@ TEST_F(Painel, ExecutarNumaMaquinaNovaAbreOAssistenteAntes) {
     ASSERT_EQ(Sistema.Execucoes.size(), 2u);
     EXPECT_EQ(Sistema.Execucoes[0], (SistemaNulo::Execucao{Disco() + "Tiraluz1.exe", {}}));
     EXPECT_EQ(fechadas, 2);
+    // Programs apart from the disc (installed ones): started from their folder on this disc.
+    Servicos.PastaProgramas = "/usr/lib/games/tiraluz/";
+    p->Executar();
+    EXPECT_EQ(Sistema.Execucoes.back(),
+              (SistemaNulo::Execucao{"/usr/lib/games/tiraluz/Tiraluz1.exe", {"--disco", Disco()}}));
+    Servicos.PastaProgramas.clear();
+    EXPECT_EQ(fechadas, 3);
     // A start that fails is told, and the panel closes all the same.
     Sistema.CodigoExecucao = execucao::ArquivoNaoEncontrado;
     p->Executar();
     ASSERT_EQ(Dialogos.Mensagens.size(), 1u);
     EXPECT_EQ(Dialogos.Mensagens[0],
               (DialogosNulos::ChamadaMensagem{TfrmPrincipal::TextoErroExecutar, "Ok", "Erro"}));
-    EXPECT_EQ(fechadas, 3);
+    EXPECT_EQ(fechadas, 4);
 }
 
 // The wizard cancelled under a pointer that never left the button: the button is lit again

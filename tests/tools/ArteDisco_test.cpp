@@ -2,14 +2,19 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSvgRenderer>
+#include <cstdlib>
+#include <iterator>
 
-#include "util/DiscoCompartilhado.h"
 #include "engine/TzBMP.h"
 #include "tools/disco/CoresArte.h"
+#include "tools/disco/IconesDesktop.h"
 #include "tools/disco/PaletaDisco.h"
 #include "tools/disco/Quantizador.h"
 #include "tools/disco/Transicoes.h"
 #include "tools/disco/VistasQuarto.h"
+#include "util/DiscoCompartilhado.h"
+#include "util/Temporario.h"
 
 namespace tz::disco {
 namespace {
@@ -124,6 +129,45 @@ TEST(Quantizador, CoresDaPaletaFicamEChaveSoParaTransparentes) {
         }
     }
     EXPECT_NE(PaletaDisco::Titulo().Cores(), PaletaDisco::Instalador().Cores());
+}
+
+// What the desktop shows of the installed programs: each icon at every size of the theme, the
+// scalable one that draws the same picture, and a picture of each program for the software
+// centres.
+TEST(ArteDisco, IconesDoDesktopEmTodosOsTamanhosEOVetorialIgual) {
+    teste::PastaTemporaria t;
+    const auto escritos = EscreveArquivosDesktop(t.Caminho().string());
+    EXPECT_EQ(escritos.size(), 2 * std::size(LadosIcone) + 4);
+    for (const char* id : {IdTitulo, IdJogo}) {
+        SCOPED_TRACE(id);
+        for (const int lado : LadosIcone) {
+            const QImage png(
+                QString::fromStdString(t / ("icons/hicolor/" + std::to_string(lado) + "x" +
+                                            std::to_string(lado) + "/apps/" + id + ".png")));
+            EXPECT_EQ(png.size(), QSize(lado, lado));
+        }
+        const QImage grande(QString::fromStdString(t / "icons/hicolor/256x256/apps/") + id +
+                            ".png");
+        QImage svg(256, 256, QImage::Format_ARGB32);
+        svg.fill(Qt::transparent);
+        {
+            QPainter p(&svg);
+            QSvgRenderer(QString::fromStdString(t / "icons/hicolor/scalable/apps/") + id + ".svg")
+                .render(&p);
+        }
+        // The same drawing: nearly every pixel within a little of the picture's.
+        int iguais = 0;
+        for (int y = 0; y < 256; y += 4)
+            for (int x = 0; x < 256; x += 4) {
+                const QRgb a = grande.pixel(x, y), b = svg.pixel(x, y);
+                iguais += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                              std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b)) <
+                          48;
+            }
+        EXPECT_GT(iguais, 64 * 64 * 95 / 100);
+        EXPECT_EQ(QImage(QString::fromStdString(t / "capturas/") + id + ".png").size(),
+                  QSize(640, 480));
+    }
 }
 
 }  // namespace

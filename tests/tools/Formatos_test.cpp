@@ -151,7 +151,9 @@ TEST(Formatos, FilmesQueOTocadorTocaSaoMostradosComAvisos) {
          "quadro 3 está além do número de quadros (3)"},
         {"fora de ordem", [&](std::vector<uint8_t>& b) { b[inicio[2]] = 0; },
          "quadro 0 vem depois do quadro 1"},
-        {"último registro cortado", [](std::vector<uint8_t>& b) { b.resize(b.size() - 5); },
+        // Cut by erasing: a resize to size() - 5 makes GCC 12 at -O3 with the sanitizers warn
+        // of a fill of nearly 2^64 bytes, for the size it cannot rule out.
+        {"último registro cortado", [](std::vector<uint8_t>& b) { b.erase(b.end() - 5, b.end()); },
          "quadro 3 estão cortados"},
     };
     for (const Caso& c : casos) {

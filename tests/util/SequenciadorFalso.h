@@ -22,6 +22,7 @@ class SequenciadorFalso : public DriverMidia {
     int Abre(const std::string& arquivo) override { return abre_(arquivo); }
     void Fecha() override { aoTerminar_ = nullptr; }
     int Toca(std::function<void()> aoTerminar) override {
+        if (ErroToca != 0) return ErroToca;
         aoTerminar_ = std::move(aoTerminar);
         tocando_ = true;
         ++Plays;
@@ -48,6 +49,8 @@ class SequenciadorFalso : public DriverMidia {
         if (aoTerminar_) avisos_.Posta(std::exchange(aoTerminar_, nullptr));
     }
     int Plays = 0;
+    // What Toca answers from now on: 0, or an error of erros_midia.
+    int ErroToca = 0;
 
   private:
     FilaAvisos& avisos_;

@@ -13,7 +13,7 @@ class DialogosImpressao {
 
     // The print form over a rich-text file: the text is shown in a box, from which the user
     // prints it through the print dialog or not. False when the file could not be read; then
-    // nothing was shown.
+    // no form was shown (a file that is there but cannot be read is told in a message).
     virtual bool ImprimeTexto(const std::string& arquivo) = 0;
 
     // Prints a score picture (an 8-bit bitmap file) on one sheet through the print dialog,

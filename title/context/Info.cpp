@@ -25,7 +25,6 @@ TInfo::TInfo(const std::string& caminhoPrograma, ServicosTitulo& servicos, IdRec
              int32_t larguraCliente, int32_t alturaCliente, const std::string& pastaDisco)
     : Servicos(servicos),
       DiretorioPrograma(pastaDisco.empty() ? PastaDe(caminhoPrograma) : pastaDisco),
-      PastaProgramas(PastaDe(caminhoPrograma)),
       Principal(principal) {
     if (!DiretorioPrograma.empty() && DiretorioPrograma.back() != '/') DiretorioPrograma += '/';
     Jogo = 0;

@@ -85,9 +85,6 @@ class TInfo {
     // The disc's folder, with its trailing separator: the folder of the program file when the
     // program runs from its disc, as it did from the CD.
     std::string DiretorioPrograma;
-    // The folder of the program file, with its trailing separator: the games lie beside it,
-    // also when the disc is read elsewhere.
-    std::string PastaProgramas;
     // The main window: target of every posted screen message.
     IdReceptor Principal = 0;
     // 0 "Vídeo for Windows" (.avi), 1 "MPEG" (.mpg).

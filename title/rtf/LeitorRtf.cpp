@@ -13,8 +13,9 @@ TResultadoRtf Leitor::Le() {
         const uint8_t* q = p_;
         while (q < fim_ && Espaco(*q)) ++q;
         static constexpr std::string_view Inicio = "{\\rtf";
-        if (static_cast<size_t>(fim_ - q) < Inicio.size() ||
-            !std::equal(Inicio.begin(), Inicio.end(), q))
+        resultado_.Cabecalho = static_cast<size_t>(fim_ - q) >= Inicio.size() &&
+                               std::equal(Inicio.begin(), Inicio.end(), q);
+        if (!resultado_.Cabecalho)
             Aviso("o arquivo não começa com {\\rtf: lido como texto rico assim mesmo");
     }
     while (p_ < fim_) {

@@ -76,6 +76,9 @@ class TConstrutorRtf {
 };
 
 struct TResultadoRtf {
+    // Whether the bytes start as a rich-text file does ("{\rtf" after any blanks); without it
+    // they are read all the same, and are most likely another kind of file.
+    bool Cabecalho = false;
     int Paragrafos = 0;
     int Figuras = 0;
     // What was wrong with the file and what the reader did about it, in the order found; the

@@ -13,8 +13,9 @@ class TInfo;
 class TTimer;
 class tSpriteVazio;
 
-// "Erro na leitura do arquivo " + the file in lower case + ".": a picture of the disc that
-// cannot be opened or read.
+// "Erro na leitura do arquivo " + the file + ".": a picture of the disc that cannot be opened
+// or read, named as it was looked for, so that a parent finds it on a disc that tells capitals
+// from small letters.
 std::string TextoErroLeitura(const std::string& arquivo);
 
 // The base of every screen of the title program. The main window builds one screen at a time,

@@ -6,10 +6,8 @@
 #include "engine/TObjTimer.h"
 #include "engine/TzBox.h"
 #include "engine/TzFile.h"
-#include "platform/Dialogos.h"
 #include "platform/ServicoCursor.h"
 #include "title/context/Info.h"
-#include "title/context/Jogos.h"
 #include "title/screens/PontosQuarto.h"
 
 namespace tz {
@@ -68,14 +66,6 @@ void tTelaQuarto::TrocaTela(uint32_t Mensagem, int64_t WParam) {
 }
 
 void tTelaQuarto::IniciaJogo(int32_t Jogo) {
-    // A disc may come without one of its games: the child is told, and the room stays.
-    if (!JogoNoDisco(Info.PastaProgramas, Jogo)) {
-        TzBox& palco = *Info.Palco;
-        palco.AtivaDicas(false);
-        Info.Servicos.Dialogos.Mensagem(TextoJogoAusente, "Ok", "Aviso");
-        palco.AtivaDicas(true);
-        return;
-    }
     // The bare name, not the disc's path: it is looked for where the program runs, and a sound
     // that is not found is simply not played; the program closes now in any case.
     TocaSom("Plim2216.wav");

@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QStorageInfo>
+#include <QStyle>
 
 #include "forms/DialogoProcurar.h"
 #include "forms/f_Mensagem.h"
@@ -49,6 +51,17 @@ QSlider* Volume(QWidget* pai, Mixer& mixer, LinhaMixer linha, int x) {
 
 }  // namespace
 
+QString RotuloCaminho::TextoMostrado() const {
+    return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width());
+}
+
+void RotuloCaminho::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    style()->drawItemText(&p, contentsRect(),
+                          QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), TextoMostrado(), foregroundRole());
+}
+
 TDlgArquivoSom::TDlgArquivoSom(const char* titulo, int largura, int altura, int cancelarY,
                                QWidget* dono)
     : QDialog(dono) {
@@ -79,7 +92,7 @@ TDlgArquivoSom::TDlgArquivoSom(const char* titulo, int largura, int altura, int 
     connect(lstbxDiretorio, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* i) { DefinePasta(i->data(Qt::UserRole).toString()); });
     lpbDiretorio = Rotulo(this, "&Pastas", 168, 8, lstbxDiretorio);
-    lblCaminho = new QLabel(this);
+    lblCaminho = new RotuloCaminho(this);
     lblCaminho->setGeometry(168, 28, 145, 13);
 
     cmbbxDrive = new QComboBox(this);
@@ -167,10 +180,13 @@ TDlgAbrir::TDlgAbrir(QWidget* dono) : TDlgArquivoSom("Abrir", 413, 200, 51, dono
 
 TDlgSalvar::TDlgSalvar(Mixer& mixer, QWidget* dono)
     : TDlgArquivoSom("Salvar como", 412, 199, 43, dono) {
+    // As tall as their text, so that they end above the sliders and their thumbs.
     lblCD = new QLabel(QStringLiteral("CD"), this);
     lblCD->move(334, 80);
+    lblCD->adjustSize();
     lblMic = new QLabel(QStringLiteral("Mic"), this);
     lblMic->move(381, 80);
+    lblMic->adjustSize();
     sldCD = Volume(this, mixer, LinhaMixer::CD, 321);
     sldMic = Volume(this, mixer, LinhaMixer::Microfone, 368);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -9,7 +10,6 @@
 #include "title/context/DialogosGravacao.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -18,6 +18,20 @@ class QSlider;
 namespace tz {
 
 class Mixer;
+
+// The current folder above the folder list: the whole path where it fits, else with its middle
+// left out, so that both the drive's end and the folder's own name show; the whole path is
+// its tooltip.
+class RotuloCaminho : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
+    // What the label shows of its text at its size and font.
+    QString TextoMostrado() const;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+};
 
 // The form of a recording's file: the name box with the list of the folder's sound files, the
 // filter box, the folder list with the current folder above it, the drive box (the mounted
@@ -40,7 +54,7 @@ class TDlgArquivoSom : public QDialog {
     QLabel* lblFiltro = nullptr;
     QComboBox* cmbbxFiltro = nullptr;
     QLabel* lpbDiretorio = nullptr;
-    QLabel* lblCaminho = nullptr;
+    RotuloCaminho* lblCaminho = nullptr;
     QListWidget* lstbxDiretorio = nullptr;
     QLabel* lblDrive = nullptr;
     QComboBox* cmbbxDrive = nullptr;

@@ -3,8 +3,10 @@
 #include <QFileInfo>
 #include <QTextDocument>
 #include <optional>
+#include <vector>
 
 #include "base/ArquivoInteiro.h"
+#include "base/DiscoArquivos.h"
 #include "base/Erros.h"
 #include "platform/Dialogos.h"
 #include "title/context/Info.h"
@@ -14,13 +16,6 @@
 namespace tz {
 
 namespace {
-
-// The text from the disc, wherever the disc is.
-std::optional<std::string> LeArquivo(const std::string& arquivo) {
-    const auto bytes = LeArquivoInteiro(arquivo);
-    if (!bytes) return std::nullopt;
-    return std::string(bytes->begin(), bytes->end());
-}
 
 // A job's title with the song's name after it: the song whose code the file's name starts
 // with, as the disc names its files (peC_tx00.rtf, peB_im00.bmp).
@@ -48,11 +43,17 @@ void DialogosImpressaoQt::Falhou(const ErroImpressao& e) {
 }
 
 bool DialogosImpressaoQt::ImprimeTexto(const std::string& arquivo) {
-    const std::optional<std::string> conteudo = LeArquivo(arquivo);
-    if (!conteudo) return false;
+    // The text from the disc, wherever the disc is.
+    if (TipoArquivoDisco(arquivo) == TipoEntrada::Nenhuma) return false;
     if (!leitor_) throw ErroUso("DialogosImpressaoQt.ImprimeTexto - nenhum leitor de texto");
+    const std::optional<std::vector<uint8_t>> conteudo = LeArquivoInteiro(arquivo);
     QTextDocument documento;
-    leitor_(*conteudo, documento);
+    if (!conteudo || !leitor_(std::string_view(reinterpret_cast<const char*>(conteudo->data()),
+                                               conteudo->size()),
+                              documento)) {
+        mensagens_.Mensagem("Erro na leitura do arquivo " + arquivo + ".", "Ok", "Erro");
+        return false;
+    }
     TfImprime form(Impressora(), dono_);
     form.PrnDlg = Dialogo;
     form.Titulo = TituloComMusica(TfImprime::TituloTrabalho, arquivo);

@@ -22,13 +22,15 @@ class Dialogos;
 // box and the program goes on.
 class DialogosImpressaoQt : public DialogosImpressao {
   public:
-    // Fills the document from the bytes of a rich-text file. Without one no text can be shown
-    // (a misuse).
-    using LeitorTexto = std::function<void(std::string_view conteudo, QTextDocument& documento)>;
+    // Fills the document from the bytes of a rich-text file; false when the bytes are no rich
+    // text (another kind of file). Without one no text can be shown (a misuse).
+    using LeitorTexto = std::function<bool(std::string_view conteudo, QTextDocument& documento)>;
 
     DialogosImpressaoQt(Dialogos& mensagens, LeitorTexto leitor, QWidget* dono = nullptr);
     void DefineDono(QWidget* dono) { dono_ = dono; }
 
+    // A text that is not there shows nothing; one that is there but cannot be read (a folder
+    // in its place, an unreadable file, another kind of file) is told with the read error.
     bool ImprimeTexto(const std::string& arquivo) override;
     bool ImprimePartitura(const std::string& arquivo) override;
 

@@ -12,12 +12,20 @@
 #include "platform/Sistema.h"
 #include "platform/Teclado.h"
 #include "title/context/JanelaVolume.h"
-#include "title/context/Jogos.h"
 #include "title/context/MensagensTela.h"
 #include "title/screens/TelaBase.h"
 #include "title/shell/FabricaTelas.h"
 
 namespace tz {
+
+namespace {
+
+// What the title program says, staying on its room view, when the game chosen is not on the
+// disc, or did not open.
+constexpr const char* TextoJogoAusente = "Este jogo não está neste disco.";
+constexpr const char* TextoJogoNaoAbriu = "O jogo não pôde ser aberto.";
+
+}  // namespace
 
 using namespace mensagens;
 
@@ -347,6 +355,16 @@ void TfPrincipal::FormClose() {
     fechando_ = true;
     if (Info) {
         Info->Palco->AtivaDicas(false);
+        // The game chosen starts first: one that is not on the disc, or cannot be started,
+        // leaves the room view as it is.
+        std::string titulo;
+        const ResultadoExecucao jogo = IniciaJogo(titulo);
+        if (!jogo.Sucesso()) {
+            const bool ausente = jogo.Codigo == execucao::ArquivoNaoEncontrado ||
+                                 jogo.Codigo == execucao::CaminhoNaoEncontrado;
+            FicaNoQuarto(ausente ? TextoJogoAusente : TextoJogoNaoAbriu, false);
+            return;
+        }
         RemoveTela();
         Info->Palco->AtivaDicas(false);
         // The whole window black before the game covers it.
@@ -358,34 +376,48 @@ void TfPrincipal::FormClose() {
                 0, larguraTela_, alturaTela_, 0, 0);
             servicos_.Host.Apresenta();
         }
-        if (!IniciaJogo()) {
-            // The game did not open: the title program stays, on the room view it left.
-            fechando_ = false;
-            Info->Jogo = 0;
-            servicos_.Cursor.DefineCursorAplicacao(cursores::crDefault);
-            servicos_.Dialogos.Mensagem(TextoJogoNaoAbriu, "Ok", "Aviso");
-            servicos_.Fila.Posta(id_, Mensagem{WM_QUARTO, Info->Quarto, 0, 0});
+        // A game whose process ends before its window shows has not opened either.
+        if (!titulo.empty() && EsperaJanela(servicos_.Sistema, servicos_.Fila, servicos_.Relogio,
+                                            titulo, jogo.Processo) == FimEspera::ProcessoTerminou) {
+            FicaNoQuarto(TextoJogoNaoAbriu, true);
             return;
         }
     }
     Termina(SaidaNormal);
 }
 
-bool TfPrincipal::IniciaJogo() {
-    const JogoDoDisco jogo = JogoNumero(Info->Jogo);
-    if (jogo.Programa.empty()) return true;
+void TfPrincipal::FicaNoQuarto(const char* texto, bool refazQuarto) {
+    fechando_ = false;
+    Info->Jogo = 0;
+    servicos_.Cursor.DefineCursorAplicacao(cursores::crDefault);
+    servicos_.Dialogos.Mensagem(texto, "Ok", "Aviso");
+    if (refazQuarto)
+        servicos_.Fila.Posta(id_, Mensagem{WM_QUARTO, Info->Quarto, 0, 0});
+    else
+        Info->Palco->AtivaDicas(true);
+}
+
+ResultadoExecucao TfPrincipal::IniciaJogo(std::string& titulo) {
+    // The games lie beside this program, which may read its disc elsewhere.
+    const size_t barra = config_.CaminhoPrograma.find_last_of("/\\");
+    const std::string pasta =
+        barra == std::string::npos ? std::string() : config_.CaminhoPrograma.substr(0, barra + 1);
+    std::string programa;
+    if (Info->Jogo == 1) {
+        programa = pasta + "Jogo1\\balunze.exe";
+        titulo = "Balunzé, balunzé";
+    } else if (Info->Jogo == 2) {
+        programa = pasta + "Jogo2\\trolero.exe";
+        titulo = "Trolerô";
+    } else {
+        return ResultadoExecucao{execucao::Sucesso, 0};
+    }
     // The game gets this program's path and "@" as two arguments, so that it can start the
-    // title again with a room view when it ends; both read the same disc. The games lie beside
-    // this program, which may read its disc elsewhere.
+    // title again with a room view when it ends; both read the same disc.
     const std::string& disco = config_.PastaDisco;
     std::vector<std::string> volta = OpcoesPrograma::ComDisco(disco, {"@"});
     volta.insert(volta.begin(), config_.CaminhoPrograma);
-    const ResultadoExecucao r = servicos_.Sistema.Executa(
-        Info->PastaProgramas + jogo.Programa, OpcoesPrograma::ComDisco(disco, std::move(volta)));
-    if (!r.Sucesso()) return false;
-    // A game whose process ends before its window shows has not opened either.
-    return EsperaJanela(servicos_.Sistema, servicos_.Fila, servicos_.Relogio, jogo.Titulo,
-                        r.Processo) != FimEspera::ProcessoTerminou;
+    return servicos_.Sistema.Executa(programa, OpcoesPrograma::ComDisco(disco, std::move(volta)));
 }
 
 }  // namespace tz

@@ -14,6 +14,7 @@
 namespace tz {
 
 class JanelaVolume;
+struct ResultadoExecucao;
 class tTelaBase;
 
 // How the main window builds the screen of a screen message, once it has set the context by
@@ -131,8 +132,12 @@ class TfPrincipal : public ReceptorJanela {
     void ConstroiTela(uint32_t msg, int64_t wParam);
     void Brilho(int16_t valor);
     void CanalKaraoke();
-    // False when the game chosen did not open; true when it did, or none was chosen.
-    bool IniciaJogo();
+    // Starts the game chosen, if any, and names the window to wait for (empty when none was
+    // chosen, which counts as started).
+    ResultadoExecucao IniciaJogo(std::string& titulo);
+    // The game did not open: the message, and the title program stays on the room view (built
+    // again when it was already freed).
+    void FicaNoQuarto(const char* texto, bool refazQuarto);
     void Termina(int codigo);
     // Runs a handler; an error that escapes it ends the program with its message.
     template <class F>

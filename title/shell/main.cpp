@@ -45,7 +45,9 @@ int Executa(QApplication& app) {
     DialogosImpressaoQt impressao(
         dialogos,
         [](std::string_view bytes, QTextDocument& documento) {
-            CarregaRtf(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), documento);
+            return CarregaRtf(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                              documento)
+                .Cabecalho;
         },
         &janela);
     janela.AoErro = [&dialogos](const std::exception& e) {

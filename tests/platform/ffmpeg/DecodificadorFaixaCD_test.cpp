@@ -131,6 +131,8 @@ TEST(DecodificadorFaixaCD, ArquivosQueNaoSaoFaixas) {
     std::filesystem::create_symlink("/proc/self/mem", pasta / "mem.flac");
     std::filesystem::create_symlink("/proc/self/mem", pasta / "mem.wav");
     std::filesystem::create_directory(pasta / "pasta.wav");
+    // One frame at 273 kHz: less than one at the mixer's rate.
+    teste::Grava(pasta / "um_quadro.wav", teste::Wave(1, 1, 273169, 8, {128}));
     // An Ogg file cut after its first pages (when this FFmpeg can write one).
     const bool comOgg = CodificaFormato(Formatos[1], pasta / "inteira.ogg", Tom(44100, Taxa), Taxa);
     if (comOgg) {
@@ -138,7 +140,7 @@ TEST(DecodificadorFaixaCD, ArquivosQueNaoSaoFaixas) {
         std::filesystem::resize_file(pasta / "cortada.ogg", 6000);
     }
     for (const char* nome : {"zeros.flac", "zeros.mp3", "zeros.wav", "vazio.ogg", "mem.flac",
-                             "mem.wav", "pasta.wav", "nada.wav"})
+                             "mem.wav", "pasta.wav", "nada.wav", "um_quadro.wav"})
         EXPECT_FALSE(AbreFaixaCD(pasta / nome, Taxa)) << nome;
     // What a cut file holds plays, and then it ends.
     auto d = comOgg ? AbreFaixaCD(pasta / "cortada.ogg", Taxa) : nullptr;

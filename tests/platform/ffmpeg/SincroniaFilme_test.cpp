@@ -398,7 +398,13 @@ TEST_P(Sincronia, AImagemAcompanhaOSomQueSaiDoMixer) {
                 r.Desvios.size(), r.Media(), r.PiorAbsoluto());
     ASSERT_GT(r.Desvios.size(), size_t(fps));
     EXPECT_NEAR(r.Media(), 0.0, 20.0);
+#ifdef TZ_SANITIZADO
+    // Under the sanitizers every step runs several times slower and a picture may come late by
+    // a period of the output more; the mean still holds.
+    EXPECT_LE(r.PiorAbsoluto(), 90.0);
+#else
     EXPECT_LE(r.PiorAbsoluto(), 45.0);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(DiscoDeDemonstracao, Sincronia, ::testing::ValuesIn(Filmes),
@@ -412,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(DiscoDeDemonstracao, Sincronia, ::testing::ValuesIn(Fil
 TEST(Sincronia, AListaTemTodosOsFilmesDoDisco) {
     for (const auto& e : fs::recursive_directory_iterator(teste::DiscoDeDemonstracao())) {
         if (!e.is_regular_file() || !teste::EhFilme(e.path())) continue;
-        const std::string nome = fs::relative(e.path(), teste::DiscoDeDemonstracao()).string();
+        const std::string nome = e.path().lexically_relative(teste::DiscoDeDemonstracao()).string();
         EXPECT_TRUE(std::any_of(std::begin(Filmes), std::end(Filmes), [&](const char* f) {
             return nome == f;
         })) << nome;

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -79,6 +84,45 @@ TEST(AplicaEscala, LugaresTamanhosEFontesVezesOFator) {
         EXPECT_TRUE(f.abas->rect().contains(f.pagina->geometry())) << c.fator;
         f.hide();
     }
+}
+
+// The pictures the style draws at sizes of its own grow with the form: the indicators of check
+// boxes and radio buttons, sliders' thumbs and scroll bars; back at 1 they are the program's.
+// A widget the form never sized is scaled from its own size, not from a default one.
+TEST(AplicaEscala, IndicadoresEPolegaresCrescemComOForm) {
+    Form f;
+    auto* caixa = new QCheckBox("Inverter", &f);
+    caixa->setGeometry(8, 70, 90, 17);
+    auto* radio = new QRadioButton("MPeg", &f);
+    radio->setGeometry(100, 8, 50, 17);
+    auto* volume = new QSlider(Qt::Vertical, &f);
+    volume->setGeometry(180, 30, 20, 60);
+    auto* solto = new QLabel("CD", &f);
+    solto->move(120, 40);
+    const QSize proprio = solto->sizeHint();
+    QStyle* programa = QApplication::style();
+    struct Metrica {
+        QStyle::PixelMetric m;
+        QWidget* w;
+    };
+    const Metrica metricas[] = {{QStyle::PM_IndicatorWidth, caixa},
+                                {QStyle::PM_IndicatorHeight, caixa},
+                                {QStyle::PM_ExclusiveIndicatorWidth, radio},
+                                {QStyle::PM_SliderLength, volume},
+                                {QStyle::PM_ScrollBarExtent, &f}};
+    for (const double fator : {2.0, 1.0, 3.0}) {
+        SCOPED_TRACE(fator);
+        AplicaEscala(f, fator);
+        for (const Metrica& m : metricas)
+            EXPECT_EQ(m.w->style()->pixelMetric(m.m, nullptr, m.w),
+                      std::lround(programa->pixelMetric(m.m, nullptr, m.w) * fator))
+                << m.m;
+        EXPECT_EQ(caixa->style(), f.style()) << "one style for the whole form";
+        EXPECT_EQ(solto->size(), QSize(std::lround(proprio.width() * fator),
+                                       std::lround(proprio.height() * fator)));
+    }
+    AplicaEscala(f, 1);
+    EXPECT_EQ(caixa->style(), programa);
 }
 
 TEST(AplicaEscala, AUmFormNuncaEscaladoNadaMuda) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBitmap>
 #include <QGuiApplication>
 #include <QScreen>
@@ -359,6 +360,31 @@ TEST_F(PalcoNaJanela, DicaNoLugarENoTamanhoAmpliados) {
     EXPECT_EQ(img.pixel(0, 0), qRgb(0, 0, 0)) << "border";
     EXPECT_EQ(img.pixel(1, 1), qRgb(255, 255, 225));
     janela.EscondeDica();
+    EXPECT_FALSE(janela.Dica()->isVisible());
+}
+
+// The window changes its size or place (F11, Alt+Enter, the window manager) with a hint open:
+// the hint goes with its object at once, not at the next move of the mouse.
+TEST_F(PalcoNaJanela, DicaSegueAJanelaQueMudaDeTamanhoOuDeLugar) {
+    const TamanhoHost t = janela.MedeDica("Volume ");
+    janela.MostraDica("Volume ", 100, 50, t.Largura + 5, t.Altura + 3);
+    ASSERT_TRUE(janela.Dica()->isVisible());
+    const auto esperado = [&] {
+        return janela.ParaJanela(100, 50, t.Largura + 5, t.Altura + 3)
+            .translated(janela.mapToGlobal(QPoint(0, 0)));
+    };
+    const QRect antes = janela.Dica()->geometry();
+    janela.resize(700, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(janela.Dica()->geometry(), esperado());
+    EXPECT_NE(janela.Dica()->geometry(), antes);
+    janela.move(janela.pos() + QPoint(37, 21));
+    QApplication::processEvents();
+    EXPECT_EQ(janela.Dica()->geometry(), esperado());
+    // A hint that was closed stays closed.
+    janela.EscondeDica();
+    janela.resize(1400, 1000);
+    QApplication::processEvents();
     EXPECT_FALSE(janela.Dica()->isVisible());
 }
 

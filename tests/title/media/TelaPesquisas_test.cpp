@@ -394,7 +394,8 @@ TEST(PesquisasImpressao, ImprimeOTextoDaMusicaEmPdf) {
     const std::string pdf = pasta / "pesquisa.pdf";
     AmbienteTelas a;
     DialogosImpressaoQt impressao(a.Dialogos, [](std::string_view bytes, QTextDocument& doc) {
-        CarregaRtf(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), doc);
+        return CarregaRtf(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), doc)
+            .Cabecalho;
     });
     impressao.Impressora().setOutputFormat(QPrinter::PdfFormat);
     impressao.Impressora().setOutputFileName(QString::fromStdString(pdf));

@@ -408,6 +408,7 @@ TEST(LeitorRtf, EntradasRuins) {
          false},
         {"palavra enorme", "{\\rtf1 \\" + std::string(5000, 'a') + " b}", "b", false},
         {"não é rtf", "texto simples", "texto simples", true},
+        {"linhas antes do cabeçalho", "\r\n\r\n{\\rtf1 a}", "a", false},
         {"vazio", "", "", true},
         {"\\u fora do Unicode", "{\\rtf1 \\u2000000000?\\u1?a}", "a", false},
         {"fallback comprido", "{\\rtf1 {\\uc2147483647\\u233 abcdef}g}", "ég", false},
@@ -447,6 +448,10 @@ TEST(LeitorRtf, EntradasRuins) {
         EXPECT_EQ(r.Saida, c.texto) << c.nome;
         EXPECT_EQ(res.TotalAvisos > 0, c.aviso)
             << c.nome << ": " << (res.Avisos.empty() ? "" : res.Avisos[0]);
+        const size_t inicio = c.rtf.find_first_not_of(" \r\n\t");
+        EXPECT_EQ(res.Cabecalho,
+                  inicio != std::string::npos && c.rtf.compare(inicio, 5, "{\\rtf") == 0)
+            << c.nome;
         EXPECT_LE(res.Avisos.size(), 24u);
         // The worst is a run every four bytes, while its vector grows.
         EXPECT_LE(usado, 16 * c.rtf.size() + 64 * 1024) << c.nome;

@@ -94,6 +94,9 @@ class Caminhante : public TituloNulo {
             }
             c_.Anota("laço: " + NomeDaTela());
             if (std::string f = Verifica(); !f.empty()) return c_.Relato(f);
+            // The loop has run: no screen change may still wait.
+            if (p && !p->Terminado() && p->Adiadas() > 0)
+                return c_.Relato(std::to_string(p->Adiadas()) + " trocas de tela esperando");
         }
         return "";
     }
@@ -181,8 +184,13 @@ class Caminhante : public TituloNulo {
     bool abertura_;
 };
 
-// CI's budget: 50 seeds of 2,000 events, dealt over parts that ctest runs side by side.
+// CI's budget: 50 seeds of 2,000 events, dealt over parts that ctest runs side by side; the
+// sanitizer build, some twenty times slower, walks 25 of them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr uint64_t SementesCI = 25;
+#else
 constexpr uint64_t SementesCI = 50;
+#endif
 constexpr uint64_t EventosCI = 2000;
 constexpr int Partes = 5;
 

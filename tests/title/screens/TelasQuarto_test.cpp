@@ -119,20 +119,8 @@ TEST_F(Quartos, CadaPontoQuenteMostraSuaDicaEFazSuaAcao) {
         const size_t msgs = a.Recebidas.size(), sons = a.Som.Pedidos.size();
         const int prefs = a.Prefs.Chamadas;
         const uint32_t antes = a.RelogioTeste.Tique();
-        a.Dialogos.Mensagens.clear();
         a.Clica(cx, cy);
         a.Processa();
-        if (p.Jogo == 2) {
-            // The demo disc has no second game: one message, and the room stays.
-            EXPECT_EQ(a.Dialogos.Mensagens,
-                      (std::vector<DialogosNulos::ChamadaMensagem>{
-                          {"Este jogo não está neste disco.", "Ok", "Aviso"}}));
-            EXPECT_EQ(a.Recebidas.size(), msgs);
-            EXPECT_EQ(a.Info->Jogo, 0);
-            EXPECT_FALSE(a.Fechado);
-            EXPECT_TRUE(a.Palco().DicasAtivas());
-            continue;
-        }
         if (p.Msg == 0) {
             EXPECT_EQ(a.Prefs.Chamadas, prefs + 1);
             EXPECT_EQ(a.Recebidas.size(), msgs);
@@ -299,8 +287,9 @@ TEST_F(Quartos, FundoIlegivelEncerraOPrograma) {
         EXPECT_EQ(b.Tela, nullptr);
         EXPECT_TRUE(b.Encerrado);
         ASSERT_EQ(b.Dialogos.Mensagens.size(), 1u);
+        const std::string esperado = f.string();
         EXPECT_EQ(b.Dialogos.Mensagens[0],
-                  (DialogosNulos::ChamadaMensagem{"Erro na leitura do arquivo " + f.string() + ".",
+                  (DialogosNulos::ChamadaMensagem{"Erro na leitura do arquivo " + esperado + ".",
                                                   "Encerrar", "Erro"}));
     }
 }

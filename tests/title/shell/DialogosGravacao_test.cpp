@@ -9,6 +9,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +20,7 @@
 #include "platform/null/HostNulo.h"
 #include "platform/null/MixerNulo.h"
 #include "platform/null/RelogioManual.h"
+#include "platform/qt/FormModal.h"
 #include "title/shell/DialogosGravacaoQt.h"
 #include "util/Temporario.h"
 
@@ -129,6 +133,52 @@ TEST_F(FormsGravacao, SalvarNaSubpastaComOsVolumesDoMixer) {
         f.bttnCancelar->click();
     };
     dialogos.Abrir(pasta / "sumiu/fundo");
+}
+
+// At every scale the form is shown at: the "CD" and "Mic" labels end above their sliders and
+// the thumbs, and a folder too long for its label shows its start and its own name with the
+// middle left out, the whole path in its tooltip.
+TEST_F(FormsGravacao, RotulosInteirosEmCadaEscala) {
+    const auto longa = pasta / "uma pasta de nome bem comprido/outra pasta também comprida/Tiraluz";
+    std::filesystem::create_directories(longa);
+    for (const double fator : {2.0, 1.0}) {
+        SCOPED_TRACE(fator);
+        // Each scale on a form as built, as the program shows them.
+        TDlgSalvar f(mixer);
+        f.DefinePasta(QString::fromStdString(longa));
+        AplicaEscala(f, fator);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        for (auto [rotulo, volume] : {std::pair{f.lblCD, f.sldCD}, std::pair{f.lblMic, f.sldMic}}) {
+            volume->setValue(volume->maximum());
+            QStyleOptionSlider o;
+            o.initFrom(volume);
+            o.orientation = Qt::Vertical;
+            o.minimum = volume->minimum();
+            o.maximum = volume->maximum();
+            o.sliderPosition = o.sliderValue = volume->value();
+            o.tickPosition = volume->tickPosition();
+            o.subControls = QStyle::SC_SliderHandle;
+            const QRect polegar =
+                volume->style()
+                    ->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, volume)
+                    .translated(volume->pos());
+            const QFontMetrics fm(rotulo->font());
+            EXPECT_LE(rotulo->y() + (rotulo->height() + fm.height()) / 2, polegar.top())
+                << rotulo->text().toStdString();
+            EXPECT_LE(rotulo->geometry().bottom(), volume->geometry().top());
+        }
+        const QString mostrado = f.lblCaminho->TextoMostrado();
+        EXPECT_LE(f.lblCaminho->fontMetrics().horizontalAdvance(mostrado),
+                  f.lblCaminho->contentsRect().width());
+        EXPECT_TRUE(mostrado.contains(QChar(0x2026))) << mostrado.toStdString();
+        EXPECT_TRUE(mostrado.startsWith("/")) << mostrado.toStdString();
+        EXPECT_TRUE(mostrado.endsWith("/Tiraluz")) << mostrado.toStdString();
+        EXPECT_EQ(f.lblCaminho->toolTip().toStdString(), longa);
+        // A short one shows whole.
+        f.DefinePasta("/");
+        EXPECT_EQ(f.lblCaminho->TextoMostrado(), "/");
+    }
 }
 
 // Answers the question the next "Ok" asks, once it is open; false when none was asked.

@@ -219,6 +219,15 @@ TEST_F(Principal, TelaNaoRemovida) {
     EXPECT_EQ(a.Dialogos.Mensagens[0], (DialogosNulos::ChamadaMensagem{
                                            "Tela não foi removida", "Encerrar", "Erro interno"}));
     EXPECT_EQ(Tela(), "outra");
+
+    // The screen it replaced is set aside, not freed: its destructor would clear the stage
+    // under the new one, whose hot spots are there now. Both go when the stage is cleared.
+    f->ColocaTela(std::make_unique<TelaQueFalha>(*f->Info));
+    EXPECT_EQ(f->Info->Palco->NumObjetos(), 2);
+    EXPECT_EQ(tTelaBase::Vivas(), 3);
+    f->RemoveTela();
+    EXPECT_EQ(tTelaBase::Vivas(), 0);
+    EXPECT_EQ(f->Info->Palco->NumObjetos(), 0);
 }
 
 TEST_F(Principal, TeclasConformeATela) {
@@ -349,17 +358,20 @@ TEST_F(Principal, FechamentoIniciaOJogoEEsperaSuaJanela) {
         bool mostraJanela;     // the game shows its window, else its process ends at once
         std::string programa;  // empty: nothing started
         const char* titulo;
-        bool termina;
+        const char* mensagem;  // the title program stays with it; none: it ends
     };
+    const char* const ausente = "Este jogo não está neste disco.";
+    const char* const naoAbriu = "O jogo não pôde ser aberto.";
     const std::vector<Caso> casos{
-        {1, execucao::Sucesso, true, "Jogo1\\balunze.exe", "Balunzé, balunzé", true},
-        {2, execucao::Sucesso, true, "Jogo2\\trolero.exe", "Trolerô", true},
-        {2, execucao::Sucesso, false, "Jogo2\\trolero.exe", "Trolerô", false},
-        {1, execucao::ArquivoNaoEncontrado, false, "Jogo1\\balunze.exe", "", false},
-        {0, execucao::Sucesso, false, "", "", true},
+        {1, execucao::Sucesso, true, "Jogo1\\balunze.exe", "Balunzé, balunzé", nullptr},
+        {2, execucao::Sucesso, true, "Jogo2\\trolero.exe", "Trolerô", nullptr},
+        {2, execucao::Sucesso, false, "Jogo2\\trolero.exe", "Trolerô", naoAbriu},
+        {2, execucao::ArquivoNaoEncontrado, false, "Jogo2\\trolero.exe", "", ausente},
+        {1, execucao::AcessoNegado, false, "Jogo1\\balunze.exe", "", naoAbriu},
+        {0, execucao::Sucesso, false, "", "", nullptr},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.jogo);
+        SCOPED_TRACE(std::to_string(c.jogo) + " " + std::to_string(c.codigo));
         a.Sistema.Execucoes.clear();
         a.Sistema.CodigoExecucao = c.codigo;
         a.Sistema.AoExecutar = [&](const SistemaNulo::Execucao&) {
@@ -369,22 +381,26 @@ TEST_F(Principal, FechamentoIniciaOJogoEEsperaSuaJanela) {
                 a.Sistema.ProcessosAtivos.clear();
         };
         Inicia({"@"});
-        f->Info->Jogo = c.jogo;
+        Posta(WM_QUARTO, 1);
         f->Info->Quarto = 1;
+        f->Info->Jogo = c.jogo;
         a.Dialogos.Mensagens.clear();
         const uint32_t antes = a.Relogio.Tique();
         Posta(WM_CLOSE);
-        EXPECT_EQ(f->Terminado(), c.termina);
+        EXPECT_EQ(f->Terminado(), c.mensagem == nullptr);
         EXPECT_LT(a.Relogio.Tique() - antes, 1000u) << "the wait ended at once";
-        if (c.termina) {
+        if (c.mensagem == nullptr) {
             EXPECT_EQ(Tela(), "");
             EXPECT_FALSE(f->Info->Palco->DicasAtivas());
             EXPECT_TRUE(a.Dialogos.Mensagens.empty());
         } else {
-            EXPECT_EQ(a.Dialogos.Mensagens, (std::vector<DialogosNulos::ChamadaMensagem>{
-                                                {"O jogo não pôde ser aberto.", "Ok", "Aviso"}}));
+            // The room view it left: kept when the game did not start, built again when it had
+            // been freed for a game that then ended.
+            EXPECT_EQ(a.Dialogos.Mensagens,
+                      (std::vector<DialogosNulos::ChamadaMensagem>{{c.mensagem, "Ok", "Aviso"}}));
             a.Fila.ProcessaMensagens();
             EXPECT_EQ(Tela(), "direita");
+            EXPECT_TRUE(f->Info->Palco->DicasAtivas());
             EXPECT_EQ(f->Info->Jogo, 0);
         }
         if (c.programa.empty()) {

@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 #include "platform/null/DialogosNulos.h"
 #include "title/shell/DialogoImprimir.h"
 #include "title/shell/DialogosImpressaoQt.h"
+#include "title/shell/DocumentoRtfQt.h"
 #include "title/shell/TipoTelaImpressaoPartitura.h"
 #include "util/Temporario.h"
 
@@ -371,6 +373,7 @@ TEST(TfImprime, CancelarNaoImprime) {
 DialogosImpressaoQt::LeitorTexto LeitorHtml() {
     return [](std::string_view conteudo, QTextDocument& doc) {
         doc.setHtml(QString::fromUtf8(conteudo.data(), static_cast<qsizetype>(conteudo.size())));
+        return conteudo.find('<') != std::string_view::npos;
     };
 }
 
@@ -430,6 +433,53 @@ TEST(DialogosImpressaoQt, TextoPeloDialogoDoSistema) {
 
     // A missing text shows nothing.
     EXPECT_FALSE(impressao.ImprimeTexto(pasta / "falta.rtf"));
+}
+
+// Through the program's own reader: a text that is not there shows nothing; a folder in its
+// place, a file that cannot be read or one of another kind is told with the read error, and no
+// form opens; a text opens the form.
+TEST(DialogosImpressaoQt, TextoQueNaoPodeSerLidoDizPorQue) {
+    PastaTemporaria pasta;
+    const std::string pasta_ = pasta / "pasta.rtf", outro = pasta / "outro.rtf",
+                      texto = pasta / "texto.rtf";
+    std::filesystem::create_directories(pasta_);
+    Grava(outro, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    Grava(texto, "{\\rtf1\\ansi Um texto.}");
+    DialogosNulos mensagens;
+    DialogosImpressaoQt impressao(mensagens, [](std::string_view b, QTextDocument& d) {
+        return CarregaRtf(QByteArray(b.data(), static_cast<qsizetype>(b.size())), d).Cabecalho;
+    });
+    struct Caso {
+        std::string arquivo;
+        bool mostra, erro;
+    };
+    const Caso casos[] = {{pasta / "falta.rtf", false, false},
+                          {pasta_, false, true},
+                          {outro, false, true},
+                          {texto, true, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        mensagens.Mensagens.clear();
+        bool mostrou = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* f = qobject_cast<TfImprime*>(QApplication::activeModalWidget())) {
+                mostrou = true;
+                EXPECT_EQ(f->RchEdt->toPlainText(), "Um texto.");
+                f->Cancelar->click();
+            }
+        });
+        EXPECT_EQ(impressao.ImprimeTexto(c.arquivo), c.mostra);
+        QApplication::processEvents();
+        EXPECT_EQ(mostrou, c.mostra);
+        if (c.erro) {
+            ASSERT_EQ(mensagens.Mensagens.size(), 1u);
+            EXPECT_EQ(mensagens.Mensagens[0],
+                      (DialogosNulos::ChamadaMensagem{
+                          "Erro na leitura do arquivo " + c.arquivo + ".", "Ok", "Erro"}));
+        } else {
+            EXPECT_TRUE(mensagens.Mensagens.empty());
+        }
+    }
 }
 
 // A print that fails is told in the message box, leaves no file behind and an older file of

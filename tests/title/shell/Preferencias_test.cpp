@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <filesystem>
 #include <fstream>
 
@@ -19,6 +21,7 @@
 #include "platform/null/RegistroNulo.h"
 #include "title/screens/TelaBase.h"
 #include "title/shell/FormPreferencias.h"
+#include "util/Temporario.h"
 #include "util/VigiaFifo.h"
 
 namespace tz::teste {
@@ -443,6 +446,33 @@ TEST(FormProcurar, PastaInexistenteAbreNaRaizDoDrive) {
     f.DefinePasta(existe);
     EXPECT_EQ(f.Pasta(), existe);
     EXPECT_EQ(f.Edit1->text(), existe);
+}
+
+// The folders of the tree load after the browser opens on one: the list still shows that one
+// once they are all there, not the first folders of the drive.
+TEST(FormProcurar, AbreMostrandoAPastaDepoisDeCarregarAArvore) {
+    PastaTemporaria tmp;
+    for (int i = 0; i < 40; ++i)
+        std::filesystem::create_directories(tmp / ("a" + std::to_string(10 + i)));
+    const std::string alvo = tmp / "zz/alvo";
+    std::filesystem::create_directories(alvo);
+    TfProcurar f;
+    f.DefinePasta(QString::fromStdString(alvo));
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTreeView& lista = *f.DirectoryListBox1;
+    const auto* modelo = static_cast<const QFileSystemModel*>(lista.model());
+    const QModelIndex i = modelo->index(QString::fromStdString(alvo));
+    ASSERT_TRUE(i.isValid());
+    // Every folder on the way loaded, and the folder in sight.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return modelo->rowCount(i.parent().parent()) >= 41 &&
+                   lista.viewport()->rect().contains(lista.visualRect(i));
+        },
+        10000))
+        << "the folder is out of sight at " << lista.visualRect(i).y();
+    EXPECT_EQ(f.Pasta().toStdString(), alvo);
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include <QCoreApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "platform/ffmpeg/CodificaSom.h"
 #include "util/DiscoCompartilhado.h"
 #include "util/ExecucaoReal.h"
+#include "util/SomDanificado.h"
 
 namespace tz {
 namespace {
@@ -107,6 +110,80 @@ TEST_F(ProgramaReal, DaTelaDoFilmeAPesquisaEUmaPaginaVirada) {
     for (const char* f : {"tela_filme.ppm", "pesquisa.ppm", "pesquisa_pagina01.ppm"})
         EXPECT_TRUE(fs::exists(saida / f)) << f;
     GuardaCapturas();
+}
+
+// A disc of links to the demo disc's files, where the files a test damages are copies of their
+// own; the program is a copy too, as it finds its data beside its own file.
+class DiscoDanificado {
+  public:
+    DiscoDanificado() {
+        const fs::path origem = DiscoDeDemonstracao();
+        fs::create_directories(Caminho());
+        for (auto it = fs::recursive_directory_iterator(origem);
+             it != fs::recursive_directory_iterator(); ++it) {
+            const fs::path destino = Caminho() / it->path().lexically_relative(origem);
+            if (it->is_directory())
+                fs::create_directories(destino);
+            else
+                fs::create_symlink(it->path(), destino);
+        }
+        Substitui("Tiraluz1", fs::path(TZ_TIRALUZ1));
+    }
+    fs::path Caminho() const { return pasta_.Caminho() / "disco"; }
+    std::string Programa() const { return (Caminho() / "Tiraluz1").string(); }
+    // The file `nome` of the disc becomes a copy of `arquivo` (or of itself).
+    void Substitui(const std::string& nome, const fs::path& arquivo) {
+        const fs::path alvo = Caminho() / nome;
+        fs::remove(alvo);
+        fs::copy_file(arquivo, alvo);
+    }
+    void Grava(const std::string& nome, const std::vector<char>& bytes) {
+        fs::remove(Caminho() / nome);
+        std::ofstream f(Caminho() / nome, std::ios::binary);
+        f.write(bytes.data(), std::streamsize(bytes.size()));
+    }
+
+  private:
+    teste::PastaTemporaria pasta_;
+};
+
+// Sounds whose channels change mid-way, where they once crashed the title: the film that the
+// preferences test-open at every start (its first sound frame claims stereo), every room's
+// transition sound (MP3 frames in a RIFF, stereo and then mono) and every CD track (an MP3 that
+// turns mono). The opening, a song's film screen and its karaoke all play on.
+TEST_F(ProgramaReal, SonsQueMudamDeCanaisNoMeioNaoDerrubamOTitulo) {
+    DiscoDanificado disco;
+    std::ifstream f(DiscoDeDemonstracao() / "AB/ABA_vc00.mpg", std::ios::binary);
+    std::vector<char> filme{std::istreambuf_iterator<char>(f), {}};
+    ASSERT_TRUE(teste::PrimeiroSomDizEstereo(filme));
+    disco.Grava("AB/ABA_vc00.mpg", filme);
+    int transicoes = 0;
+    for (const auto& e : fs::recursive_directory_iterator(disco.Caminho())) {
+        const std::string nome = e.path().filename().string();
+        if (nome.size() > 10 && nome.find("_ef") == 3 && nome.ends_with(".wav")) {
+            disco.Substitui(e.path().lexically_relative(disco.Caminho()).string(),
+                            TZ_WAVE_MP3_MUDA);
+            ++transicoes;
+        }
+    }
+    EXPECT_GT(transicoes, 0);
+    const auto mp3 = teste::Mp3DeTrechos({{2, 44100, 20}, {1, 44100, 20}});
+    if (!mp3) GTEST_SKIP() << "sem codificador de MP3";
+    for (const auto& e : fs::directory_iterator(DiscoDeDemonstracao() / "cdaudio")) {
+        const std::string faixa = "cdaudio/" + e.path().stem().string();
+        fs::remove(disco.Caminho() / (faixa + e.path().extension().string()));
+        disco.Grava(faixa + ".mp3", std::vector<char>(mp3->begin(), mp3->end()));
+    }
+    const std::string programa = Aspas(disco.Programa()) + " " + Aspas(saida.string());
+    for (const char* roteiro : {"abertura", "musica", "karaoke"}) {
+        const std::string arg = std::string(roteiro) == "abertura" ? "" : " @";
+        const std::string comando =
+            Comando("1280x960", TZ_ROTEIRO_FILME, std::string(roteiro) + " " + programa + arg);
+        EXPECT_EQ(std::system(comando.c_str()), 0) << comando;
+    }
+    for (const char* f : {"abertura_pulada.ppm", "filme.ppm", "karaoke_letra.ppm"})
+        EXPECT_TRUE(fs::exists(saida / f)) << f;
+    execucao.GuardaCapturas("sons_danificados_");
 }
 
 }  // namespace

@@ -150,6 +150,9 @@ TEST(TextosDosForms, CaixaDeMensagem) {
         // Descenders and underscores on the last of two lines.
         "Erro na leitura do arquivo /media/cdrom/GE/GEF_bg00.bmp do seu computador_gpq.",
         "Erro no arquivo\r\ngpq_.",
+        // A path with a blank in its file name, broken after its slashes.
+        "Erro na abertura ou na criação de chave no registro do Windows\n"
+        "/home/ana.beatriz/.config/Quorvane/Tiraluz 1.conf",
     };
     for (const char* t : textos) {
         Tfrm_Mensagem f;

@@ -38,6 +38,18 @@ TEST(QuebraLinhas, Casos) {
         {"100% de %s %d", longa, "100% de %s %d", 1},
         {"", "a", "", 1},
         {"\rTela", "Tela", "\rTela", 2},
+        // A path breaks after a slash, never at a blank in a folder's name.
+        {"Erro no arquivo /pasta/sub/Tiraluz 1.conf", "Erro no arquivo /pasta/sub/",
+         "Erro no arquivo /pasta/sub/\rTiraluz 1.conf", 2},
+        {"Erro\n/aaaa/bbbb cccc", "/aaaa/bbbb", "Erro\n/aaaa/\rbbbb cccc", 3},
+        {"a /b/c d/e", "a /b/c d/e", "a /b/c d/e", 1},
+        // A piece too wide for a line of its own loses its middle.
+        {"/" + longa + "/fim", "wwwwwwwwww",
+         fm.elidedText("/" + longa + "/", Qt::ElideMiddle, fm.horizontalAdvance("wwwwwwwwww")) +
+             "\rfim",
+         2},
+        // A slash inside a word starts no path.
+        {"e/ou aaa", "e/ou", "e/ou\r aaa", 2},
     };
     for (const Caso& c : casos) {
         f.DefineTexto(c.texto);
