@@ -19,6 +19,8 @@
 #include <QUrl>
 #include <cerrno>
 
+#include "base/ArquivoInteiro.h"
+#include "base/DiscoArquivos.h"
 #include "base/Erros.h"
 #include "platform/CaminhoDisco.h"
 
@@ -191,7 +193,23 @@ bool SistemaQt::ProcessoAtivo(int64_t processo) {
 }
 
 bool SistemaQt::AbreDocumento(const std::string& caminho) {
-    const QFileInfo info(QString::fromStdString(CaminhoDisco::Resolve(caminho)));
+    const std::string resolvido = CaminhoDisco::Resolve(caminho);
+    QFileInfo info(QString::fromStdString(resolvido));
+    // A document inside a disc image goes to the viewer as a copy in this session's own
+    // temporary folder: nothing is written into the disc.
+    if (MontagensDisco::Acha(resolvido)) {
+        const auto bytes = LeArquivoInteiro(resolvido);
+        if (!bytes) return false;
+        const QString pasta = QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
+                              "/tiraluz-" + QString::number(QCoreApplication::applicationPid());
+        QFile copia(pasta + "/" + info.fileName());
+        if (!QDir().mkpath(pasta) || !copia.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            copia.write(reinterpret_cast<const char*>(bytes->data()), qint64(bytes->size())) !=
+                qint64(bytes->size()))
+            return false;
+        copia.close();
+        info = QFileInfo(copia.fileName());
+    }
     if (!info.isFile()) return false;
     const QString abridor = QStandardPaths::findExecutable("xdg-open");
     if (abridor.isEmpty()) return false;

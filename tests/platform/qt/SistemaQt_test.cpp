@@ -11,6 +11,7 @@
 #include <QThread>
 #include <memory>
 
+#include "base/DiscoArquivos.h"
 #include "platform/EsperaJanela.h"
 #include "platform/qt/FilaMensagensQt.h"
 #include "platform/qt/RelogioQt.h"
@@ -181,6 +182,26 @@ TEST(SistemaQt, DocumentoAbertoPeloVisualizadorDaArea) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), (pasta + "/Disco/Leia_me.txt").toUtf8());
     EXPECT_FALSE(sistema.AbreDocumento(pasta.toStdString() + "/Disco/falta.txt"));
+
+    // From inside a disc image the viewer gets a copy on the local disk.
+    QFile::remove(recebido);
+    QFile conteudo(pasta + "/Disco/Leia_me.txt");
+    ASSERT_TRUE(conteudo.open(QIODevice::WriteOnly));
+    conteudo.write("leia");
+    conteudo.close();
+    const std::string imagem = pasta.toStdString() + "/tiraluz.iso";
+    const auto montagem =
+        MontagensDisco::Monta(imagem, std::make_shared<DiscoPasta>(pasta.toStdString() + "/Disco"));
+    EXPECT_TRUE(sistema.AbreDocumento(imagem + "/LEIA_ME.TXT"));
+    t.restart();
+    while (!QFile::exists(recebido) && t.elapsed() < 10000) QThread::msleep(10);
+    QFile r(recebido);
+    ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+    const QString copia = QString::fromUtf8(r.readAll());
+    EXPECT_FALSE(copia.startsWith(QString::fromStdString(imagem)));
+    QFile c(copia);
+    ASSERT_TRUE(c.open(QIODevice::ReadOnly));
+    EXPECT_EQ(c.readAll(), QByteArray("leia"));
     qputenv("PATH", caminho);
 }
 
