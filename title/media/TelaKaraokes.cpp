@@ -245,7 +245,7 @@ void tTelaKaraokes::BotoesMic(bool Parar, bool Pausa, bool Tocar, bool Grava) {
 std::optional<int64_t> tTelaKaraokes::PosicaoCD() {
     try {
         CD->SetTimeFormat(TMPTimeFormats::tfTMSF);
-        return TCDPlayer::Centesimos(CD->Position());
+        return TCDPlayer::SegundosEQuadros(CD->Position());
     } catch (const ErroMidia&) {
         return std::nullopt;
     }
