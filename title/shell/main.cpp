@@ -79,8 +79,9 @@ int Executa(QApplication& app) {
     config.PastaDisco = disco;
     config.ApresentacaoOriginal = original;
     config.FimAplicacao = [](int codigo) { QCoreApplication::exit(codigo); };
-    config.CriaJanelaVolume = [&som, &janela] {
-        return std::make_unique<JanelaVolumeQt>(som.Mixer(), &janela);
+    config.CriaJanelaVolume = [&som, &janela, &dialogos] {
+        return std::make_unique<JanelaVolumeQt>(
+            som.Mixer(), &janela, [] { return std::make_unique<RegistroQt>(); }, &dialogos);
     };
     config.TrazerParaFrente = [&janela] {
         janela.showNormal();
