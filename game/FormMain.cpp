@@ -44,6 +44,12 @@ TFont Arial(int32_t pontos) {
     return f;
 }
 
+// A sprite file the game cannot do without: one that cannot be read ends the start.
+void Carrega(TzSprite& s, const std::string& arquivo) {
+    if (!s.CarregaArquivo(arquivo))
+        throw ErroLeitura("Erro na leitura do arquivo " + arquivo + ".");
+}
+
 }  // namespace
 
 bool TFMain::InstanciaUnica(Sistema& sistema) {
@@ -146,6 +152,22 @@ TFMain::TFMain(ServicosJogo& servicos, ConfiguracaoJogo configuracao)
     EmPausa = false;
     Fase = 1;
     Vidas = 5;
+    CriaPalco();
+    // 5. The sounds the trees share.
+    Sons = std::make_unique<TzWaveCenter>(servicos_.Som, this);
+    SomCresce = &CarregaSom("22arvcre.wav");
+    SomQueima = &CarregaSom("22fogarv.wav");
+    // 6. The music, opened, not playing.
+    MPlayer.FileName = CaminhoDisco::Resolve(pastaSom_ + "trilha.mid");
+    ComMusica([&] { MPlayer.Open(); });
+
+    CriaArvoresEContadores();
+    CriaAtores();
+    // 14.
+    desativacaoInstalada_ = true;
+}
+
+void TFMain::CriaPalco() {
     // 4. The stage, centred, on the scene.
     Palco = std::make_unique<TzBox>(servicos_.Relogio);
     Palco->DefineDC(&servicos_.Host);
@@ -155,21 +177,12 @@ TFMain::TFMain(ServicosJogo& servicos, ConfiguracaoJogo configuracao)
     if (!Palco->Fundo.CarregaArquivo(cenario, &Palco->Paleta))
         throw ErroLeitura("Erro na leitura do arquivo " + cenario + ".");
     Palco->AplicaPaleta();
-    // 5. The sounds the trees share.
-    Sons = std::make_unique<TzWaveCenter>(servicos_.Som, this);
-    SomCresce = &CarregaSom("22arvcre.wav");
-    SomQueima = &CarregaSom("22fogarv.wav");
-    // 6. The music, opened, not playing.
-    MPlayer.FileName = CaminhoDisco::Resolve(pastaSom_ + "trilha.mid");
-    ComMusica([&] { MPlayer.Open(); });
+}
 
-    auto carrega = [](TzSprite& s, const std::string& arquivo) {
-        if (!s.CarregaArquivo(arquivo))
-            throw ErroLeitura("Erro na leitura do arquivo " + arquivo + ".");
-    };
+void TFMain::CriaArvoresEContadores() {
     // 7. The five trees, in the fixed layer.
     ModeloArvore = std::make_unique<TzSprite>();
-    carrega(*ModeloArvore, CaminhoDisco::Resolve(pastaArte_ + "arvore.spr"));
+    Carrega(*ModeloArvore, CaminhoDisco::Resolve(pastaArte_ + "arvore.spr"));
     for (int i = 0; i < 5; ++i) {
         auto a = std::make_unique<TArvore>();
         a->Coloca(*ModeloArvore, 95 + 105 * i, Chao);
@@ -193,6 +206,9 @@ TFMain::TFMain(ServicosJogo& servicos, ConfiguracaoJogo configuracao)
     contador(TextoAgua, 100, "0");
     contador(TextoSementes, 210, std::to_string(Sementes));
     contador(TextoVidas, 155, std::to_string(Vidas));
+}
+
+void TFMain::CriaAtores() {
     // 9. The airship.
     Dirigivel = Palco->Adiciona(std::make_unique<TDirigivel>(pastaArte_, Aleatorio));
     if (Dirigivel->NumFrames() == 0)
@@ -200,7 +216,7 @@ TFMain::TFMain(ServicosJogo& servicos, ConfiguracaoJogo configuracao)
                           CaminhoDisco::Resolve(pastaArte_ + "dirigivel.spr") + ".");
     // 10. The ten balloons on the model's frames.
     ModeloBalao = std::make_unique<TzSprite>();
-    carrega(*ModeloBalao, CaminhoDisco::Resolve(pastaArte_ + "balao.spr"));
+    Carrega(*ModeloBalao, CaminhoDisco::Resolve(pastaArte_ + "balao.spr"));
     for (size_t i = 0; i < Baloes.size(); ++i) {
         auto b = std::make_unique<TBalao>();
         b->ColocaBalao(*ModeloBalao);
@@ -209,7 +225,7 @@ TFMain::TFMain(ServicosJogo& servicos, ConfiguracaoJogo configuracao)
     // 11. The can and the bag.
     auto prop = [&](const char* arquivo, int32_t x) {
         auto s = std::make_unique<TzSprite>();
-        carrega(*s, CaminhoDisco::Resolve(pastaArte_ + arquivo));
+        Carrega(*s, CaminhoDisco::Resolve(pastaArte_ + arquivo));
         s->DefineTransparente(true);
         s->DefineFrame(0);
         s->DefineVisivel(true);
@@ -238,8 +254,6 @@ TFMain::TFMain(ServicosJogo& servicos, ConfiguracaoJogo configuracao)
     letreiro->Transparente = true;
     letreiro->DefineVisivel(false);
     Letreiro = Palco->Adiciona(std::move(letreiro));
-    // 14.
-    desativacaoInstalada_ = true;
 }
 
 TFMain::~TFMain() {
@@ -369,6 +383,21 @@ void TFMain::TimerTimer() {
     if (TempoMensagem > 0 && --TempoMensagem == 0) Letreiro->DefineVisivel(false);
     // 4.
     Dirigivel->AvancaDirigivel();
+    AvancaBaloes();
+    AvancaCobra();
+    // 10. The boy may handle messages (a further tick included) inside.
+    Garoto->Atualiza();
+    if (Fechando) return;
+    if (!AvancaArvores()) return;
+    QueimaArvores();
+    Alcances();
+    // 14. Touching the snake kills, also a boy already dying (the death starts again).
+    if (Garoto->Colide(*Cobra)) Garoto->Morre();
+    // 15.
+    Mostra();
+}
+
+void TFMain::AvancaBaloes() {
     // 5.
     if (++ContadorBalao >= IntervaloBalao) {
         for (int i = 0; i < MaxBaloes && i < 10; ++i) {
@@ -385,6 +414,9 @@ void TFMain::TimerTimer() {
     // 6.
     for (TBalao* b : Baloes)
         if (b->Visible) b->AvancaBalao();
+}
+
+void TFMain::AvancaCobra() {
     // 7, 8, 9.
     if (TemCobra && EsperaCobra <= 0 && !Cobra->Visible) {
         Cobra->Direcao = static_cast<int16_t>(Garoto->PosX < 320 ? -1 : 1);
@@ -395,9 +427,9 @@ void TFMain::TimerTimer() {
     }
     if (!Cobra->Visible && TemCobra) --EsperaCobra;
     if (Cobra->Visible) Cobra->AvancaCobra();
-    // 10. The boy may handle messages (a further tick included) inside.
-    Garoto->Atualiza();
-    if (Fechando) return;
+}
+
+bool TFMain::AvancaArvores() {
     // 11. Trees and seeds.
     int naoCrescidas = 0, plantadas = 0, crescidas = 0;
     for (TArvore* a : Arvores) {
@@ -415,8 +447,12 @@ void TFMain::TimerTimer() {
     if (disponiveis < naoCrescidas && Garoto->Atividade != atMorrendo) Garoto->Morre();
     if (crescidas == 5 && !FaseVencida) {
         servicos_.Fila.Envia(id_, Mensagem{WM_FASE_COMPLETA, 0, 0, 0});
-        if (Fechando) return;
+        if (Fechando) return false;
     }
+    return true;
+}
+
+void TFMain::QueimaArvores() {
     // 12. One tree a fifth of the way through each 25 ticks.
     ++ContadorQueimada;
     if (ContadorQueimada % 5 == 0) {
@@ -433,6 +469,9 @@ void TFMain::TimerTimer() {
         }
     }
     if (ContadorQueimada >= 25) ContadorQueimada = 0;
+}
+
+void TFMain::Alcances() {
     // 13. The props within the boy's reach.
     Garoto->AlcancaRegador = false;
     Garoto->AlcancaSaco = false;
@@ -443,10 +482,6 @@ void TFMain::TimerTimer() {
                                  (Garoto->Direcao < 0 && xGaroto > xRegador);
     }
     Garoto->AlcancaSaco = Garoto->Colide(*Saco) && Garoto->Direcao < 0 && Sementes > 0;
-    // 14. Touching the snake kills, also a boy already dying (the death starts again).
-    if (Garoto->Colide(*Cobra)) Garoto->Morre();
-    // 15.
-    Mostra();
 }
 
 int TFMain::ArvoreMaisProxima() const {

@@ -188,6 +188,19 @@ class TFMain : public ReceptorJanela {
     TAleatorio Aleatorio;
 
   private:
+    // The construction's steps: the stage on the scene's picture; the trees and the counters;
+    // the airship, balloons, can, bag, snake, boy and the large message.
+    void CriaPalco();
+    void CriaArvoresEContadores();
+    void CriaAtores();
+    // The tick's steps: balloons launched and moved; the snake set off and moved; trees grown
+    // and counted, the seeds weighed against them, the phase won (false when the game is
+    // closing); a tree checked against the balloons for fire; the props within the boy's reach.
+    void AvancaBaloes();
+    void AvancaCobra();
+    bool AvancaArvores();
+    void QueimaArvores();
+    void Alcances();
     void Brilho(int32_t valor);
     void MostraLetreiro(const std::string& texto, int32_t x, int32_t y);
     void PintaPreto();

@@ -47,6 +47,24 @@ class MensagemJogo : public Dialogos {
     }
 };
 
+// The gamepads as keys: polled often enough that a press is never later than a tick while a
+// pad is there, and only now and then to find one plugged in.
+void SondaControles(QTimer& pads, TFMain& jogo, ControleJogo& controle) {
+    pads.setInterval(250);
+    QObject::connect(&pads, &QTimer::timeout, [p = &pads, j = &jogo, c = &controle] {
+        if (j->Fechado()) return;
+        c->Atualiza([j](uint16_t tecla, bool abaixada) {
+            if (abaixada)
+                j->TeclaAbaixo(tecla, 0);
+            else
+                j->TeclaAcima(tecla, 0);
+        });
+        const int intervalo = c->Conectados() > 0 ? 16 : 250;
+        if (p->interval() != intervalo) p->setInterval(intervalo);
+    });
+    pads.start();
+}
+
 int Executa(QApplication& app) {
     SistemaQt sistema;
     if (!TFMain::InstanciaUnica(sistema)) return 0;
@@ -110,22 +128,8 @@ int Executa(QApplication& app) {
     // window manager ever activates it.
     jogo->FormActivate();
 
-    // The gamepads as keys: polled often enough that a press is never later than a tick while
-    // a pad is there, and only now and then to find one plugged in.
     QTimer pads;
-    pads.setInterval(250);
-    QObject::connect(&pads, &QTimer::timeout, [&] {
-        if (jogo->Fechado()) return;
-        controle->Atualiza([&](uint16_t tecla, bool abaixada) {
-            if (abaixada)
-                jogo->TeclaAbaixo(tecla, 0);
-            else
-                jogo->TeclaAcima(tecla, 0);
-        });
-        const int intervalo = controle->Conectados() > 0 ? 16 : 250;
-        if (pads.interval() != intervalo) pads.setInterval(intervalo);
-    });
-    pads.start();
+    SondaControles(pads, *jogo, *controle);
     const int r = app.exec();
     pads.stop();
     return r;
