@@ -41,6 +41,17 @@ inline constexpr const char* ValorInverterCanais = "Inverter canais de áudio";
 inline constexpr const char* ValorDiretorio = "Diretório";
 // The user's choice of the original 1:1 presentation, which the game follows too.
 inline constexpr const char* ValorApresentacaoOriginal = "Apresentação original";
+// The parents' limit of the master volume, in the ten steps of the volume keys (1..10).
+inline constexpr const char* ValorVolumeMaximo = "Volume máximo";
+// The volume window's lines as the user left them: positions on the mixer's own scale, and
+// the three mute boxes.
+inline constexpr const char* ValorVolumeGeral = "Volume geral";
+inline constexpr const char* ValorVolumeCD = "Volume do áudio de CD";
+inline constexpr const char* ValorVolumeWave = "Volume do som wave";
+inline constexpr const char* ValorVolumeMicrofone = "Volume do microfone";
+inline constexpr const char* ValorMudoCD = "Áudio de CD sem áudio";
+inline constexpr const char* ValorMudoWave = "Som wave sem áudio";
+inline constexpr const char* ValorMudoMicrofone = "Microfone sem áudio";
 // Read only: the folder of installed programs (under HKEY_LOCAL_MACHINE) ...
 inline constexpr const char* ChaveVersaoAtual = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
 inline constexpr const char* ValorProgramFilesDir = "ProgramFilesDir";

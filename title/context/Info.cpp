@@ -50,6 +50,7 @@ void TInfo::LeConfiguracao() {
     FormatoVideo = p.Controles.rgVideo;
     InverteCanais = p.Controles.cbAudio;
     DiretorioGravacoes = p.Controles.ebDiretorio;
+    VolumeMaximo = p.Controles.VolumeMaximo;
 }
 
 void TInfo::MostraPreferencias() {
@@ -62,6 +63,10 @@ void TInfo::MostraPreferencias() {
         FormatoVideo = p.Controles.rgVideo;
         InverteCanais = p.Controles.cbAudio;
         DiretorioGravacoes = p.Controles.ebDiretorio;
+        if (VolumeMaximo != p.Controles.VolumeMaximo) {
+            VolumeMaximo = p.Controles.VolumeMaximo;
+            if (AoMudarVolumeMaximo) AoMudarVolumeMaximo();
+        }
     } catch (const FimPrograma&) {
         // The settings store failed and its message has been shown.
         EncerraPrograma();

@@ -90,6 +90,10 @@ class TInfo {
     // 0 "Vídeo for Windows" (.avi), 1 "MPEG" (.mpg).
     int32_t FormatoVideo = 0;
     bool InverteCanais = false;
+    // The parents' limit of the master volume, 1..10 (10: none); after the preferences change
+    // it, AoMudarVolumeMaximo tells the main window.
+    int VolumeMaximo = 10;
+    std::function<void()> AoMudarVolumeMaximo;
     // Where the karaoke recordings are saved.
     std::string DiretorioGravacoes;
     std::unique_ptr<TzBox> Palco;

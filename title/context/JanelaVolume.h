@@ -14,6 +14,9 @@ class JanelaVolume {
     virtual void BalancoMaximo() = 0;
     virtual void BalancoMinimo() = 0;
     virtual void BalancoCentro() = 0;
+    // The parents' limit: the master volume never goes above `nivel` of N steps, whichever
+    // way it is moved (N: no limit). Returns the master's level afterwards.
+    virtual int DefineVolumeMaximo(int nivel, int N) = 0;
     virtual void MostraModal() = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "title/context/Preferencias.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -67,6 +68,10 @@ Preferencias::Preferencias(ServicosTitulo& servicos) : servicos_(servicos) {
         faltaInverte_ = !registro_->ValorExiste(registro::ValorInverterCanais);
         if (!faltaInverte_)
             Controles.cbAudio = LeInteiroOu(*registro_, registro::ValorInverterCanais, 0) != 0;
+        // Out of the scale (written by hand) counts as its nearest end; a word as no limit.
+        if (registro_->ValorExiste(registro::ValorVolumeMaximo))
+            Controles.VolumeMaximo =
+                std::clamp(LeInteiroOu(*registro_, registro::ValorVolumeMaximo, 10), 1, 10);
         faltaDiretorio_ = !registro_->ValorExiste(registro::ValorDiretorio);
         if (!faltaDiretorio_) {
             Controles.ebDiretorio = registro_->LeTexto(registro::ValorDiretorio);
@@ -77,6 +82,7 @@ Preferencias::Preferencias(ServicosTitulo& servicos) : servicos_(servicos) {
     Controles.PaginaAtiva = PaginaPreferencias::Video;
     videoAoAbrir_ = Controles.rgVideo;
     inverteAoAbrir_ = Controles.cbAudio;
+    volumeMaximoAoAbrir_ = Controles.VolumeMaximo;
     diretorioAoAbrir_ = Controles.ebDiretorio;
 }
 
@@ -154,6 +160,11 @@ void Preferencias::bOkClick() {
             Controles.cbAudio != inverteAoAbrir_) {
             registro_->EscreveBooleano(registro::ValorInverterCanais, Controles.cbAudio);
             faltaInverte_ = !registro_->ValorExiste(registro::ValorInverterCanais);
+        }
+        if (Controles.VolumeMaximo != volumeMaximoAoAbrir_) {
+            Controles.VolumeMaximo = std::clamp(Controles.VolumeMaximo, 1, 10);
+            registro_->EscreveInteiro(registro::ValorVolumeMaximo, Controles.VolumeMaximo);
+            volumeMaximoAoAbrir_ = Controles.VolumeMaximo;
         }
         if ((faltaDiretorio_ && ativa == PaginaPreferencias::Diretorio) ||
             Controles.ebDiretorio != diretorioAoAbrir_) {

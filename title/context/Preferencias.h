@@ -18,6 +18,9 @@ struct ControlesPreferencias {
     bool rgVideoHabilitado = true;
     // cbAudio: "Inverter canais de áudio".
     bool cbAudio = false;
+    // The parents' limit of the master volume in the ten steps of the volume keys (1..10, 10
+    // is no limit); a setting that may be missing, never asked for.
+    int VolumeMaximo = 10;
     // ebDiretorio: the recordings folder.
     std::string ebDiretorio;
     PaginaPreferencias PaginaAtiva = PaginaPreferencias::Video;
@@ -80,6 +83,7 @@ class Preferencias {
     bool faltaDiretorio_ = true;
     int videoAoAbrir_ = 0;
     bool inverteAoAbrir_ = false;
+    int volumeMaximoAoAbrir_ = 10;
     std::string diretorioAoAbrir_;
     std::string diretorioProgramas_;
     bool cancelado_ = false;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -68,11 +69,25 @@ TfPreferencias::TfPreferencias(Preferencias& preferencias, QWidget* parent)
     tsAudio = new QWidget;
     cbAudio = new QCheckBox(QString::fromUtf8("Inverter canais de áudio"), tsAudio);
     Coloca(cbAudio, 8, 8, 137, 17);
-    Rotulo(tsAudio,
-           "Durante o karaokê você deverá escutar apenas a base instrumental (o acompanhamento) "
-           "das canções. Se ocorrer o contrário, ou seja, se você ouvir apenas os cantores, "
-           "inverta os canais de áudio.",
-           8, 32, 302);
+    const QLabel* label2 = Rotulo(
+        tsAudio,
+        "Durante o karaokê você deverá escutar apenas a base instrumental (o acompanhamento) "
+        "das canções. Se ocorrer o contrário, ou seja, se você ouvir apenas os cantores, "
+        "inverta os canais de áudio.",
+        8, 32, 302);
+    // Below the text: the limit the parents set for the master volume.
+    const int yLimite = std::max(92, label2->geometry().bottom() + 8);
+    lbVolumeMaximo = new QLabel(QString::fromUtf8("Volume máximo:"), tsAudio);
+    const QSize t = lbVolumeMaximo->sizeHint();
+    lbVolumeMaximo->setGeometry(8, yLimite + (22 - t.height()) / 2, t.width(), t.height());
+    tbVolumeMaximo = new QSlider(Qt::Horizontal, tsAudio);
+    tbVolumeMaximo->setRange(1, 10);
+    tbVolumeMaximo->setPageStep(1);
+    tbVolumeMaximo->setTickPosition(QSlider::TicksBelow);
+    tbVolumeMaximo->setTickInterval(1);
+    const int xLimite = lbVolumeMaximo->geometry().right() + 8;
+    tbVolumeMaximo->setGeometry(xLimite, yLimite, 310 - xLimite, 26);
+    lbVolumeMaximo->setBuddy(tbVolumeMaximo);
     pcPreferencias->addTab(tsAudio, QString::fromUtf8("Áudio"));
 
     tsDiretorio = new QWidget;
@@ -129,6 +144,7 @@ void TfPreferencias::Mostra() {
     (c.rgVideo == 1 ? rbMpeg : rbVideoForWindows)->setChecked(true);
     rgVideo->setEnabled(c.rgVideoHabilitado);
     cbAudio->setChecked(c.cbAudio);
+    tbVolumeMaximo->setValue(c.VolumeMaximo);
     if (ebDiretorio->text().toStdString() != c.ebDiretorio)
         ebDiretorio->setText(QString::fromStdString(c.ebDiretorio));
     pcPreferencias->tabBar()->setVisible(c.AbasVisiveis);
@@ -147,6 +163,7 @@ void TfPreferencias::Le() {
     ControlesPreferencias& c = p_.Controles;
     c.rgVideo = rbMpeg->isChecked() ? 1 : 0;
     c.cbAudio = cbAudio->isChecked();
+    c.VolumeMaximo = tbVolumeMaximo->value();
     c.ebDiretorio = ebDiretorio->text().toStdString();
     c.PaginaAtiva = static_cast<PaginaPreferencias>(pcPreferencias->currentIndex());
 }

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSlider;
 class QTabWidget;
 
 namespace tz {
@@ -38,6 +39,9 @@ class TfPreferencias : public QDialog {
     QRadioButton* rbVideoForWindows = nullptr;
     QRadioButton* rbMpeg = nullptr;
     QCheckBox* cbAudio = nullptr;
+    // The parents' limit of the master volume, in the ten steps of the volume keys.
+    QLabel* lbVolumeMaximo = nullptr;
+    QSlider* tbVolumeMaximo = nullptr;
     QLineEdit* ebDiretorio = nullptr;
     QPushButton* bProcurar = nullptr;
     QPushButton* bOk = nullptr;

@@ -119,6 +119,13 @@ TfPrincipal::TfPrincipal(ServicosTitulo& servicos, ConfiguracaoPrincipal configu
     }
     // Asked by a screen that has shown an error ending the program.
     Info->AoEncerrar = [this] { Termina(SaidaErro); };
+    // The parents' limit, at start and whenever the preferences change it.
+    Info->AoMudarVolumeMaximo = [this] {
+        if (frm_Mixer)
+            Info->Volume =
+                static_cast<int16_t>(frm_Mixer->DefineVolumeMaximo(Info->VolumeMaximo, 10));
+    };
+    Info->AoMudarVolumeMaximo();
     // The stage's objects are no longer in use: a screen change that waited may go on.
     Info->Palco->AoLiberar = [this] { AvisaAdiadas(); };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "title/context/JanelaVolume.h"
@@ -8,14 +9,19 @@ class QWidget;
 
 namespace tz {
 
+class Dialogos;
 class Mixer;
+class Registro;
 class Tfrm_Mixer;
 
 // The volume window of the program: the Qt form on the software mixer. Freeing it puts the
-// mixer back where it was at start.
+// mixer back where it was at start. With a settings store, the lines are put where the user
+// left them before the form reads them, and kept each time the window closes.
 class JanelaVolumeQt : public JanelaVolume {
   public:
-    JanelaVolumeQt(Mixer& mixer, QWidget* dono);
+    using CriaRegistro = std::function<std::unique_ptr<Registro>()>;
+    JanelaVolumeQt(Mixer& mixer, QWidget* dono, CriaRegistro criaRegistro = {},
+                   Dialogos* dialogos = nullptr);
     ~JanelaVolumeQt() override;
 
     int NivelVolume(int N) override;
@@ -24,11 +30,15 @@ class JanelaVolumeQt : public JanelaVolume {
     void BalancoMaximo() override;
     void BalancoMinimo() override;
     void BalancoCentro() override;
+    int DefineVolumeMaximo(int nivel, int N) override;
     void MostraModal() override;
 
     Tfrm_Mixer& Form() { return *form_; }
 
   private:
+    Mixer& mixer_;
+    CriaRegistro criaRegistro_;
+    Dialogos* dialogos_;
     std::unique_ptr<Tfrm_Mixer> form_;
 };
 

@@ -85,6 +85,7 @@ void Tfrm_Mixer::MedeEscalas() {
     mixer_.DefineVolume(LinhaMixer::AltoFalantes, INT_MAX);
     masterMaximo_ = mixer_.Volume(LinhaMixer::AltoFalantes);
     mixer_.DefineVolume(LinhaMixer::AltoFalantes, masterInicio_);
+    limiteMestre_ = masterMaximo_;
     mixer_.DefineBalanco(INT_MIN + 1);
     balancoMinimo_ = mixer_.Balanco();
     mixer_.DefineBalanco(INT_MAX);
@@ -124,6 +125,9 @@ void Tfrm_Mixer::CriaFaixas() {
 
     mbs_ControleVolume = CriaVolume(MMMixerBlock1, LinhaMixer::AltoFalantes);
     mbs_ControleVolume->setObjectName("mbs_ControleVolume");
+    // The slider keeps its whole scale; above the parents' limit it springs back to it.
+    disconnect(mbs_ControleVolume, &QSlider::valueChanged, this, nullptr);
+    connect(mbs_ControleVolume, &QSlider::valueChanged, this, [this](int v) { DefineMestre(v); });
     MMMixerBlockSlider1 = new QSlider(Qt::Horizontal, MMMixerBlock1);
     MMMixerBlockSlider1->setObjectName("MMMixerBlockSlider1");
     MMMixerBlockSlider1->setGeometry(12, 140, LarguraFaixa - 24, 22);
@@ -205,7 +209,7 @@ QCheckBox* Tfrm_Mixer::CriaMudo(QFrame* faixa, LinhaMixer linha) {
 }
 
 void Tfrm_Mixer::DefineMestre(int posicao) {
-    mixer_.DefineVolume(LinhaMixer::AltoFalantes, posicao);
+    mixer_.DefineVolume(LinhaMixer::AltoFalantes, std::min(posicao, limiteMestre_));
     const QSignalBlocker b(mbs_ControleVolume);
     mbs_ControleVolume->setValue(mixer_.Volume(LinhaMixer::AltoFalantes));
 }
@@ -223,9 +227,11 @@ int Tfrm_Mixer::NivelVolume(int N) const {
 
 int Tfrm_Mixer::AumentaVolume(int N) {
     int nivel = NivelVolume(N);
-    if (N > 0 && mixer_.Volume(LinhaMixer::AltoFalantes) < masterMaximo_ && nivel < N) {
+    if (N > 0 && mixer_.Volume(LinhaMixer::AltoFalantes) < limiteMestre_ && nivel < N) {
         ++nivel;
         DefineMestre(int(ArredondaPar(int64_t(masterMaximo_) * nivel, N)));
+        // Held back by the parents' limit, the level is the one the limit gave.
+        if (mixer_.Volume(LinhaMixer::AltoFalantes) == limiteMestre_) nivel = NivelVolume(N);
     }
     return nivel;
 }
@@ -237,6 +243,14 @@ int Tfrm_Mixer::DiminuiVolume(int N) {
         DefineMestre(int(ArredondaPar(int64_t(masterMaximo_) * nivel, N)));
     }
     return nivel;
+}
+
+int Tfrm_Mixer::DefineVolumeMaximo(int nivel, int N) {
+    if (N <= 0) return NivelVolume(N);
+    nivel = std::clamp(nivel, 0, N);
+    limiteMestre_ = int(ArredondaPar(int64_t(masterMaximo_) * nivel, N));
+    if (mixer_.Volume(LinhaMixer::AltoFalantes) > limiteMestre_) DefineMestre(limiteMestre_);
+    return NivelVolume(N);
 }
 
 void Tfrm_Mixer::BalancoMaximo() {

@@ -34,6 +34,10 @@ class Tfrm_Mixer : public QDialog {
     void BalancoMaximo();
     void BalancoMinimo();
     void BalancoCentro();
+    // The parents' limit: the master stays at or below `nivel` of N steps, from the keys and
+    // from the slider alike (N: the master maximum). Returns the level afterwards.
+    int DefineVolumeMaximo(int nivel, int N);
+    int LimiteMestre() const { return limiteMestre_; }
 
     int MasterInicio() const { return masterInicio_; }
     int BalancoInicio() const { return balancoInicio_; }
@@ -91,6 +95,7 @@ class Tfrm_Mixer : public QDialog {
     int masterInicio_ = 0;
     int balancoInicio_ = 0;
     int masterMaximo_ = 0;
+    int limiteMestre_ = 0;
     int balancoMinimo_ = 0;
     int balancoMaximo_ = 0;
     int balancoCentro_ = 0;

@@ -25,15 +25,16 @@ using namespace tz;
 // comes to the front, its volume window and its screens.
 ConfiguracaoPrincipal Configuracao(SistemaQt& sistema, const std::vector<std::string>& argumentos,
                                    const std::string& disco, bool original, Mixer& mixer,
-                                   JanelaPalco& janela) {
+                                   JanelaPalco& janela, Dialogos& dialogos) {
     ConfiguracaoPrincipal config;
     config.CaminhoPrograma = sistema.CaminhoPrograma();
     config.Argumentos = argumentos;
     config.PastaDisco = disco;
     config.ApresentacaoOriginal = original;
     config.FimAplicacao = [](int codigo) { QCoreApplication::exit(codigo); };
-    config.CriaJanelaVolume = [&mixer, &janela] {
-        return std::make_unique<JanelaVolumeQt>(mixer, &janela);
+    config.CriaJanelaVolume = [&mixer, &janela, &dialogos] {
+        return std::make_unique<JanelaVolumeQt>(
+            mixer, &janela, [] { return std::make_unique<RegistroQt>(); }, &dialogos);
     };
     config.TrazerParaFrente = [&janela] {
         janela.showNormal();
@@ -122,7 +123,8 @@ int Executa(QApplication& app) {
                             gravacao};
     servicos.Karaoke = &karaoke;
     return Roda(app, servicos,
-                Configuracao(sistema, opcoes.Resto, disco, original, som.Mixer(), janela), janela);
+                Configuracao(sistema, opcoes.Resto, disco, original, som.Mixer(), janela, dialogos),
+                janela);
 }
 
 }  // namespace

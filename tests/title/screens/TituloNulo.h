@@ -5,6 +5,7 @@
 // must show at once) delivers the queue and the timers that are due, and so do the modal forms
 // (preferences, the volume window, the print form). What the tests of "one screen at a time"
 // and the random walker drive.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@ class VolumeModal : public JanelaVolume {
     void BalancoMaximo() override {}
     void BalancoMinimo() override {}
     void BalancoCentro() override {}
+    int DefineVolumeMaximo(int nivel, int) override { return nivel_ = std::min(nivel_, nivel); }
     void MostraModal() override {
         ++Mostrada;
         if (AoMostrar) AoMostrar();

@@ -21,6 +21,7 @@ bool RoteiroPreferencias::Executa(Preferencias& p) {
         if (passo.Pagina) p.MudaPagina(*passo.Pagina);
         if (passo.Video) p.Controles.rgVideo = *passo.Video;
         if (passo.Inverte) p.Controles.cbAudio = *passo.Inverte;
+        if (passo.VolumeMaximo) p.Controles.VolumeMaximo = *passo.VolumeMaximo;
         if (passo.MudaDiretorio) p.Controles.ebDiretorio = passo.Diretorio;
         if (passo.Ok) {
             p.bOkClick();

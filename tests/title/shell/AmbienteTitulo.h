@@ -64,6 +64,7 @@ class RegistroGravador : public Registro {
 struct PassoPreferencias {
     std::optional<int> Video;
     std::optional<bool> Inverte;
+    std::optional<int> VolumeMaximo;
     // A new folder text, when MudaDiretorio is set.
     bool MudaDiretorio = false;
     std::string Diretorio;

@@ -6,6 +6,7 @@
 #include "engine/TzBox.h"
 #include "platform/Teclado.h"
 #include "platform/null/RegistroNulo.h"
+#include "platform/qt/RegistroQt.h"
 #include "title/context/JanelaVolume.h"
 #include "title/context/MensagensTela.h"
 #include "title/screens/TelaBase.h"
@@ -64,6 +65,10 @@ class VolumeFalso : public JanelaVolume {
     void BalancoMaximo() override { log_.push_back("BalancoMaximo"); }
     void BalancoMinimo() override { log_.push_back("BalancoMinimo"); }
     void BalancoCentro() override { log_.push_back("BalancoCentro"); }
+    int DefineVolumeMaximo(int nivel, int) override {
+        log_.push_back("DefineVolumeMaximo " + std::to_string(nivel));
+        return nivel_ = std::min(nivel_, nivel);
+    }
     void MostraModal() override {
         log_.push_back(std::string("MostraModal, dicas ") +
                        (info_->Palco->DicasAtivas() ? "ligadas" : "desligadas"));
@@ -134,7 +139,7 @@ TEST_F(Principal, SemArgumentosAAberturaComArgumentoUmaVistaPeloTique) {
     f = std::make_unique<TfPrincipal>(a.Servicos, Config());
     info = f->Info.get();
     f->Ativada();
-    EXPECT_EQ(log, (Log{"BalancoCentro"}));
+    EXPECT_EQ(log, (Log{"DefineVolumeMaximo 10", "BalancoCentro"})) << "no limit set";
     a.Fila.ProcessaMensagens();
     EXPECT_EQ(Tela(), "abertura");
     EXPECT_EQ(log.back(), "abertura.Inicia");
@@ -294,6 +299,25 @@ TEST_F(Principal, VolumeNosLimites) {
     log.clear();
     f->Caractere("+");
     EXPECT_TRUE(log.empty());
+}
+
+// The parents' limit reaches the volume window at start, before the first screen, and again
+// when the preferences change it.
+TEST_F(Principal, LimiteDeVolumeDosPais) {
+    {
+        RegistroQt r;
+        r.AbreChave(registro::ChaveTiraluz, true);
+        r.EscreveInteiro(registro::ValorVolumeMaximo, 3);
+    }
+    f = std::make_unique<TfPrincipal>(a.Servicos, Config({"@"}));
+    info = f->Info.get();
+    EXPECT_EQ(log, (Log{"DefineVolumeMaximo 3"}));
+    EXPECT_EQ(f->Info->Volume, 3);
+    PassoPreferencias passo;
+    passo.VolumeMaximo = 8;
+    a.Preferencias.Passos = {passo};
+    f->Info->MostraPreferencias();
+    EXPECT_EQ(log, (Log{"DefineVolumeMaximo 3", "DefineVolumeMaximo 8"}));
 }
 
 TEST_F(Principal, BrilhoEmDegrausDeDezEntreMenosCinquentaECinquenta) {
