@@ -102,6 +102,7 @@ class TzBox : public DestinoMouse {
     void DespachaMouseUp(int button, int32_t x, int32_t y) override;
     void DespachaDblClick(int32_t x, int32_t y) override;
     void DespachaMouseMove(int32_t x, int32_t y) override;
+    void MostraDicaAgora() override;
     int32_t EsquerdaMouse() const override { return Left; }
     int32_t TopoMouse() const override { return Top; }
     int32_t LarguraMouse() const override { return width_; }
@@ -156,6 +157,7 @@ class TzBox : public DestinoMouse {
     void SoltaObjetos();
     void FimDoUso() noexcept;
     void FechaDica();
+    void AbreDica(const TzObjetoGrafico& obj);
     void RestauraFundo(const Retangulo& r);
     uint32_t EstadoTeclas() const;
 

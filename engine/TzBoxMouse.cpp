@@ -105,14 +105,23 @@ void TzBox::TiqueDica() {
     } else if (candidatoDica_ != nullptr && contagemDica_ < 4) {
         ++contagemDica_;
     }
-    if (contagemDica_ == 3 && candidatoDica_ != nullptr && candidatoDica_->ShowHint &&
-        host_ != nullptr) {
-        const TamanhoHost t = host_->MedeDica(candidatoDica_->Hint);
-        host_->MostraDica(
-            candidatoDica_->Hint, candidatoDica_->Left + Left + candidatoDica_->PosDica.X,
-            candidatoDica_->Top + Top + candidatoDica_->PosDica.Y, t.Largura + 5, t.Altura + 3);
-        dicaVisivel_ = true;
-    }
+    if (contagemDica_ == 3 && candidatoDica_ != nullptr) AbreDica(*candidatoDica_);
+}
+
+void TzBox::AbreDica(const TzObjetoGrafico& obj) {
+    if (!obj.ShowHint || host_ == nullptr) return;
+    const TamanhoHost t = host_->MedeDica(obj.Hint);
+    host_->MostraDica(obj.Hint, obj.Left + Left + obj.PosDica.X, obj.Top + Top + obj.PosDica.Y,
+                      t.Largura + 5, t.Altura + 3);
+    dicaVisivel_ = true;
+}
+
+void TzBox::MostraDicaAgora() {
+    // Only while hints are on, and once: the timer's count is taken to its end.
+    if (!DicasAtivas() || objetoSobMouse_ == nullptr || dicaVisivel_) return;
+    candidatoDica_ = objetoSobMouse_;
+    contagemDica_ = 4;
+    AbreDica(*objetoSobMouse_);
 }
 
 std::vector<TzObjetoGrafico*> TzBox::Alvos() const {
