@@ -210,7 +210,7 @@ struct Disco {
 };
 
 // (minutes x 60 + seconds) x 100 + CD frames, as the karaoke counts a position in its track.
-int64_t Centesimos(int64_t amostras) {
+int64_t SegundosEQuadros(int64_t amostras) {
     const int64_t quadrosCD = amostras * 75 / Taxa;
     return quadrosCD / 75 * 100 + quadrosCD % 75;
 }
@@ -248,7 +248,7 @@ void BM_AtrasoLetra(benchmark::State& state) {
             if (alvo > atual) atual = alvo + 1;
             // What left the mixer by now.
             const int64_t saiu = cd.PosicaoAmostras();
-            const int64_t devido = Centesimos(saiu) / 10 + Adiantamento + 1;
+            const int64_t devido = SegundosEQuadros(saiu) / 10 + Adiantamento + 1;
             ++ticks;
             cedo += atual > devido;
             piorQuadros = std::max(piorQuadros, devido - atual);

@@ -252,74 +252,85 @@ void TFWizzard::BInstalarClick() {
     aguarde_.Mostra();
     const auto para = [this] { aguarde_.Fecha(); };
     // The recordings' folder first: one that cannot be made (or has no name) is told, nothing
-    // is recorded and the wizard stays open for another. A folder removed since the last
-    // installation is made again too, so that the title does not ask for it at its next start.
+    // is recorded and the wizard stays open for another.
     const std::string pasta = ebDiretorio->text().toStdString();
-    std::error_code erroPasta;
-    if (pasta.empty()) erroPasta = std::make_error_code(std::errc::invalid_argument);
-    if (!erroPasta) fs::create_directories(fs::path(pasta), erroPasta);
-    if (erroPasta || !fs::is_directory(fs::path(pasta), erroPasta)) {
+    if (!CriaPastaGravacoes(pasta)) {
         para();
         servicos_.Dialogos.Mensagem(TextoErroPasta(pasta), "Ok", "Erro");
         return;
     }
     std::string programas;
     try {
-        auto& r = *(Registro_ = servicos_.CriaRegistro());
-        r.DefineRaiz(ChaveRaiz::HKEY_CURRENT_USER);
-        if (!r.AbreChave(registro::ChaveTiraluz, true)) {
+        if (!GravaConfiguracao(disco, pasta, programas)) {
             para();
             servicos_.Dialogos.Mensagem(instalador::TextoErroRegistro, "Fechar", "Erro");
             return;
         }
-        const bool canais = cbAudio->isChecked();
-        if (FaltaVideo != 0 || ItemVideo() != VideoLido) {
-            r.EscreveInteiro(registro::ValorFormatoVideo, ItemVideo());
-            FaltaVideo = r.ValorExiste(registro::ValorFormatoVideo) ? 0 : -1;
-        }
-        if (FaltaCanais != 0 || (canais ? -1 : 0) != CanaisLido) {
-            r.EscreveBooleano(registro::ValorInverterCanais, canais);
-            FaltaCanais = r.ValorExiste(registro::ValorInverterCanais) ? 0 : -1;
-        }
-        // Recorded when the title would not find this disc by itself beside it.
-        const bool lembra = rbDiscoOutro->isChecked() || !DiscoLido.empty() ||
-                            servicos_.Programas() != servicos_.PastaInstalador;
-        if (lembra && disco != DiscoLido) {
-            r.EscreveTexto(AchaDisco::ValorConfiguracao, disco);
-            DiscoLido = disco;
-        }
-        if (FaltaDiretorio != 0 || pasta != DiretorioLido) {
-            r.EscreveTexto(registro::ValorDiretorio, pasta);
-            FaltaDiretorio = r.ValorExiste(registro::ValorDiretorio) ? 0 : -1;
-        }
-
-        r.DefineRaiz(ChaveRaiz::HKEY_USERS);
-        if (!r.AbreChave(registro::ChavePastasShell, false)) throw ErroRegistro("");
-        programas = r.LeTexto(registro::ValorPrograms);
     } catch (const ErroRegistro& e) {
         para();
         servicos_.FalhaRegistro(&e);
         done(2);
         return;
     }
-    if (servicos_.PorPacote) {
-        // The package's menu has the entries: no second group.
+    // Installed by the package, whose menu has the entries: no second group.
+    if (!servicos_.PorPacote && !CriaGrupoMenu(programas)) {
         para();
-        servicos_.Dialogos.Mensagem(TextoConcluida, "Ok", "Aviso");
-        done(1);
+        servicos_.Dialogos.Mensagem(TextoErroGrupo, "Ok", "Erro");
         return;
     }
+    para();
+    servicos_.Dialogos.Mensagem(TextoConcluida, "Ok", "Aviso");
+    done(1);
+}
 
+bool TFWizzard::CriaPastaGravacoes(const std::string& pasta) {
+    // A folder removed since the last installation is made again too, so that the title does
+    // not ask for it at its next start.
+    std::error_code erroPasta;
+    if (pasta.empty()) erroPasta = std::make_error_code(std::errc::invalid_argument);
+    if (!erroPasta) fs::create_directories(fs::path(pasta), erroPasta);
+    return !erroPasta && fs::is_directory(fs::path(pasta), erroPasta);
+}
+
+bool TFWizzard::GravaConfiguracao(const std::string& disco, const std::string& pasta,
+                                  std::string& programas) {
+    auto& r = *(Registro_ = servicos_.CriaRegistro());
+    r.DefineRaiz(ChaveRaiz::HKEY_CURRENT_USER);
+    if (!r.AbreChave(registro::ChaveTiraluz, true)) return false;
+    const bool canais = cbAudio->isChecked();
+    if (FaltaVideo != 0 || ItemVideo() != VideoLido) {
+        r.EscreveInteiro(registro::ValorFormatoVideo, ItemVideo());
+        FaltaVideo = r.ValorExiste(registro::ValorFormatoVideo) ? 0 : -1;
+    }
+    if (FaltaCanais != 0 || (canais ? -1 : 0) != CanaisLido) {
+        r.EscreveBooleano(registro::ValorInverterCanais, canais);
+        FaltaCanais = r.ValorExiste(registro::ValorInverterCanais) ? 0 : -1;
+    }
+    // Recorded when the title would not find this disc by itself beside it.
+    const bool lembra = rbDiscoOutro->isChecked() || !DiscoLido.empty() ||
+                        servicos_.Programas() != servicos_.PastaInstalador;
+    if (lembra && disco != DiscoLido) {
+        r.EscreveTexto(AchaDisco::ValorConfiguracao, disco);
+        DiscoLido = disco;
+    }
+    if (FaltaDiretorio != 0 || pasta != DiretorioLido) {
+        r.EscreveTexto(registro::ValorDiretorio, pasta);
+        FaltaDiretorio = r.ValorExiste(registro::ValorDiretorio) ? 0 : -1;
+    }
+
+    r.DefineRaiz(ChaveRaiz::HKEY_USERS);
+    if (!r.AbreChave(registro::ChavePastasShell, false)) throw ErroRegistro("");
+    programas = r.LeTexto(registro::ValorPrograms);
+    return true;
+}
+
+bool TFWizzard::CriaGrupoMenu(const std::string& programas) {
     AtalhosMenu menu(servicos_.LugaresMenu(programas));
     const std::string icone =
         CaminhoDisco::Resolve(servicos_.PastaInstalador + instalador::ArquivoIcone);
     std::vector<std::string> entradas;
     for (const ItemMenu& item : ItensMenu) entradas.push_back(item.Arquivo);
-    if (programas.empty() || !menu.CriaGrupo(entradas, icone)) {
-        para();
-        servicos_.Dialogos.Mensagem(TextoErroGrupo, "Ok", "Erro");
-        return;
-    }
+    if (programas.empty() || !menu.CriaGrupo(entradas, icone)) return false;
     for (const ItemMenu& item : ItensMenu) {
         const std::string arquivo = (fs::path(menu.PastaGrupo()) / item.Arquivo).string();
         const std::string& pasta =
@@ -330,9 +341,7 @@ void TFWizzard::BInstalarClick() {
                 std::string("Não foi possível criar o item \"") + item.Descricao + "\"", "Ok",
                 "Erro");
     }
-    para();
-    servicos_.Dialogos.Mensagem(TextoConcluida, "Ok", "Aviso");
-    done(1);
+    return true;
 }
 
 }  // namespace tz

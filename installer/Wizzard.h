@@ -91,6 +91,15 @@ class TFWizzard : public QDialog {
     std::string PastaProgramas;
 
   private:
+    // The install's steps: the recordings' folder made (false when it cannot be); the
+    // settings recorded where they changed or are missing, and the menus' folder read (false
+    // when the settings' key cannot be opened; the store's failures raise ErroRegistro); the
+    // menu group with its entries (false when the group cannot be made; an entry that fails
+    // is told and the others go on).
+    bool CriaPastaGravacoes(const std::string& pasta);
+    bool GravaConfiguracao(const std::string& disco, const std::string& pasta,
+                           std::string& programas);
+    bool CriaGrupoMenu(const std::string& programas);
     // The registry's message; the program ends.
     std::string DiretorioPadrao() const;
 

@@ -135,6 +135,43 @@ struct Indice {
     Pixel operator()(uint8_t i) const { return cores[i]; }
 };
 
+// Amplia's blocks at x2: each pixel twice, into one row or two.
+template <class T, class Mostra>
+void Duplica(Pixel* __restrict q, Pixel* __restrict q2, const T* __restrict f, int32_t blocos,
+             Mostra mostra) {
+    int32_t t = 0;
+    if constexpr (std::is_same_v<T, uint8_t>) {
+        if (blocos >= LinhaLonga && Conversao().duplicaLonga != nullptr) {
+            Conversao().duplicaLonga(q, q2, f, blocos, mostra.cores);
+            return;
+        }
+    }
+#if defined(__SSE2__)
+    for (; t + 4 <= blocos; t += 4) {
+        __m128i v;
+        if constexpr (std::is_same_v<T, Pixel>)
+            v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(f + t));
+        else
+            v = _mm_setr_epi32(static_cast<int>(mostra(f[t])), static_cast<int>(mostra(f[t + 1])),
+                               static_cast<int>(mostra(f[t + 2])),
+                               static_cast<int>(mostra(f[t + 3])));
+        const __m128i baixo = _mm_unpacklo_epi32(v, v), alto = _mm_unpackhi_epi32(v, v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(q + 2 * t), baixo);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(q + 2 * t + 4), alto);
+        if (q2 != nullptr) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(q2 + 2 * t), baixo);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(q2 + 2 * t + 4), alto);
+        }
+    }
+#endif
+    for (; t < blocos; ++t) {
+        const uint64_t c = mostra(f[t]);
+        const uint64_t par = c | (c << 32);
+        std::memcpy(q + 2 * t, &par, sizeof par);
+        if (q2 != nullptr) std::memcpy(q2 + 2 * t, &par, sizeof par);
+    }
+}
+
 // LinhaAmpliada for both kinds of row; at x2 both rows are written from the same registers.
 template <class T, class Mostra>
 void Amplia(Pixel* __restrict d, Pixel* __restrict d2, const T* __restrict s, const int32_t* mapa,
@@ -170,36 +207,7 @@ void Amplia(Pixel* __restrict d, Pixel* __restrict d2, const T* __restrict s, co
                     CopiaPixelsSSE(q, f, static_cast<size_t>(blocos));
                 break;
             case 2:
-                if constexpr (std::is_same_v<T, uint8_t>) {
-                    if (blocos >= LinhaLonga && Conversao().duplicaLonga != nullptr) {
-                        Conversao().duplicaLonga(q, q2, f, blocos, mostra.cores);
-                        break;
-                    }
-                }
-#if defined(__SSE2__)
-                for (; t + 4 <= blocos; t += 4) {
-                    __m128i v;
-                    if constexpr (std::is_same_v<T, Pixel>)
-                        v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(f + t));
-                    else
-                        v = _mm_setr_epi32(
-                            static_cast<int>(mostra(f[t])), static_cast<int>(mostra(f[t + 1])),
-                            static_cast<int>(mostra(f[t + 2])), static_cast<int>(mostra(f[t + 3])));
-                    const __m128i baixo = _mm_unpacklo_epi32(v, v), alto = _mm_unpackhi_epi32(v, v);
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(q + 2 * t), baixo);
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(q + 2 * t + 4), alto);
-                    if (q2 != nullptr) {
-                        _mm_storeu_si128(reinterpret_cast<__m128i*>(q2 + 2 * t), baixo);
-                        _mm_storeu_si128(reinterpret_cast<__m128i*>(q2 + 2 * t + 4), alto);
-                    }
-                }
-#endif
-                for (; t < blocos; ++t) {
-                    const uint64_t c = mostra(f[t]);
-                    const uint64_t par = c | (c << 32);
-                    std::memcpy(q + 2 * t, &par, sizeof par);
-                    if (q2 != nullptr) std::memcpy(q2 + 2 * t, &par, sizeof par);
-                }
+                Duplica(q, q2, f, blocos, mostra);
                 break;
             case 3:
 #if defined(__SSE2__)

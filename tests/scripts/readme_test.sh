@@ -8,8 +8,9 @@
 # BUILD "-": the commands run in the repository itself (they name no `build`).
 # SECTION: the heading ("Tools") whose first block of commands is run, line by line (a line
 # ending in a backslash goes on). FROM TO: text of the block changed before it runs (a shorter
-# fuzzing time, another folder for a build). The demo disc's own build is left to the suite's
-# fixture, which runs it; a viewer, which stays until it is closed, passes when it still shows
+# fuzzing time, another folder for a build). The demo disc's own build and its images' are left
+# to the suite's fixtures, which run them (built again here, they would change under the tests
+# that read them); a viewer, which stays until it is closed, passes when it still shows
 # after three seconds.
 set -eu
 readme=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -51,7 +52,7 @@ while IFS= read -r linha || [ -n "$linha" ]; do
   comando="$comando$linha"
   [ -n "$(printf '%s' "$comando" | tr -d '[:space:]')" ] || { comando=""; continue; }
   case "$comando" in
-    "cmake --build build --target disco"*) r=0 ;;
+    "cmake --build build --target disco"* | "cmake --build build --target imagens"*) r=0 ;;
     build/tools/visualizador/*)
       set +e
       timeout 3 sh -c "$comando" < /dev/null > "$tmp/.saida" 2>&1

@@ -16,17 +16,15 @@ void TCDPlayer::AbreCD() {
     FechaCD();
     // A device that cannot be opened at all raises here, for the program's error display.
     Open();
-    Aberto = Error() == 0;
 }
 
 void TCDPlayer::FechaCD() {
     ParaCD();
-    if (Aberto) Close();
-    Aberto = false;
+    Close();
 }
 
 void TCDPlayer::TocaCD() {
-    if (!Aberto) AbreCD();
+    if (!Aberto()) AbreCD();
     if (Error() != 0) return;
     try {
         Play();
@@ -45,7 +43,7 @@ void TCDPlayer::ParaCD() {
 }
 
 void TCDPlayer::PosicionaFaixa(int faixa) {
-    if (!Aberto) AbreCD();
+    if (!Aberto()) AbreCD();
     const TMPTimeFormats formato = TimeFormat();
     int erro = 0;
     try {
@@ -63,7 +61,7 @@ void TCDPlayer::PosicionaFaixa(int faixa) {
 }
 
 int TCDPlayer::FaixaAtual() {
-    if (!TMediaPlayer::Aberto()) return 0;
+    if (!Aberto()) return 0;
     const TMPTimeFormats formato = TimeFormat();
     int64_t posicao = 0, comprimento = 0;
     try {
@@ -80,7 +78,7 @@ int TCDPlayer::FaixaAtual() {
     return faixa + (p.Minutos == c.Minutos && p.Segundos == c.Segundos ? 1 : 0);
 }
 
-int64_t TCDPlayer::Centesimos(int64_t posicao) {
+int64_t TCDPlayer::SegundosEQuadros(int64_t posicao) {
     const tmsf::Tempo t = tmsf::TempoTMSF(posicao);
     return (int64_t(t.Minutos) * 60 + t.Segundos) * 100 + t.QuadrosCD;
 }

@@ -16,8 +16,6 @@ class TCDPlayer : public TMediaPlayer {
   public:
     TCDPlayer(ProvedorDriversMidia& provedor, FilaAvisos& avisos, const std::string& pastaPrograma);
 
-    // The device is open (hides the player's own Aberto(): this is what AbreCD left).
-    bool Aberto = false;
     // Started by TocaCD and not yet stopped by ParaCD.
     bool Executando = false;
 
@@ -31,8 +29,10 @@ class TCDPlayer : public TMediaPlayer {
     // The track of the position, counting the last part second of a track (and the end of
     // the disc) as the next track; 0 when the device is not open or has no tracks.
     int FaixaAtual();
-    // (minutes x 60 + seconds) x 100 + CD frames of a TMSF position; the track is ignored.
-    static int64_t Centesimos(int64_t posicao);
+    // (minutes x 60 + seconds) x 100 + CD frames of a TMSF position, the track ignored: the
+    // karaoke's count of a position in its track. Not hundredths of a second: a second holds
+    // 75 CD frames, so the count steps from 74 to 100 at every second.
+    static int64_t SegundosEQuadros(int64_t posicao);
 };
 
 }  // namespace tz

@@ -1,6 +1,6 @@
 #include "TelaComandosFilme.h"
 
-#include "SpritesTela.h"
+#include "KitMidia.h"
 #include "engine/TzBox.h"
 #include "engine/TzSprite.h"
 #include "platform/Dialogos.h"
@@ -13,17 +13,12 @@
 namespace tz {
 
 tTelaComandosFilme::tTelaComandosFilme(TInfo& info, const LinhaEstado (&estados)[4],
-                                       Retangulo retangulo, int32_t cornetaX, int32_t cornetaY)
-    : tTelaBaseFilmes(info),
-      estados_(estados),
-      retangulo_(retangulo),
-      cornetaX_(cornetaX),
-      cornetaY_(cornetaY) {
+                                       Retangulo retangulo)
+    : tTelaBaseFilmes(info), tKitMidia(info, Ocupada), estados_(estados), retangulo_(retangulo) {
     Relogio = std::make_unique<TTimer>(Info.Servicos.Relogio);
     Relogio->SetEnabled(false);
     Relogio->AoErro = [this](const std::exception& e) { ErroNoTique(e); };
-    Quadros = std::make_unique<TzSprite>();
-    Quadros->CarregaArquivo(Info.CaminhoArquivoTela("_an", 0, ".spr"));
+    CarregaQuadros(Info.CaminhoArquivoTela("_an", 0, ".spr"));
 }
 
 tTelaComandosFilme::~tTelaComandosFilme() {
@@ -39,33 +34,11 @@ tTelaComandosFilme::~tTelaComandosFilme() {
     Quadros.reset();
 }
 
-TzSprite* tTelaComandosFilme::CriaSprite(const std::string& Frame, int32_t X, int32_t Y,
-                                         int16_t Cursor, const std::string& Dica, int32_t DicaX,
-                                         int32_t DicaY) {
-    return ::tz::CriaSprite(*Info.Palco, *Quadros, Frame, X, Y, Cursor, Dica, DicaX, DicaY);
-}
-
-tSpriteBotao* tTelaComandosFilme::CriaBotao(const std::string& Nome, int32_t X, int32_t Y,
-                                            const std::string& Dica, int32_t DicaX, int32_t DicaY) {
-    return tSpriteBotao::Configura(*Quadros, X, Y, Nome + "_N", Nome + "_C", cursores::crEmFrente,
-                                   cursores::crProibido, *Info.Palco, Dica, DicaX, DicaY);
-}
-
-void tTelaComandosFilme::LigaBotao(tSpriteBotao* Botao, std::function<void()> Acao,
-                                   bool SempreLigado) {
-    Botao->OnClick = [this, Botao, Acao = std::move(Acao), SempreLigado](TzObjetoGrafico&) {
-        if (Ocupada || !Botao->Habilitado()) return;
-        Botao->Habilita(false);
-        Acao();
-        if (SempreLigado) Botao->Habilita(true);
-    };
-}
-
 void tTelaComandosFilme::LigaComandos() {
     LigaBotao(
-        BotaoMais, [this] { Aumenta(); }, true);
+        BotaoMais, [this] { PedeVolume('+'); }, true);
     LigaBotao(
-        BotaoMenos, [this] { Diminui(); }, true);
+        BotaoMenos, [this] { PedeVolume('-'); }, true);
     LigaBotao(
         BotaoParar, [this] { Parar(); }, false);
     LigaBotao(
@@ -238,39 +211,14 @@ void tTelaComandosFilme::DuploCliquePainel() {
     AtualizaPainel();
 }
 
-void tTelaComandosFilme::MostraVolume() {
-    Corneta->AchaFrame("Corn_" + std::to_string(Info.Volume));
-    Corneta->PosicionaPonto("0", cornetaX_, cornetaY_);
-}
-
-void tTelaComandosFilme::AoAumentarVolume() {
-    MostraVolume();
-    Info.Palco->AtualizaTodos();
-    Info.Palco->CopiaParaTela();
-}
-
-void tTelaComandosFilme::AoDiminuirVolume() {
-    AoAumentarVolume();
-}
-
-void tTelaComandosFilme::Aumenta() {
+void tTelaComandosFilme::SaiPara(const Mensagem& Destino, const std::string& Prefixo, int32_t X,
+                                 int32_t Y) {
     if (Ocupada) return;
     Ocupa ocupa(Ocupada);
-    AoAumentarVolume();
-    // The main window changes the volume as for the key and shows the new level.
-    Info.Servicos.Fila.Envia(Info.Principal, Mensagem{mensagens::WM_CHAR, '+', 0, 0});
-}
-
-void tTelaComandosFilme::Diminui() {
-    if (Ocupada) return;
-    Ocupa ocupa(Ocupada);
-    AoDiminuirVolume();
-    Info.Servicos.Fila.Envia(Info.Principal, Mensagem{mensagens::WM_CHAR, '-', 0, 0});
-}
-
-void tTelaComandosFilme::Anima(TzSprite& Sprite, const std::string& Prefixo, int Quantos, int32_t X,
-                               int32_t Y, uint32_t Ms) {
-    AnimaSprite(*Info.Palco, Info.Servicos.Relogio, Sprite, Prefixo, Quantos, X, Y, Ms);
+    ComecaSaida(*Relogio);
+    FechaFilme();
+    MudaEstado(Parado);
+    TerminaSaida(Prefixo, X, Y, Destino);
 }
 
 }  // namespace tz

@@ -6,7 +6,6 @@
 #include "platform/sound/TMediaPlayer.h"
 #include "title/context/Info.h"
 #include "title/context/MensagensTela.h"
-#include "title/media/SpritesTela.h"
 #include "title/screens/SpriteBotao.h"
 
 namespace tz {
@@ -31,13 +30,11 @@ constexpr int Divisor = 30;
 
 }  // namespace
 
-tTelaEstorias::tTelaEstorias(TInfo& info)
-    : tTelaComandosFilme(info, Estados, RetanguloEstoria, CornetaX, CornetaY) {
+tTelaEstorias::tTelaEstorias(TInfo& info) : tTelaComandosFilme(info, Estados, RetanguloEstoria) {
     Ocupa ocupa(Ocupada);
     // The first checks come often, to redraw the stage once the film shows its picture.
     Relogio->SetInterval(1);
-    Corneta = CriaSprite("Corn_" + std::to_string(Info.Volume), CornetaX, CornetaY, 0, "Volume ",
-                         30, -20);
+    CriaCorneta(CornetaX, CornetaY);
     BotaoVolta = CriaSprite("Volt_0", VoltaX, VoltaY, crEmFrente, "Tela principal ", 30, -20);
     BotaoMais = CriaBotao("Mais", 262, 452, "", 0, 0);
     BotaoMenos = CriaBotao("Meno", 177, 463, "", 0, 0);
@@ -124,16 +121,7 @@ void tTelaEstorias::TiqueRelogio() {
 }
 
 void tTelaEstorias::Volta() {
-    if (Ocupada) return;
-    Ocupa ocupa(Ocupada);
-    TzBox& palco = *Info.Palco;
-    palco.AtivaDicas(false);
-    DesligaCliques(*Info.Palco);
-    FechaFilme();
-    MudaEstado(Parado);
-    Anima(*BotaoVolta, "Volt_", 15, VoltaX, VoltaY, 33);
-    Info.Servicos.Fila.Posta(Info.Principal, Mensagem{mensagens::WM_QUARTO, -1, 0, 0});
-    palco.AtivaDicas(true);
+    SaiPara(Mensagem{mensagens::WM_QUARTO, -1, 0, 0}, "Volt_", VoltaX, VoltaY);
 }
 
 }  // namespace tz

@@ -6,7 +6,6 @@
 #include "platform/sound/TMediaPlayer.h"
 #include "title/context/Info.h"
 #include "title/context/MensagensTela.h"
-#include "title/media/SpritesTela.h"
 #include "title/screens/SpriteBotao.h"
 
 namespace tz {
@@ -35,12 +34,10 @@ constexpr int32_t PesquisaX = 494, PesquisaY = 400;
 }  // namespace
 
 // Every hint ends with a blank, which keeps a little room after the text in the hint window.
-tTelaFilmes::tTelaFilmes(TInfo& info)
-    : tTelaComandosFilme(info, Estados, RetanguloMpeg, CornetaX, CornetaY) {
+tTelaFilmes::tTelaFilmes(TInfo& info) : tTelaComandosFilme(info, Estados, RetanguloMpeg) {
     Relogio->SetInterval(10);
     const std::string musica = std::to_string(Info.Musica);
-    Corneta = CriaSprite("Corn_" + std::to_string(Info.Volume), CornetaX, CornetaY, 0, "Volume ",
-                         30, -20);
+    CriaCorneta(CornetaX, CornetaY);
     BotaoVolta = CriaSprite("Volt_0", VoltaX, VoltaY, crEmFrente, "Tela principal ", 30, -20);
     Karaoke = CriaSprite("Kara_0", KaraokeX, KaraokeY, crEmFrente, "Karaokê ", 30, -20);
     Pesquisa = CriaSprite("Pesq_0", PesquisaX, PesquisaY, crEmFrente, "Pesquisa ", 30, -20);
@@ -135,18 +132,7 @@ void tTelaFilmes::VaiPesquisa() {
 }
 
 void tTelaFilmes::Volta() {
-    if (Ocupada) return;
-    Ocupa ocupa(Ocupada);
-    TzBox& palco = *Info.Palco;
-    palco.AtivaDicas(false);
-    Relogio->SetEnabled(false);
-    Relogio->SetOnTimer(nullptr);
-    DesligaCliques(*Info.Palco);
-    FechaFilme();
-    MudaEstado(Parado);
-    Anima(*BotaoVolta, "Volt_", 15, VoltaX, VoltaY, 33);
-    Info.Servicos.Fila.Posta(Info.Principal, Mensagem{mensagens::WM_QUARTO, Info.Quarto, 0, 0});
-    palco.AtivaDicas(true);
+    SaiPara(Mensagem{mensagens::WM_QUARTO, Info.Quarto, 0, 0}, "Volt_", VoltaX, VoltaY);
 }
 
 }  // namespace tz

@@ -18,7 +18,6 @@
 #include "title/context/Info.h"
 #include "title/context/MensagensTela.h"
 #include "title/media/CDPlayer.h"
-#include "title/media/SpritesTela.h"
 #include "title/screens/SpriteBotao.h"
 
 namespace tz {
@@ -43,7 +42,7 @@ ServicosKaraoke& Servicos(TInfo& info) {
 
 }  // namespace
 
-tTelaKaraokes::tTelaKaraokes(TInfo& info) : tTelaBase(info) {
+tTelaKaraokes::tTelaKaraokes(TInfo& info) : tTelaBase(info), tKitMidia(info, Ocupada) {
     ServicosKaraoke& sk = Servicos(Info);
     TzBox& palco = *Info.Palco;
     Ocupa ocupa(Ocupada);
@@ -56,6 +55,26 @@ tTelaKaraokes::tTelaKaraokes(TInfo& info) : tTelaBase(info) {
 
     // The score first: loading it clears the stage, and the stage draws its objects in the
     // order they came, so the lyrics lie under the buttons.
+    CarregaPartitura();
+    ScoreNoInicio();
+    PreparaVoz(sk);
+    CD = std::make_unique<TCDPlayer>(Info.Servicos.DriversMidia, Info.Servicos.Avisos,
+                                     Info.DiretorioPrograma);
+    CriaControles();
+    LigaControles();
+
+    MudaEstado(Parado);
+    palco.Redesenha();
+    palco.CopiaParaTela();
+    Ocupada = false;
+    // Twice: the flag and the balance end as they were (leaving this screen always turns
+    // them off), and the toggle's frame follows the flag.
+    LigaDesliga();
+    LigaDesliga();
+}
+
+void tTelaKaraokes::CarregaPartitura() {
+    TzBox& palco = *Info.Palco;
     Score = std::make_unique<TxScore>();
     const std::string partitura = Info.NomeArquivoTela("_an", 0, ".xmv");
     // A score that cannot be read leaves the screen without lyrics, and the song is refused
@@ -68,8 +87,9 @@ tTelaKaraokes::tTelaKaraokes(TInfo& info) : tTelaBase(info) {
     } catch (const ErroLeitura& e) {
         ErroPartitura = e.what();
     }
-    ScoreNoInicio();
+}
 
+void tTelaKaraokes::PreparaVoz(ServicosKaraoke& sk) {
     Gravador = std::make_unique<::tz::Gravador>(sk.Captura, sk.Mixer, Info.Servicos.Avisos);
     Gravador->Bits = 8;
     Gravador->Canais = 2;
@@ -114,59 +134,45 @@ tTelaKaraokes::tTelaKaraokes(TInfo& info) : tTelaBase(info) {
     };
     Reprodutor->AoParar = parado;
     ModoMic = Ocioso;
+}
 
-    CD = std::make_unique<TCDPlayer>(Info.Servicos.DriversMidia, Info.Servicos.Avisos,
-                                     Info.DiretorioPrograma);
-
-    Quadros = std::make_unique<TzSprite>();
-    Quadros->CarregaArquivo(Info.CaminhoDisco("B_an00.spr"));
+void tTelaKaraokes::CriaControles() {
+    CarregaQuadros(Info.CaminhoDisco("B_an00.spr"));
     BotaoImprime =
         CriaSprite("Impr_0", ImprimeX, ImprimeY, crEmFrente, "Imprimir partitura ", 30, -20);
     BotaoVolta = CriaSprite("Dado_0", VoltaX, VoltaY, crEmFrente, "Voltar ", 30, -20);
-    Corneta = CriaSprite("Corn_" + std::to_string(Info.Volume), CornetaX, CornetaY, 0, "Volume ",
-                         30, -20);
+    CriaCorneta(CornetaX, CornetaY);
     Karaoke = CriaSprite("Kara_N", KaraokeX, KaraokeY, crEmFrente, "Liga/desliga ", 30, -20);
     Fita = CriaSprite("Fita_0", FitaX, FitaY, 0, "", 0, 0);
-    BotaoMais = CriaBotao("Mais", 191, 438, "");
-    BotaoMenos = CriaBotao("Meno", 106, 448, "");
-    CDParar = CriaBotao("Stop", 357, 233, "Interromper ");
-    CDPausa = CriaBotao("Paus", 324, 233, "Pausa ");
-    CDTocar = CriaBotao("Play", 288, 233, "Tocar ");
-    MicParar = CriaBotao("Stop", 533, 443, "Interromper ");
-    MicPausa = CriaBotao("Paus", 500, 443, "Pausa ");
-    Gravar = CriaBotao("Rec", 568, 441, "Gravar ");
-    MicTocar = CriaBotao("Play", 465, 443, "Tocar ");
+    BotaoMais = CriaBotao("Mais", 191, 438, "", 0, -20);
+    BotaoMenos = CriaBotao("Meno", 106, 448, "", 0, -20);
+    CDParar = CriaBotao("Stop", 357, 233, "Interromper ", 0, -20);
+    CDPausa = CriaBotao("Paus", 324, 233, "Pausa ", 0, -20);
+    CDTocar = CriaBotao("Play", 288, 233, "Tocar ", 0, -20);
+    MicParar = CriaBotao("Stop", 533, 443, "Interromper ", 0, -20);
+    MicPausa = CriaBotao("Paus", 500, 443, "Pausa ", 0, -20);
+    Gravar = CriaBotao("Rec", 568, 441, "Gravar ", 0, -20);
+    MicTocar = CriaBotao("Play", 465, 443, "Tocar ", 0, -20);
+}
 
+void tTelaKaraokes::LigaControles() {
     // Each click acts only while its button is enabled; the CD row's handlers disable their
     // button first (MudaEstado sets it again), the microphone row's leave it to the events.
-    const auto cd = [this](tSpriteBotao* b, void (tTelaKaraokes::*acao)()) {
-        Liga(b, [this, b, acao] {
-            if (Ocupada || !b->Habilitado()) return;
-            b->Habilita(false);
-            (this->*acao)();
-        });
-    };
-    cd(CDParar, &tTelaKaraokes::PararCD);
-    cd(CDPausa, &tTelaKaraokes::PausarCD);
-    cd(CDTocar, &tTelaKaraokes::TocarCD);
+    LigaBotao(
+        CDParar, [this] { PararCD(); }, false);
+    LigaBotao(
+        CDPausa, [this] { PausarCD(); }, false);
+    LigaBotao(
+        CDTocar, [this] { TocarCD(); }, false);
     Liga(MicParar, [this] { PararMic(); });
     Liga(MicPausa, [this] { PausarMic(); });
     Liga(Gravar, [this] { GravarVoz(); });
     Liga(MicTocar, [this] { TocarGravacao(); });
     Liga(BotaoVolta, [this] { Volta(); });
     Liga(BotaoImprime, [this] { ImprimePartitura(); });
-    Liga(BotaoMenos, [this] { Volume('-'); });
-    Liga(BotaoMais, [this] { Volume('+'); });
+    Liga(BotaoMenos, [this] { PedeVolume('-'); });
+    Liga(BotaoMais, [this] { PedeVolume('+'); });
     Liga(Karaoke, [this] { LigaDesliga(); });
-
-    MudaEstado(Parado);
-    palco.Redesenha();
-    palco.CopiaParaTela();
-    Ocupada = false;
-    // Twice: the flag and the balance end as they were (leaving this screen always turns
-    // them off), and the toggle's frame follows the flag.
-    LigaDesliga();
-    LigaDesliga();
 }
 
 tTelaKaraokes::~tTelaKaraokes() {
@@ -192,21 +198,6 @@ tTelaKaraokes::~tTelaKaraokes() {
     // The voice is heard again and the balance centred.
     if (Info.CanalKaraoke)
         Info.Servicos.Fila.Envia(Info.Principal, Mensagem{mensagens::WM_CANAL_KARAOKE, 0, 0, 0});
-}
-
-TzSprite* tTelaKaraokes::CriaSprite(const std::string& Frame, int32_t X, int32_t Y, int16_t Cursor,
-                                    const std::string& Dica, int32_t DicaX, int32_t DicaY) {
-    return ::tz::CriaSprite(*Info.Palco, *Quadros, Frame, X, Y, Cursor, Dica, DicaX, DicaY);
-}
-
-tSpriteBotao* tTelaKaraokes::CriaBotao(const std::string& Nome, int32_t X, int32_t Y,
-                                       const std::string& Dica) {
-    return tSpriteBotao::Configura(*Quadros, X, Y, Nome + "_N", Nome + "_C", crEmFrente,
-                                   cursores::crProibido, *Info.Palco, Dica, 0, -20);
-}
-
-void tTelaKaraokes::Liga(TzSprite* Sprite, std::function<void()> Acao) {
-    Sprite->OnClick = [Acao = std::move(Acao)](TzObjetoGrafico&) { Acao(); };
 }
 
 void tTelaKaraokes::Trata(void (tTelaKaraokes::*Tique)()) {
@@ -254,7 +245,7 @@ void tTelaKaraokes::BotoesMic(bool Parar, bool Pausa, bool Tocar, bool Grava) {
 std::optional<int64_t> tTelaKaraokes::PosicaoCD() {
     try {
         CD->SetTimeFormat(TMPTimeFormats::tfTMSF);
-        return TCDPlayer::Centesimos(CD->Position());
+        return TCDPlayer::SegundosEQuadros(CD->Position());
     } catch (const ErroMidia&) {
         return std::nullopt;
     }
@@ -392,10 +383,6 @@ void tTelaKaraokes::LigaDesliga() {
     Info.Servicos.Fila.Envia(Info.Principal, Mensagem{mensagens::WM_CANAL_KARAOKE, 0, 0, 0});
 }
 
-void tTelaKaraokes::Anima(TzSprite& Sprite, const std::string& Prefixo, int32_t X, int32_t Y) {
-    AnimaSprite(*Info.Palco, Info.Servicos.Relogio, Sprite, Prefixo, 15, X, Y, 33);
-}
-
 void tTelaKaraokes::ImprimePartitura() {
     // The song and any recording stop first.
     if (CDParar->Habilitado() && !Ocupada) {
@@ -417,7 +404,7 @@ void tTelaKaraokes::ImprimePartitura() {
             t.Info.Palco->AtivaDicas(true);
         }
     } restaura{*this};
-    Anima(*BotaoImprime, "Impr_", ImprimeX, ImprimeY);
+    Anima(*BotaoImprime, "Impr_", 15, ImprimeX, ImprimeY, 33);
     // A missing picture prints nothing.
     Info.Servicos.Impressao.ImprimePartitura(Info.CaminhoArquivoTela("_im", 0, ".bmp"));
 }
@@ -425,34 +412,9 @@ void tTelaKaraokes::ImprimePartitura() {
 void tTelaKaraokes::Volta() {
     if (Ocupada) return;
     Ocupa ocupa(Ocupada);
-    TzBox& palco = *Info.Palco;
-    palco.AtivaDicas(false);
-    Relogio->SetEnabled(false);
-    Relogio->SetOnTimer(nullptr);
-    DesligaCliques(*Info.Palco);
+    ComecaSaida(*Relogio);
     CD->FechaCD();
-    Anima(*BotaoVolta, "Dado_", VoltaX, VoltaY);
-    Info.Servicos.Fila.Posta(Info.Principal, Mensagem{mensagens::WM_FILME, Info.Musica, 0, 0});
-    palco.AtivaDicas(true);
-}
-
-void tTelaKaraokes::AoAumentarVolume() {
-    Corneta->AchaFrame("Corn_" + std::to_string(Info.Volume));
-    Corneta->PosicionaPonto("0", CornetaX, CornetaY);
-    Info.Palco->AtualizaTodos();
-    Info.Palco->CopiaParaTela();
-}
-
-void tTelaKaraokes::AoDiminuirVolume() {
-    AoAumentarVolume();
-}
-
-void tTelaKaraokes::Volume(char Tecla) {
-    if (Ocupada) return;
-    Ocupa ocupa(Ocupada);
-    AoAumentarVolume();
-    // The main window changes the volume as for the key and shows the new level.
-    Info.Servicos.Fila.Envia(Info.Principal, Mensagem{mensagens::WM_CHAR, Tecla, 0, 0});
+    TerminaSaida("Dado_", VoltaX, VoltaY, Mensagem{mensagens::WM_FILME, Info.Musica, 0, 0});
 }
 
 void tTelaKaraokes::GravarVoz() {

@@ -8,11 +8,13 @@
 #include <string>
 
 #include "title/context/AdiantamentoKaraoke.h"
+#include "title/media/KitMidia.h"
 #include "title/screens/TelaBase.h"
 
 namespace tz {
 
 class Gravador;
+struct ServicosKaraoke;
 class Reprodutor;
 class TCDPlayer;
 class TTimer;
@@ -25,7 +27,7 @@ class tSpriteBotao;
 // the track heard (the voice silenced); a second row records the child's singing while the
 // song plays and plays recordings back while a tape turns. The score can be printed, and the
 // die goes back to the song's film.
-class tTelaKaraokes : public tTelaBase {
+class tTelaKaraokes : public tTelaBase, public tKitMidia {
   public:
     explicit tTelaKaraokes(TInfo& info);
     ~tTelaKaraokes() override;
@@ -45,20 +47,14 @@ class tTelaKaraokes : public tTelaBase {
     std::string ErroPartitura;
 
     std::unique_ptr<TxScore> Score;
-    // Lends its frames to the screen's own sprites.
-    std::unique_ptr<TzSprite> Quadros;
     std::unique_ptr<TTimer> Relogio;
     std::unique_ptr<TCDPlayer> CD;
     std::unique_ptr<::tz::Gravador> Gravador;
     std::unique_ptr<::tz::Reprodutor> Reprodutor;
 
     TzSprite* BotaoImprime = nullptr;
-    TzSprite* BotaoVolta = nullptr;
-    TzSprite* Corneta = nullptr;
     TzSprite* Karaoke = nullptr;
     TzSprite* Fita = nullptr;
-    tSpriteBotao* BotaoMais = nullptr;
-    tSpriteBotao* BotaoMenos = nullptr;
     tSpriteBotao* CDParar = nullptr;
     tSpriteBotao* CDPausa = nullptr;
     tSpriteBotao* CDTocar = nullptr;
@@ -83,8 +79,8 @@ class tTelaKaraokes : public tTelaBase {
     void PararMic();
 
     void Volta() override;
-    void AoAumentarVolume() override;
-    void AoDiminuirVolume() override;
+    void AoAumentarVolume() override { RedesenhaVolume(); }
+    void AoDiminuirVolume() override { RedesenhaVolume(); }
 
     // The timer's handlers: following the CD, watching for the track's end, waiting for the
     // recording's start, following and watching the recording, turning the tape.
@@ -96,10 +92,13 @@ class tTelaKaraokes : public tTelaBase {
     void AnimaFita();
 
   private:
-    TzSprite* CriaSprite(const std::string& Frame, int32_t X, int32_t Y, int16_t Cursor,
-                         const std::string& Dica, int32_t DicaX, int32_t DicaY);
-    tSpriteBotao* CriaBotao(const std::string& Nome, int32_t X, int32_t Y, const std::string& Dica);
-    void Liga(TzSprite* Sprite, std::function<void()> Acao);
+    // The construction's steps: the score (what could not be read of it in ErroPartitura),
+    // the recorder and the player with the rows their events set, the screen's sprites and
+    // buttons, their clicks.
+    void CarregaPartitura();
+    void PreparaVoz(ServicosKaraoke& sk);
+    void CriaControles();
+    void LigaControles();
     // The timer's handler, by one of the members above.
     void Trata(void (tTelaKaraokes::*Tique)());
     // The CD's position as t = (minutes x 60 + seconds) x 100 + CD frames of its track;
@@ -115,8 +114,6 @@ class tTelaKaraokes : public tTelaBase {
     bool SemCancao();
     // The CD has left the song's track (or stopped at the disc's end).
     bool SaiuDaFaixa();
-    void Anima(TzSprite& Sprite, const std::string& Prefixo, int32_t X, int32_t Y);
-    void Volume(char Tecla);
     // The recording ended or could not go on: the song stops and the score goes back.
     void EncerraGravacao();
     void BotoesMic(bool Parar, bool Pausa, bool Tocar, bool Grava);

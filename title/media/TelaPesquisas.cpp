@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "SpritesTela.h"
+#include "KitMidia.h"
 #include "engine/TzBox.h"
 #include "engine/TzSprite.h"
 #include "title/context/DialogosImpressao.h"
@@ -14,29 +14,15 @@ namespace tz {
 
 using cursores::crEmFrente;
 
-tQuadrosPesquisa::tQuadrosPesquisa(TInfo& info) : info_(info) {
-    TzBox& palco = *info_.Palco;
-    Quadros = std::make_unique<TzSprite>();
-    Quadros->CarregaArquivo(info_.CaminhoArquivoTela("_an", 0, ".spr"));
+tQuadrosPesquisa::tQuadrosPesquisa(TInfo& info) : tModeloTela(info) {
+    TzBox& palco = *info.Palco;
     // Every hint ends with a blank, which keeps a little room after the text in the hint
-    // window.
+    // window. Should the back link fail, the template's holder takes the print link off the
+    // stage.
     BotaoImprime = CriaSprite(palco, *Quadros, "Impr_0", ImprimeX, ImprimeY, crEmFrente,
                               "Imprimir texto ", 30, -20);
-    try {
-        BotaoVolta =
-            CriaSprite(palco, *Quadros, "Volt_0", VoltaX, VoltaY, crEmFrente, "Voltar ", 30, -20);
-    } catch (...) {
-        // The print link must not outlive the template it borrows from.
-        palco.LimpaObjetos();
-        throw;
-    }
-}
-
-tQuadrosPesquisa::~tQuadrosPesquisa() {
-    // Normally the screen base has cleared the stage by now; when the arrows or page 00 failed,
-    // the links are still there and borrow frames of the template that goes with this.
-    TzBox& palco = *info_.Palco;
-    if (palco.NumObjetos() > 0) palco.RetiraObjetos();
+    BotaoVolta =
+        CriaSprite(palco, *Quadros, "Volt_0", VoltaX, VoltaY, crEmFrente, "Voltar ", 30, -20);
 }
 
 // The template, the links and the arrows exist already (the first bases); the screen base then

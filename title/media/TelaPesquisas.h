@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
+#include "title/screens/ModeloTela.h"
 #include "title/screens/SetasPaginas.h"
 #include "title/screens/TelaBase.h"
 
@@ -11,16 +11,10 @@ namespace tz {
 class TzSprite;
 
 // What the research screen makes before its first page shows: the template of the song's
-// sprite file and, on it, the print and back links. The first base of the screen, so that a
-// missing or damaged sprite file is reported before any page appears, and everything is drawn
-// with page 00 at once.
-class tQuadrosPesquisa {
+// sprite file and, on it, the print and back links, so that everything is drawn with page 00
+// at once.
+class tQuadrosPesquisa : public tModeloTela {
   public:
-    tQuadrosPesquisa(const tQuadrosPesquisa&) = delete;
-    tQuadrosPesquisa& operator=(const tQuadrosPesquisa&) = delete;
-
-    // Lends its frames to every sprite of the screen.
-    std::unique_ptr<TzSprite> Quadros;
     TzSprite* BotaoImprime = nullptr;
     TzSprite* BotaoVolta = nullptr;
 
@@ -29,10 +23,6 @@ class tQuadrosPesquisa {
 
   protected:
     explicit tQuadrosPesquisa(TInfo& info);
-    ~tQuadrosPesquisa();
-
-  private:
-    TInfo& info_;
 };
 
 // The research book of one song: full-stage pictures the child leafs through with the arrows

@@ -7,34 +7,22 @@
 
 namespace tz {
 
-tBotoesPaginas::tBotoesPaginas(TInfo& info, const Botoes& b) : info_(info) {
-    modelo_ = std::make_unique<TzSprite>();
-    modelo_->CarregaArquivo(info_.CaminhoArquivoTela("_an", 0, ".spr"));
+tBotoesPaginas::tBotoesPaginas(TInfo& info, const Botoes& b) : tModeloTela(info) {
     BotaoVolta =
-        tSpriteBotao::Configura(*modelo_, b.Volta.X, b.Volta.Y, b.VoltaSolto, b.VoltaPressionado,
-                                cursores::crEmFrente, cursores::crProibido, *info_.Palco, "", 0, 0);
-}
-
-tBotoesPaginas::~tBotoesPaginas() {
-    // Normally the screen base has cleared the stage by now; when the arrows or page 00 failed,
-    // the buttons are still there and borrow frames of the template that goes with this.
-    TzBox& palco = *info_.Palco;
-    if (palco.NumObjetos() > 0) palco.RetiraObjetos();
+        tSpriteBotao::Configura(*Quadros, b.Volta.X, b.Volta.Y, b.VoltaSolto, b.VoltaPressionado,
+                                cursores::crEmFrente, cursores::crProibido, *info.Palco, "", 0, 0);
 }
 
 // The template, the buttons and the arrows exist already (the first bases); the screen base
 // then loads page 00 and shows it with them.
 tTelaPaginas::tTelaPaginas(TInfo& info, const Botoes& b)
-    : tBotoesPaginas(info, b), tSetasPaginas(info, *modelo_, b.Setas), tTelaBase(info) {
+    : tBotoesPaginas(info, b), tSetasPaginas(info, *Quadros, b.Setas), tTelaBase(info) {
     BotaoAnterior->OnClick = [this](TzObjetoGrafico&) { Recua(); };
     BotaoProximo->OnClick = [this](TzObjetoGrafico&) { Avanca(); };
 }
 
 tTelaPaginas::~tTelaPaginas() {
     LimpaCliques();
-    // The buttons borrow the template's frames; the stage frees them in the base destructor
-    // without touching those frames.
-    modelo_.reset();
 }
 
 void tTelaPaginas::LimpaCliques() {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
+#include "ModeloTela.h"
 #include "SetasPaginas.h"
 #include "SpriteBotao.h"
 #include "TelaBase.h"
@@ -13,11 +13,9 @@ namespace tz {
 class TzBox;
 class TzSprite;
 
-// What a book makes before its first page is shown, before its arrows: the template from the
-// screen's sprite file and the back button on it. It is the first base of the book, so that it
-// is built before the screen base loads the background: a missing or damaged sprite file is
-// reported before any page appears.
-class tBotoesPaginas {
+// What a book makes before its first page is shown, before its arrows: the template and the
+// back button on it.
+class tBotoesPaginas : public tModeloTela {
   public:
     struct Botoes {
         const char* VoltaSolto;
@@ -26,19 +24,10 @@ class tBotoesPaginas {
         tSetasPaginas::Frames Setas;
     };
 
-    tBotoesPaginas(const tBotoesPaginas&) = delete;
-    tBotoesPaginas& operator=(const tBotoesPaginas&) = delete;
-
     tSpriteBotao* BotaoVolta = nullptr;
 
   protected:
     tBotoesPaginas(TInfo& info, const Botoes& botoes);
-    ~tBotoesPaginas();
-
-    std::unique_ptr<TzSprite> modelo_;
-
-  private:
-    TInfo& info_;
 };
 
 // A picture book: each page is a background picture of the screen's folder ("_bg" + NN) with

@@ -64,6 +64,20 @@ Tfrm_Mixer::Tfrm_Mixer(Mixer& mixer, QWidget* parent) : QDialog(parent), mixer_(
     setFixedSize(LarguraCliente, AlturaCliente);
     setFont(FonteDialogo());
 
+    MedeEscalas();
+    CriaDispositivo();
+    CriaFaixas();
+
+    btnFechar = new QPushButton("&Fechar", this);
+    btnFechar->setObjectName("btnFechar");
+    btnFechar->setGeometry((LarguraCliente - 75) / 2, AlturaTopo + AlturaFaixa + 8, 75, 25);
+    connect(btnFechar, &QPushButton::clicked, this, &Tfrm_Mixer::btnFecharClick);
+
+    relogio_.setInterval(50);
+    connect(&relogio_, &QTimer::timeout, this, &Tfrm_Mixer::Atualiza);
+}
+
+void Tfrm_Mixer::MedeEscalas() {
     // The ends of the scales are the mixer's: found by asking for the extremes and reading
     // back what it accepted.
     masterInicio_ = mixer_.Volume(LinhaMixer::AltoFalantes);
@@ -79,7 +93,9 @@ Tfrm_Mixer::Tfrm_Mixer(Mixer& mixer, QWidget* parent) : QDialog(parent), mixer_(
     balancoCentro_ = (balancoMaximo_ - balancoMinimo_) / 2;
     if (balancoMinimo_ < 0) balancoCentro_ = balancoMinimo_ + balancoCentro_;
     // The balance stays at its maximum until the main window centres it.
+}
 
+void Tfrm_Mixer::CriaDispositivo() {
     auto* topo = new QFrame(this);
     topo->setObjectName("Panel1");
     topo->setGeometry(0, 0, LarguraCliente, AlturaTopo);
@@ -95,7 +111,9 @@ Tfrm_Mixer::Tfrm_Mixer(Mixer& mixer, QWidget* parent) : QDialog(parent), mixer_(
     MMDeviceComboBox1->setCurrentIndex(std::max(0, mixer_.Dispositivo()));
     connect(MMDeviceComboBox1, &QComboBox::activated, this,
             [this](int i) { mixer_.SelecionaDispositivo(i); });
+}
 
+void Tfrm_Mixer::CriaFaixas() {
     MMMixerBlock1 = CriaFaixa(0, "Controle de volume");
     MMMixerBlock2 = CriaFaixa(1, "Áudio de CD");
     MMMixerBlock4 = CriaFaixa(2, "Som do tipo wave");
@@ -143,14 +161,6 @@ Tfrm_Mixer::Tfrm_Mixer(Mixer& mixer, QWidget* parent) : QDialog(parent), mixer_(
     MMLevel1 = new MedidorNivel(MMMixerBlock4);
     MMLevel1->setObjectName("MMLevel1");
     MMLevel1->setGeometry(62, 34, 18, 100);
-
-    btnFechar = new QPushButton("&Fechar", this);
-    btnFechar->setObjectName("btnFechar");
-    btnFechar->setGeometry((LarguraCliente - 75) / 2, AlturaTopo + AlturaFaixa + 8, 75, 25);
-    connect(btnFechar, &QPushButton::clicked, this, &Tfrm_Mixer::btnFecharClick);
-
-    relogio_.setInterval(50);
-    connect(&relogio_, &QTimer::timeout, this, &Tfrm_Mixer::Atualiza);
 }
 
 Tfrm_Mixer::~Tfrm_Mixer() {

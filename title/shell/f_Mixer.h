@@ -80,6 +80,11 @@ class Tfrm_Mixer : public QDialog {
     void btnFecharClick();
 
   private:
+    // The construction's steps: the ends and centre of the scales, read from the mixer; the
+    // device row on top; the four strips with their sliders, mute boxes and meter.
+    void MedeEscalas();
+    void CriaDispositivo();
+    void CriaFaixas();
     QFrame* CriaFaixa(int indice, const QString& rotulo);
     QSlider* CriaVolume(QFrame* faixa, LinhaMixer linha);
     QCheckBox* CriaMudo(QFrame* faixa, LinhaMixer linha);

@@ -21,6 +21,55 @@ namespace {
 
 using namespace tz;
 
+// What the main window is told: where the program and its disc lie, how the program ends and
+// comes to the front, its volume window and its screens.
+ConfiguracaoPrincipal Configuracao(SistemaQt& sistema, const std::vector<std::string>& argumentos,
+                                   const std::string& disco, bool original, Mixer& mixer,
+                                   JanelaPalco& janela, Dialogos& dialogos) {
+    ConfiguracaoPrincipal config;
+    config.CaminhoPrograma = sistema.CaminhoPrograma();
+    config.Argumentos = argumentos;
+    config.PastaDisco = disco;
+    config.ApresentacaoOriginal = original;
+    config.FimAplicacao = [](int codigo) { QCoreApplication::exit(codigo); };
+    config.CriaJanelaVolume = [&mixer, &janela, &dialogos] {
+        return std::make_unique<JanelaVolumeQt>(
+            mixer, &janela, [] { return std::make_unique<RegistroQt>(); }, &dialogos);
+    };
+    config.TrazerParaFrente = [&janela] {
+        janela.showNormal();
+        janela.MostraTelaCheia();
+        janela.raise();
+        janela.activateWindow();
+    };
+    config.Telas = FabricaTelasPrincipal::Padrao();
+    return config;
+}
+
+// The main window bound to the stage window for as long as the message loop runs; the
+// program's exit code.
+int Roda(QApplication& app, ServicosTitulo& servicos, ConfiguracaoPrincipal config,
+         JanelaPalco& janela) {
+    TfPrincipal principal(servicos, std::move(config));
+    if (principal.Terminado()) return principal.CodigoSaida();
+    // A click that fails ends the program the way a key that fails does.
+    const LigacaoJanela ligacao(
+        janela, principal.Info->Palco.get(), &principal,
+        [&principal](const std::exception& e) { principal.EncerraPorErro(e); });
+    principal.FormShow();
+    // The first screen may draw inside a busy wait (the opening's closing animation).
+    ServicosPlataforma::MostraEEspera(janela);
+    // Shown, the window is the active form: its first activation starts the program also
+    // where no window manager ever activates it.
+    principal.FormActivate();
+    int r = 0;
+    if (!principal.Terminado()) r = app.exec();
+    // The main window's status, also when its end came before the loop ran (the first screen
+    // failing inside the wait above), where the loop's exit does nothing.
+    if (principal.Terminado()) r = principal.CodigoSaida();
+    return r;
+}
+
 int Executa(QApplication& app) {
     SistemaQt sistema;
     // The arguments Qt leaves: the options first, then the program's own.
@@ -73,44 +122,9 @@ int Executa(QApplication& app) {
     ServicosKaraoke karaoke{som.Mixer(), plataforma.Captura, ServicosPlataforma::AbreGravacao(),
                             gravacao};
     servicos.Karaoke = &karaoke;
-    ConfiguracaoPrincipal config;
-    config.CaminhoPrograma = sistema.CaminhoPrograma();
-    config.Argumentos = opcoes.Resto;
-    config.PastaDisco = disco;
-    config.ApresentacaoOriginal = original;
-    config.FimAplicacao = [](int codigo) { QCoreApplication::exit(codigo); };
-    config.CriaJanelaVolume = [&som, &janela, &dialogos] {
-        return std::make_unique<JanelaVolumeQt>(
-            som.Mixer(), &janela, [] { return std::make_unique<RegistroQt>(); }, &dialogos);
-    };
-    config.TrazerParaFrente = [&janela] {
-        janela.showNormal();
-        janela.MostraTelaCheia();
-        janela.raise();
-        janela.activateWindow();
-    };
-    config.Telas = FabricaTelasPrincipal::Padrao();
-
-    int r = 0;
-    {
-        TfPrincipal principal(servicos, std::move(config));
-        if (principal.Terminado()) return principal.CodigoSaida();
-        // A click that fails ends the program the way a key that fails does.
-        const LigacaoJanela ligacao(
-            janela, principal.Info->Palco.get(), &principal,
-            [&principal](const std::exception& e) { principal.EncerraPorErro(e); });
-        principal.FormShow();
-        // The first screen may draw inside a busy wait (the opening's closing animation).
-        ServicosPlataforma::MostraEEspera(janela);
-        // Shown, the window is the active form: its first activation starts the program
-        // also where no window manager ever activates it.
-        principal.FormActivate();
-        if (!principal.Terminado()) r = app.exec();
-        // The main window's status, also when its end came before the loop ran (the first
-        // screen failing inside the wait above), where the loop's exit does nothing.
-        if (principal.Terminado()) r = principal.CodigoSaida();
-    }
-    return r;
+    return Roda(app, servicos,
+                Configuracao(sistema, opcoes.Resto, disco, original, som.Mixer(), janela, dialogos),
+                janela);
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ class CD : public ::testing::Test {
 
 TEST_F(CD, SemFaixasAbreMasPosicionarETocarFalham) {
     cd.AbreCD();
-    EXPECT_TRUE(cd.Aberto);
+    EXPECT_TRUE(cd.Aberto());
     EXPECT_EQ(cd.Error(), 0);
     cd.PosicionaFaixa(1);
     EXPECT_NE(cd.Error(), 0);
@@ -104,8 +104,7 @@ TEST_F(CD, SemFaixasAbreMasPosicionarETocarFalham) {
     EXPECT_EQ(FontesCD(), 0);
     EXPECT_EQ(cd.FaixaAtual(), 0);
     cd.FechaCD();
-    EXPECT_FALSE(cd.Aberto);
-    EXPECT_FALSE(cd.TMediaPlayer::Aberto());
+    EXPECT_FALSE(cd.Aberto());
 }
 
 TEST_F(CD, FaixaAtualContaOFimDaFaixaComoAProxima) {
@@ -122,8 +121,8 @@ TEST_F(CD, FaixaAtualContaOFimDaFaixaComoAProxima) {
     cd.SetPosition(tmsf::EmpacotaTMSF(4, {3, 19, 74}));
     EXPECT_EQ(cd.FaixaAtual(), 4);
     EXPECT_EQ(cd.TimeFormat(), TMPTimeFormats::tfTMSF);
-    EXPECT_EQ(TCDPlayer::Centesimos(tmsf::EmpacotaTMSF(2, {1, 5, 40})), 6540);
-    EXPECT_EQ(TCDPlayer::Centesimos(cd.Position()), 19974);
+    EXPECT_EQ(TCDPlayer::SegundosEQuadros(tmsf::EmpacotaTMSF(2, {1, 5, 40})), 6540);
+    EXPECT_EQ(TCDPlayer::SegundosEQuadros(cd.Position()), 19974);
     // A track the disc lacks: the seek fails and the position stays.
     cd.PosicionaFaixa(9);
     EXPECT_EQ(cd.Error(), erros_midia::ArquivoNaoEncontrado);
@@ -139,7 +138,7 @@ TEST_F(CD, OsComandosNaoDependemDoEstadoDoDispositivo) {
     EXPECT_EQ(provedor.criados, 0);
     // Playing a closed player opens it first.
     cd.TocaCD();
-    EXPECT_TRUE(cd.Aberto);
+    EXPECT_TRUE(cd.Aberto());
     EXPECT_TRUE(cd.Executando);
     EXPECT_EQ(FontesCD(), 1);
     Puxa(10000);
@@ -158,7 +157,7 @@ TEST_F(CD, OsComandosNaoDependemDoEstadoDoDispositivo) {
     EXPECT_EQ(FontesCD(), 0);
     EXPECT_EQ(provedor.ultimo->PosicaoAmostras(), 11264);
     cd.FechaCD();
-    EXPECT_FALSE(cd.Aberto);
+    EXPECT_FALSE(cd.Aberto());
     EXPECT_EQ(provedor.criados, 1);
 }
 
@@ -175,7 +174,7 @@ TEST_F(CD, OCaraoqueSegueAFaixaAteSairDela) {
         int passos = 0;
         while (cd.FaixaAtual() == faixa && passos++ < 1000) {
             cd.SetTimeFormat(TMPTimeFormats::tfTMSF);
-            const int64_t t = TCDPlayer::Centesimos(cd.Position());
+            const int64_t t = TCDPlayer::SegundosEQuadros(cd.Position());
             EXPECT_GE(t, antes);
             antes = t;
             Puxa(512);
@@ -183,7 +182,7 @@ TEST_F(CD, OCaraoqueSegueAFaixaAteSairDela) {
         EXPECT_EQ(cd.FaixaAtual(), faixa + 1);
         // Left in the track's last part second (or at the disc's end), never before it.
         cd.SetTimeFormat(TMPTimeFormats::tfTMSF);
-        EXPECT_GE(TCDPlayer::Centesimos(cd.Position()), faixa == 2 ? 200 : 100);
+        EXPECT_GE(TCDPlayer::SegundosEQuadros(cd.Position()), faixa == 2 ? 200 : 100);
         EXPECT_GT(passos, 80);
         cd.ParaCD();
     }

@@ -129,7 +129,7 @@ class Karaoke : public ::testing::Test {
     // t = (minutes x 60 + seconds) x 100 + CD frames of the CD's position in its track.
     int64_t T(K& t) {
         t.CD->SetTimeFormat(TMPTimeFormats::tfTMSF);
-        return TCDPlayer::Centesimos(t.CD->Position());
+        return TCDPlayer::SegundosEQuadros(t.CD->Position());
     }
 
     AmbienteTelas a;
