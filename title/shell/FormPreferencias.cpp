@@ -49,6 +49,29 @@ TfPreferencias::TfPreferencias(Preferencias& preferencias, QWidget* parent)
     pcPreferencias = new QTabWidget(this);
     pcPreferencias->setGeometry(9, 8, 344, 161);
 
+    CriaPaginaVideo();
+    CriaPaginaAudio();
+    CriaPaginaDiretorio();
+
+    bOk = new QPushButton(QStringLiteral("Ok"), this);
+    bOk->setGeometry(84, 176, 75, 25);
+    bOk->setDefault(true);
+    bCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    bCancelar->setGeometry(196, 176, 75, 25);
+    bCancelar->setAutoDefault(false);
+
+    connect(bOk, &QPushButton::clicked, this, [this] { Protegido([this] { bOkClick(); }); });
+    connect(bCancelar, &QPushButton::clicked, this, [this] { bCancelarClick(); });
+    connect(bProcurar, &QPushButton::clicked, this, [this] { bProcurarClick(); });
+    connect(pcPreferencias, &QTabWidget::currentChanged, this, [this](int pagina) {
+        if (mostrando_) return;
+        Le();
+        p_.MudaPagina(static_cast<PaginaPreferencias>(pagina));
+    });
+    Mostra();
+}
+
+void TfPreferencias::CriaPaginaVideo() {
     tsVideo = new QWidget;
     rgVideo = new QGroupBox(tsVideo);
     rgVideo->setGeometry(8, 8, 129, 73);
@@ -65,7 +88,9 @@ TfPreferencias::TfPreferencias(Preferencias& preferencias, QWidget* parent)
            "para reprodução MPEG instalado.",
            144, 16, 183);
     pcPreferencias->addTab(tsVideo, QString::fromUtf8("Vídeo"));
+}
 
+void TfPreferencias::CriaPaginaAudio() {
     tsAudio = new QWidget;
     cbAudio = new QCheckBox(QString::fromUtf8("Inverter canais de áudio"), tsAudio);
     Coloca(cbAudio, 8, 8, 137, 17);
@@ -89,7 +114,9 @@ TfPreferencias::TfPreferencias(Preferencias& preferencias, QWidget* parent)
     tbVolumeMaximo->setGeometry(xLimite, yLimite, 310 - xLimite, 26);
     lbVolumeMaximo->setBuddy(tbVolumeMaximo);
     pcPreferencias->addTab(tsAudio, QString::fromUtf8("Áudio"));
+}
 
+void TfPreferencias::CriaPaginaDiretorio() {
     tsDiretorio = new QWidget;
     ebDiretorio = new QLineEdit(tsDiretorio);
     ebDiretorio->setGeometry(8, 16, 313, 21);
@@ -102,23 +129,6 @@ TfPreferencias::TfPreferencias(Preferencias& preferencias, QWidget* parent)
     bProcurar->setGeometry(240, 96, 75, 25);
     bProcurar->setAutoDefault(false);
     pcPreferencias->addTab(tsDiretorio, QString::fromUtf8("Diretório"));
-
-    bOk = new QPushButton(QStringLiteral("Ok"), this);
-    bOk->setGeometry(84, 176, 75, 25);
-    bOk->setDefault(true);
-    bCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    bCancelar->setGeometry(196, 176, 75, 25);
-    bCancelar->setAutoDefault(false);
-
-    connect(bOk, &QPushButton::clicked, this, [this] { Protegido([this] { bOkClick(); }); });
-    connect(bCancelar, &QPushButton::clicked, this, [this] { bCancelarClick(); });
-    connect(bProcurar, &QPushButton::clicked, this, [this] { bProcurarClick(); });
-    connect(pcPreferencias, &QTabWidget::currentChanged, this, [this](int pagina) {
-        if (mostrando_) return;
-        Le();
-        p_.MudaPagina(static_cast<PaginaPreferencias>(pagina));
-    });
-    Mostra();
 }
 
 template <class F>

@@ -57,6 +57,11 @@ class TfPreferencias : public QDialog {
     void reject() override;
 
   private:
+    // The construction's three pages: the video format, the audio (channels and the volume's
+    // limit), the recordings' folder.
+    void CriaPaginaVideo();
+    void CriaPaginaAudio();
+    void CriaPaginaDiretorio();
     void bOkClick();
     void bCancelarClick();
     void bProcurarClick();
