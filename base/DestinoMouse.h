@@ -24,6 +24,9 @@ class DestinoMouse {
     virtual void DespachaMouseUp(int button, int32_t x, int32_t y) = 0;
     virtual void DespachaDblClick(int32_t x, int32_t y) = 0;
     virtual void DespachaMouseMove(int32_t x, int32_t y) = 0;
+    // Shows the hovered object's hint at once, not waiting for the mouse to rest (a finger
+    // held on it); a target without hints does nothing.
+    virtual void MostraDicaAgora() {}
 };
 
 }  // namespace tz

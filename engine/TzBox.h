@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,7 @@ class TzBox : public DestinoMouse {
     void DespachaMouseUp(int button, int32_t x, int32_t y) override;
     void DespachaDblClick(int32_t x, int32_t y) override;
     void DespachaMouseMove(int32_t x, int32_t y) override;
+    void MostraDicaAgora() override;
     int32_t EsquerdaMouse() const override { return Left; }
     int32_t TopoMouse() const override { return Top; }
     int32_t LarguraMouse() const override { return width_; }
@@ -114,6 +116,21 @@ class TzBox : public DestinoMouse {
     void TiqueDica();
     TzObjetoGrafico* ObjetoSobMouse() const { return objetoSobMouse_; }
     bool DicaVisivel() const { return dicaVisivel_; }
+
+    // --- the hot spots without a mouse
+    // The objects a click or a hint reaches (visible, with a click handler or a hint, on the
+    // stage), in reading order: rows from the top, each from the left.
+    std::vector<TzObjetoGrafico*> Alvos() const;
+    // The point of `obj` where it is the topmost object, preferring its centre; none when
+    // objects above it cover it whole (at the grid looked at) or it lies off the stage.
+    std::optional<PontoHost> PontoDoAlvo(const TzObjetoGrafico& obj) const;
+    // Moves the mouse, as far as the stage goes, onto the next (or previous) target after the
+    // hovered object: enter, cursor and hint as if the mouse had come to rest there. False
+    // when the screen has none.
+    bool VaiParaAlvo(bool paraTras);
+    // A press and release of the left button on the hovered object's point: its click, and
+    // that of everything the press reaches there. False when nothing is hovered.
+    bool ClicaAlvo();
 
     // --- use
     // A stretch during which the stage's objects are in use by code still running below the
@@ -140,6 +157,7 @@ class TzBox : public DestinoMouse {
     void SoltaObjetos();
     void FimDoUso() noexcept;
     void FechaDica();
+    void AbreDica(const TzObjetoGrafico& obj);
     void RestauraFundo(const Retangulo& r);
     uint32_t EstadoTeclas() const;
 

@@ -12,7 +12,7 @@
 namespace {
 
 void Percorre(const tz::DiscoArquivos& d, const std::string& pasta, int profundidade) {
-    if (profundidade > 40) std::abort();  // the index is bounded in depth
+    if (profundidade > 20) std::abort();  // the index is bounded in depth
     for (const tz::EntradaDisco& e : d.Lista(pasta)) {
         const std::string nome = pasta.empty() ? e.Nome : pasta + "/" + e.Nome;
         if (d.Tipo(nome) != e.Tipo) std::abort();

@@ -39,8 +39,8 @@ class IndiceIso {
     using LeDiretorio = std::function<bool(const std::string& caminho, std::vector<Registro>&)>;
 
     // Bounds that keep a damaged or hostile image from taking the program with it.
-    static constexpr size_t EntradasMaximas = 100000;
-    static constexpr int ProfundidadeMaxima = 32;
+    static constexpr size_t EntradasMaximas = 20000;
+    static constexpr int ProfundidadeMaxima = 16;
     static constexpr uint32_t TamanhoMaximoPasta = 4 << 20;
 
     // Whether a directory of `tamanho` bytes at `setor` lies inside a disc of `setores`

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
+#include <QTouchEvent>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -45,6 +46,14 @@ JanelaPalco::JanelaPalco(bool ampliada, TamanhoHost areaLogica, TamanhoHost palc
     tela_ = QImage(regiao_.size(), QImage::Format_RGB32);
     tela_.fill(Qt::black);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    relogioToque_.setSingleShot(true);
+    relogioToque_.setInterval(ToqueLongoMs);
+    connect(&relogioToque_, &QTimer::timeout, this, [this] {
+        if (!tocando_ || arrasto_ || palco_ == nullptr) return;
+        toqueLongo_ = true;
+        Protegido([&] { palco_->MostraDicaAgora(); });
+    });
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -555,6 +564,84 @@ void JanelaPalco::keyReleaseEvent(QKeyEvent* e) {
 void JanelaPalco::focusOutEvent(QFocusEvent*) {
     // Keys released while another window has the focus are never seen here.
     abaixadas_.clear();
+}
+
+bool JanelaPalco::event(QEvent* e) {
+    switch (e->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            // Taken whole here: Qt makes no mouse events of it, whose release would click
+            // after a hold.
+            Toque(static_cast<QTouchEvent*>(e));
+            e->accept();
+            return true;
+        default:
+            return QWidget::event(e);
+    }
+}
+
+void JanelaPalco::Toque(QTouchEvent* e) {
+    if (e->points().isEmpty()) return;
+    const PontoHost p = ParaLogico(e->points().front().position().toPoint());
+    const auto move = [&] {
+        if (palco_ == nullptr || !SobrePalco(p)) return;
+        cursor_.DefineSobreControle(true);
+        AplicaCursor();
+        estadoEvento_ = 0;
+        emEvento_ = true;
+        Protegido([&] {
+            palco_->DespachaMouseMove(p.X - palco_->EsquerdaMouse(), p.Y - palco_->TopoMouse());
+        });
+        emEvento_ = false;
+    };
+    switch (e->type()) {
+        case QEvent::TouchBegin:
+            tocando_ = true;
+            toqueLongo_ = false;
+            arrasto_ = false;
+            inicioToque_ = p;
+            move();
+            relogioToque_.start();
+            break;
+        case QEvent::TouchUpdate:
+            if (!tocando_) return;
+            if (std::abs(p.X - inicioToque_.X) > ToqueArrasto ||
+                std::abs(p.Y - inicioToque_.Y) > ToqueArrasto) {
+                arrasto_ = true;
+                relogioToque_.stop();
+            }
+            move();
+            break;
+        case QEvent::TouchEnd:
+            SoltaToque(tocando_ && !toqueLongo_ && !arrasto_, p);
+            break;
+        default:
+            SoltaToque(false, p);
+            break;
+    }
+}
+
+void JanelaPalco::SoltaToque(bool clica, const PontoHost& p) {
+    relogioToque_.stop();
+    tocando_ = false;
+    if (palco_ == nullptr) return;
+    const int32_t x = p.X - palco_->EsquerdaMouse(), y = p.Y - palco_->TopoMouse();
+    emEvento_ = true;
+    Protegido([&] {
+        if (clica && SobrePalco(p)) {
+            if (receptor_ != nullptr) receptor_->BotaoAbaixo(mbLeft);
+            estadoEvento_ = teclas::ssLeft;
+            palco_->DespachaMouseDown(mbLeft, x, y);
+            estadoEvento_ = 0;
+            palco_->DespachaMouseUp(mbLeft, x, y);
+        }
+        // The finger has gone: nothing stays under it, and its hint closes.
+        estadoEvento_ = 0;
+        if (palco_ != nullptr) palco_->DespachaMouseMove(-1, -1);
+    });
+    emEvento_ = false;
 }
 
 void JanelaPalco::changeEvent(QEvent* e) {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <exception>
@@ -20,6 +21,8 @@
 #include "platform/ServicoCursor.h"
 #include "platform/Teclado.h"
 #include "platform/qt/PainelFilme.h"
+
+class QTouchEvent;
 
 namespace tz {
 
@@ -110,6 +113,7 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
     void keyReleaseEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool focusNextPrevChild(bool) override { return false; }
 
@@ -161,6 +165,18 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
     std::array<QRgb, 256> cores_{};
     uint64_t geracaoCores_ = 0;  // counts the changes of cores_
     DestinoMouse* palco_ = nullptr;
+    // A finger on the stage: a tap clicks; held still for ToqueLongo it shows the hint and
+    // its lifting clicks nothing; moved further than ToqueArrasto it is a drag, which clicks
+    // nothing either. The hint of a touch closes when the finger lifts.
+    static constexpr int ToqueLongoMs = 500;
+    static constexpr int ToqueArrasto = 12;  // logical pixels
+    void Toque(QTouchEvent* e);
+    void SoltaToque(bool clica, const PontoHost& p);
+    bool tocando_ = false;
+    bool toqueLongo_ = false;
+    bool arrasto_ = false;
+    PontoHost inicioToque_;
+    QTimer relogioToque_;
     // The film panel over the presented stage, and how it sees the window now.
     VistaJanela Vista() const;
     PainelFilme painel_;

@@ -186,6 +186,66 @@ TEST_F(MouseTeste, DicaApareceEntre900E1200msUmaSoVez) {
     EXPECT_EQ(host.DicasMostradas, 1);
 }
 
+// Without a mouse: Tab goes over the objects a click or a hint reaches in reading order (rows
+// from the top, each from the left), wrapping round; Shift+Tab backwards; the hint comes as
+// if the mouse had rested there, and Enter clicks what the press reaches at that point.
+TEST_F(MouseTeste, AlvosSemMouseEmOrdemDeLeitura) {
+    Bloco* baixo = Objeto("baixo", 10, 300, 50, 50);
+    Bloco* direita = Objeto("direita", 400, 12, 40, 40);
+    Bloco* esquerda = Objeto("esquerda", 20, 10, 40, 40);  // same row: its top is above the middle
+    Bloco* enfeite = Objeto("enfeite", 200, 200, 20, 20);
+    enfeite->OnClick = nullptr;  // neither a click nor a hint: a decoration
+    Bloco* dica = Objeto("dica", 300, 300, 20, 20);
+    dica->OnClick = nullptr;
+    dica->ShowHint = true;
+    dica->Hint = "Só uma dica";
+    Bloco* escondido = Objeto("escondido", 0, 400, 20, 20);
+    escondido->Visible = false;
+    Bloco* coberto = Objeto("coberto", 500, 400, 20, 20);
+    Objeto("tampa", 495, 395, 30, 30)->OnClick = nullptr;  // covers it whole
+    Bloco* meioCoberto = Objeto("meioCoberto", 100, 420, 40, 40);
+    Bloco* tampa2 = Objeto("tampa2", 100, 420, 30, 40);  // leaves its right strip free
+    tampa2->OnClick = nullptr;
+    (void)coberto;
+    EXPECT_EQ(box.Alvos(),
+              (std::vector<TzObjetoGrafico*>{esquerda, direita, baixo, dica, meioCoberto}));
+    const auto ponto = box.PontoDoAlvo(*meioCoberto);
+    ASSERT_TRUE(ponto);
+    EXPECT_GE(ponto->X, 130);
+    EXPECT_EQ(box.ObjetoSobMouse(), nullptr);
+    (void)escondido;
+
+    box.AtivaDicas(true);
+    std::vector<TzObjetoGrafico*> visitados;
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(box.VaiParaAlvo(false));
+        visitados.push_back(box.ObjetoSobMouse());
+    }
+    EXPECT_EQ(visitados, (std::vector<TzObjetoGrafico*>{esquerda, direita, baixo, dica, meioCoberto,
+                                                        esquerda}));
+    ASSERT_TRUE(box.VaiParaAlvo(true));
+    EXPECT_EQ(box.ObjetoSobMouse(), meioCoberto);
+    ASSERT_TRUE(box.VaiParaAlvo(true));
+    EXPECT_EQ(box.ObjetoSobMouse(), dica);
+    relogio.Avanca(1200);
+    ASSERT_TRUE(host.DicaAtual.Visivel);
+    EXPECT_EQ(host.DicaAtual.Texto, "Só uma dica");
+    ASSERT_TRUE(box.VaiParaAlvo(true));
+    EXPECT_FALSE(host.DicaAtual.Visivel) << "leaving the spot closes its hint";
+
+    log.clear();
+    EXPECT_TRUE(box.ClicaAlvo());
+    EXPECT_EQ(log, (std::vector<std::string>{"baixo.down0/0", "baixo.up", "baixo.click"}));
+}
+
+TEST_F(MouseTeste, SemAlvosTabENterNaoFazemNada) {
+    EXPECT_FALSE(box.VaiParaAlvo(false));
+    EXPECT_FALSE(box.ClicaAlvo());
+    Objeto("fora", 700, 10, 20, 20);  // off the stage
+    EXPECT_FALSE(box.VaiParaAlvo(true));
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(MouseTeste, SemShowHintNaoHaDica) {
     Objeto("A", 0, 0, 10, 10)->Hint = "x";
     box.AtivaDicas(true);

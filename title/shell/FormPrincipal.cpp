@@ -279,6 +279,10 @@ void TfPrincipal::Caractere(const std::string& caractere) {
     Protegido([&] { FormKeyPress(caractere); });
 }
 
+void TfPrincipal::TeclaAbaixo(uint16_t tecla, uint32_t shift) {
+    Protegido([&] { FormKeyDown(tecla, shift); });
+}
+
 void TfPrincipal::TeclaAcima(uint16_t tecla, uint32_t) {
     Protegido([&] { FormKeyUp(tecla); });
 }
@@ -305,6 +309,16 @@ void TfPrincipal::FormKeyPress(const std::string& c) {
     } else if (c == "\x1b") {
         if (tela_ && ajuda) tela_->Volta();
     }
+}
+
+void TfPrincipal::FormKeyDown(uint16_t tecla, uint32_t shift) {
+    if (!Info) return;
+    if (tela_ && tela_->EhAbertura()) return;
+    TzBox& palco = *Info->Palco;
+    if (tecla == vk::VK_TAB)
+        palco.VaiParaAlvo((shift & teclas::ssShift) != 0);
+    else if (tecla == vk::VK_RETURN || tecla == vk::VK_SPACE)
+        palco.ClicaAlvo();
 }
 
 void TfPrincipal::FormKeyUp(uint16_t tecla) {

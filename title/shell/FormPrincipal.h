@@ -95,6 +95,10 @@ class TfPrincipal : public ReceptorJanela {
     void FormActivate();
     void FormKeyPress(const std::string& caractere);
     void FormKeyUp(uint16_t tecla);
+    // Without a mouse: Tab and Shift+Tab go from hot spot to hot spot in reading order, Enter
+    // and space click the one under the pointer. Taken as the key goes down, where Shift is
+    // sure to be held still.
+    void FormKeyDown(uint16_t tecla, uint32_t shift);
     void RemoveTela();
     void ColocaTela(std::unique_ptr<tTelaBase> tela);
     // Reached by WM_CLOSE.
@@ -106,6 +110,7 @@ class TfPrincipal : public ReceptorJanela {
     size_t Adiadas() const { return adiadas_.size(); }
 
     // ReceptorJanela
+    void TeclaAbaixo(uint16_t tecla, uint32_t shift) override;
     void TeclaAcima(uint16_t tecla, uint32_t shift) override;
     void Caractere(const std::string& caractere) override;
     // The screens that answer a press anywhere on the window (the opening, the farewell).

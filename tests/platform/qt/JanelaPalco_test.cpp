@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -405,6 +406,47 @@ TEST_F(PalcoNaJanela, DicaDoObjetoApareceEntre900E1200msSobreEle) {
               QRect(canto, QSize(2 * (t.Largura + 5), 2 * (t.Altura + 3))));
     QTest::mouseMove(&janela, NaJanela(300, 300));
     EXPECT_FALSE(janela.Dica()->isVisible()) << "off the object, the hint closes";
+}
+
+// A finger on the stage: a tap clicks; held for 500 ms it shows the hint at once and its
+// lifting clicks nothing and closes the hint; a drag clicks nothing.
+TEST_F(PalcoNaJanela, ToqueClicaSegurarMostraADicaArrastarNaoClica) {
+    static QPointingDevice* const tela = QTest::createTouchDevice();
+    alvo->ShowHint = true;
+    alvo->Hint = "Peixe vivo ";
+    box.AtivaDicas(true);
+    const auto cliques = [&] {
+        return std::count_if(alvo->Eventos.begin(), alvo->Eventos.end(),
+                             [](const Alvo::Evento& e) { return e.tipo == 'C'; });
+    };
+    const auto dicaVisivel = [&] { return janela.Dica() != nullptr && janela.Dica()->isVisible(); };
+
+    QTest::touchEvent(&janela, tela).press(0, NaJanela(45, 35));
+    QTest::touchEvent(&janela, tela).release(0, NaJanela(45, 35));
+    EXPECT_EQ(cliques(), 1) << "a tap";
+    EXPECT_EQ(box.ObjetoSobMouse(), nullptr) << "nothing stays under a lifted finger";
+
+    QTest::touchEvent(&janela, tela).press(0, NaJanela(45, 35));
+    QTest::qWait(250);
+    EXPECT_FALSE(dicaVisivel());
+    EXPECT_TRUE(QTest::qWaitFor(dicaVisivel, 2000)) << "held: the hint";
+    EXPECT_EQ(janela.Dica()->Texto(), "Peixe vivo ");
+    QTest::touchEvent(&janela, tela).release(0, NaJanela(45, 35));
+    EXPECT_EQ(cliques(), 1) << "lifting after a hold does not click";
+    EXPECT_FALSE(dicaVisivel()) << "and closes the hint";
+    relogio.Avanca(3000);
+    EXPECT_FALSE(dicaVisivel()) << "nor does the stage's own timer bring it back";
+
+    QTest::touchEvent(&janela, tela).press(0, NaJanela(42, 32));
+    QTest::touchEvent(&janela, tela).move(0, NaJanela(52, 46));
+    QTest::touchEvent(&janela, tela).release(0, NaJanela(52, 46));
+    EXPECT_EQ(cliques(), 1) << "a drag does not click";
+    QTest::qWait(600);
+    EXPECT_FALSE(dicaVisivel());
+    // The next tap clicks again.
+    QTest::touchEvent(&janela, tela).press(0, NaJanela(45, 35));
+    QTest::touchEvent(&janela, tela).release(0, NaJanela(45, 35));
+    EXPECT_EQ(cliques(), 2);
 }
 
 // Enlarged, a hint at an object near the screen's right or bottom edge would run past it: it

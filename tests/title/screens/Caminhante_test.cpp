@@ -36,14 +36,23 @@ struct TeclaCaminhante {
     uint32_t Shift;
 };
 const std::vector<TeclaCaminhante> Teclas = {
-    {"F1", vk::VK_F1, nullptr, 0},         {"shift+F1", vk::VK_F1, nullptr, teclas::ssShift},
-    {"F10", vk::VK_F10, nullptr, 0},       {"Esc", vk::VK_ESCAPE, "\x1b", 0},
-    {"esquerda", vk::VK_LEFT, nullptr, 0}, {"direita", vk::VK_RIGHT, nullptr, 0},
-    {"acima", vk::VK_UP, nullptr, 0},      {"abaixo", vk::VK_DOWN, nullptr, 0},
-    {"Enter", vk::VK_RETURN, "\r", 0},     {"espaço", vk::VK_SPACE, " ", 0},
-    {"Backspace", vk::VK_BACK, "\b", 0},   {"+", vk::VK_OEM_PLUS, "+", 0},
-    {"-", vk::VK_OEM_MINUS, "-", 0},       {"F3", vk::VK_F3, nullptr, 0},
+    {"F1", vk::VK_F1, nullptr, 0},
+    {"shift+F1", vk::VK_F1, nullptr, teclas::ssShift},
+    {"F10", vk::VK_F10, nullptr, 0},
+    {"Esc", vk::VK_ESCAPE, "\x1b", 0},
+    {"esquerda", vk::VK_LEFT, nullptr, 0},
+    {"direita", vk::VK_RIGHT, nullptr, 0},
+    {"acima", vk::VK_UP, nullptr, 0},
+    {"abaixo", vk::VK_DOWN, nullptr, 0},
+    {"Enter", vk::VK_RETURN, "\r", 0},
+    {"espaço", vk::VK_SPACE, " ", 0},
+    {"Backspace", vk::VK_BACK, "\b", 0},
+    {"+", vk::VK_OEM_PLUS, "+", 0},
+    {"-", vk::VK_OEM_MINUS, "-", 0},
+    {"F3", vk::VK_F3, nullptr, 0},
     {"F4", vk::VK_F4, nullptr, 0},
+    {"Tab", vk::VK_TAB, "\t", 0},
+    {"shift+Tab", vk::VK_TAB, nullptr, teclas::ssShift},
 };
 
 class Caminhante : public TituloNulo {
@@ -166,7 +175,8 @@ class Caminhante : public TituloNulo {
             } else if (qual <= 80) {
                 const TeclaCaminhante& t = c_.Um(Teclas);
                 c_.Anota(std::string("tecla ") + t.Nome);
-                if (t.Caractere != nullptr) p->Caractere(t.Caractere);
+                p->TeclaAbaixo(t.Vk, t.Shift);
+                if (t.Caractere != nullptr && !p->Terminado()) p->Caractere(t.Caractere);
                 if (!p->Terminado()) p->TeclaAcima(t.Vk, t.Shift);
             } else {
                 const auto ms = static_cast<uint32_t>(c_.Entre(0, 500));

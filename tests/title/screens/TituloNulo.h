@@ -104,7 +104,10 @@ struct TituloNulo {
         return dynamic_cast<T*>(p->TelaAtual());
     }
     void Processa() { a.Processa(); }
-    void Tecla(uint16_t vk, uint32_t shift = 0) { p->TeclaAcima(vk, shift); }
+    void Tecla(uint16_t vk, uint32_t shift = 0) {
+        p->TeclaAbaixo(vk, shift);
+        if (p) p->TeclaAcima(vk, shift);
+    }
     void Caractere(const std::string& c) { p->Caractere(c); }
     void Posta(uint32_t msg, int64_t w = 0) { a.Fila.Posta(p->Id(), Mensagem{msg, w, 0, 0}); }
     void Move(int32_t x, int32_t y) {

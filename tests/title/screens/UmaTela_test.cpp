@@ -3,6 +3,8 @@
 // window's own loop, and the screens stay whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TituloNulo.h"
 #include "platform/Teclado.h"
 #include "title/context/MensagensTela.h"
@@ -167,6 +169,58 @@ TEST_F(UmaTela, NoFormularioDeImpressao) {
         ClicaEm(*t.BotaoImprime);
         EXPECT_TRUE(aberto);
     });
+}
+
+}  // namespace
+}  // namespace tz::teste
+
+namespace tz::teste {
+namespace {
+
+// Without a mouse, on the real screens: Tab visits every hot spot of the middle room once in
+// reading order, with its cursor and, after a rest, its hint; Shift+Tab goes back; Enter on a
+// song goes to its film, and space there clicks the button Tab reached.
+class SemMouse : public ::testing::Test, public TituloNulo {};
+
+TEST_F(SemMouse, DoQuartoAoFilmeSoComOTeclado) {
+    Inicia();
+    ASSERT_NE(Tela<tTelaQuartoMeio>(), nullptr);
+    const int pontos = static_cast<int>(Palco().Alvos().size());
+    ASSERT_EQ(pontos, 9);
+    std::vector<std::string> dicas;
+    for (int i = 0; i < pontos; ++i) {
+        Tecla(vk::VK_TAB);
+        const TzObjetoGrafico* o = Palco().ObjetoSobMouse();
+        ASSERT_NE(o, nullptr);
+        dicas.push_back(o->Hint);
+        EXPECT_EQ(a.Host.CursorAtual, o->Cursor) << o->Hint;
+    }
+    // Rows from the top, each from the left (the edge strips in the first row).
+    EXPECT_EQ(dicas, (std::vector<std::string>{"Vista da esquerda ", "Sereno ", "Vista da direita ",
+                                               "Volta para o Windows ", "Jogo Trolerô ",
+                                               "Peixe vivo ", "Carneirinho, carneirão ",
+                                               "Boi da cara preta ", "Jogo Balunzé, balunzé "}));
+    Tecla(vk::VK_TAB);
+    const TzObjetoGrafico* primeiro = Palco().ObjetoSobMouse();
+    Tecla(vk::VK_TAB, teclas::ssShift);
+    Tecla(vk::VK_TAB);
+    EXPECT_EQ(Palco().ObjetoSobMouse(), primeiro) << "Shift+Tab went back one";
+
+    while (Palco().ObjetoSobMouse()->Hint != "Peixe vivo ") Tecla(vk::VK_TAB);
+    a.RelogioTeste.Avanca(1200);
+    ASSERT_TRUE(a.Host.DicaAtual.Visivel);
+    EXPECT_EQ(a.Host.DicaAtual.Texto, "Peixe vivo ");
+    Tecla(vk::VK_RETURN);
+    Processa();
+    tTelaFilmes* filme = Tela<tTelaFilmes>();
+    ASSERT_NE(filme, nullptr);
+    EXPECT_EQ(Confere(), "");
+    for (int i = 0; i < 20 && Palco().ObjetoSobMouse() != filme->BotaoTocar; ++i) Tecla(vk::VK_TAB);
+    ASSERT_EQ(Palco().ObjetoSobMouse(), filme->BotaoTocar);
+    const int antes = a.Host.Processamentos;
+    Tecla(vk::VK_SPACE);
+    EXPECT_GT(a.Host.Processamentos, antes) << "the click reached the button";
+    EXPECT_EQ(Confere(), "");
 }
 
 }  // namespace
