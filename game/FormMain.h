@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/RelatoErro.h"
 #include "game/Aleatorio.h"
 #include "platform/EsperaJanela.h"
 #include "platform/Mensagens.h"
@@ -209,6 +210,10 @@ class TFMain : public ReceptorJanela {
     // Runs a handler of the window; an error that escapes it is shown and ends the program.
     template <class F>
     void Protegido(F&& f);
+    // The stage's size and the ground line, where the actors stand.
+    static constexpr int32_t LarguraPalco = 640;
+    static constexpr int32_t AlturaPalco = 480;
+    static constexpr int32_t Chao = 455;
     // Music and sounds that cannot play are missed: the game plays on without them and says
     // so once, when its window has come (at once after that, the tick held meanwhile).
     template <class F>
@@ -228,5 +233,24 @@ class TFMain : public ReceptorJanela {
     uint64_t tiques_ = 0;
     int32_t larguraTela_ = 0, alturaTela_ = 0;
 };
+
+template <class F>
+inline void TFMain::Protegido(F&& f) {
+    if (!encerrado_)
+        ExecutaRelatando(std::forward<F>(f),
+                         [this](const std::exception& e) { EncerraPorErro(e); });
+}
+
+template <class F>
+inline void TFMain::ComMusica(F&& f) {
+    if (!musicaDisponivel_) return;
+    try {
+        f();
+    } catch (const ErroTiraluz& e) {
+        musicaDisponivel_ = false;
+        MusicaLigada = false;
+        AvisaSom(std::string(e.what()) + " O jogo segue sem a música.");
+    }
+}
 
 }  // namespace tz

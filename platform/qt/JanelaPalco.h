@@ -195,4 +195,10 @@ class JanelaPalco : public QWidget, public HostPalco, public ServicoCursor, publ
     bool capturado_ = false;
 };
 
+// Runs a handler of the program's from a Qt event: an error it raises goes to AoErro.
+template <class F>
+void JanelaPalco::Protegido(F&& f) {
+    ExecutaRelatando(std::forward<F>(f), AoErro);
+}
+
 }  // namespace tz
