@@ -13,8 +13,15 @@ class ErroTiraluz : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The programs' text for a data file of the disc that cannot be opened or read, the file named
+// as it was looked for, so that a parent finds it also on a disc that tells capitals from small
+// letters.
+inline std::string TextoErroLeitura(const std::string& arquivo) {
+    return "Erro na leitura do arquivo " + arquivo + ".";
+}
+
 // The file could not be opened (missing, unreadable). Screens catch this kind to report
-// "Erro na leitura do arquivo ...".
+// TextoErroLeitura.
 class ErroAberturaArquivo : public ErroTiraluz {
   public:
     explicit ErroAberturaArquivo(const std::string& nome)

@@ -97,8 +97,7 @@ void TxScore::CarregaDe(std::string pasta, Fluxo& fluxo, const std::string& nome
         const std::string arquivo =
             Local(ArquivoSprite(pasta, a.Pasta.Texto, canal.Arquivo.Texto), resolve);
         // A channel whose pictures cannot be read would show nothing all through the score.
-        if (!s->CarregaArquivo(arquivo))
-            throw ErroLeitura("Erro na leitura do arquivo " + arquivo + ".");
+        if (!s->CarregaArquivo(arquivo)) throw ErroLeitura(TextoErroLeitura(arquivo));
         s->DefineTransparente(canal.Transparente != 0);
         sprites.push_back(std::move(s));
     }

@@ -2,6 +2,7 @@
 // state of all of it as bytes.
 #include <algorithm>
 
+#include "base/Erros.h"
 #include "base/HostPalco.h"
 #include "base/Relogio.h"
 #include "engine/TzBox.h"
@@ -36,8 +37,7 @@ TFont Arial(int32_t pontos) {
 
 // A sprite file the game cannot do without: one that cannot be read ends the start.
 void Carrega(TzSprite& s, const std::string& arquivo) {
-    if (!s.CarregaArquivo(arquivo))
-        throw ErroLeitura("Erro na leitura do arquivo " + arquivo + ".");
+    if (!s.CarregaArquivo(arquivo)) throw ErroLeitura(TextoErroLeitura(arquivo));
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void TFMain::CriaPalco() {
                      LarguraPalco, AlturaPalco);
     const std::string cenario = CaminhoDisco::Resolve(pastaArte_ + "cenario.bmp");
     if (!Palco->Fundo.CarregaArquivo(cenario, &Palco->Paleta))
-        throw ErroLeitura("Erro na leitura do arquivo " + cenario + ".");
+        throw ErroLeitura(TextoErroLeitura(cenario));
     Palco->AplicaPaleta();
 }
 
@@ -87,8 +87,7 @@ void TFMain::CriaAtores() {
     // 9. The airship.
     Dirigivel = Palco->Adiciona(std::make_unique<TDirigivel>(pastaArte_, Aleatorio));
     if (Dirigivel->NumFrames() == 0)
-        throw ErroLeitura("Erro na leitura do arquivo " +
-                          CaminhoDisco::Resolve(pastaArte_ + "dirigivel.spr") + ".");
+        throw ErroLeitura(TextoErroLeitura(CaminhoDisco::Resolve(pastaArte_ + "dirigivel.spr")));
     // 10. The ten balloons on the model's frames.
     ModeloBalao = std::make_unique<TzSprite>();
     Carrega(*ModeloBalao, CaminhoDisco::Resolve(pastaArte_ + "balao.spr"));
@@ -112,12 +111,10 @@ void TFMain::CriaAtores() {
     // 12. The snake and the boy.
     Cobra = Palco->Adiciona(std::make_unique<Tcobra>(pastaArte_));
     if (Cobra->NumFrames() == 0)
-        throw ErroLeitura("Erro na leitura do arquivo " +
-                          CaminhoDisco::Resolve(pastaArte_ + "cobra.spr") + ".");
+        throw ErroLeitura(TextoErroLeitura(CaminhoDisco::Resolve(pastaArte_ + "cobra.spr")));
     auto garoto = std::make_unique<TGaroto>(pastaArte_, servicos_.Teclado);
     if (garoto->NumFrames() == 0)
-        throw ErroLeitura("Erro na leitura do arquivo " +
-                          CaminhoDisco::Resolve(pastaArte_ + "menino.spr") + ".");
+        throw ErroLeitura(TextoErroLeitura(CaminhoDisco::Resolve(pastaArte_ + "menino.spr")));
     for (const std::string& falha :
          garoto->CarregaSons(JanelaDoJogo{&servicos_.Fila, id_}, *Sons, pastaSom_))
         AvisaSom(falha + " O jogo segue sem este som.");

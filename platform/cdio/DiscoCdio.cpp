@@ -508,7 +508,7 @@ std::shared_ptr<DiscoArquivos> AbreDiscoImagem(const std::string& caminho, std::
         case TipoDisco::ImagemIso: {
             auto d = std::make_shared<DiscoIso>();
             if (d->AbreImagem(caminho)) return d;
-            erro = "Erro na leitura do arquivo " + caminho + ".";
+            erro = TextoErroLeitura(caminho);
             return nullptr;
         }
         case TipoDisco::ImagemCD:
@@ -521,7 +521,7 @@ std::shared_ptr<DiscoArquivos> AbreDiscoImagem(const std::string& caminho, std::
                 const auto texto =
                     e || tamanho > FolhaMaxima ? std::nullopt : LeArquivoInteiro(caminho);
                 if (!texto) {
-                    erro = "Erro na leitura do arquivo " + caminho + ".";
+                    erro = TextoErroLeitura(caminho);
                     return nullptr;
                 }
                 for (const std::string& f :

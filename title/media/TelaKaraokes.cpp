@@ -82,8 +82,7 @@ void tTelaKaraokes::CarregaPartitura() {
     try {
         Score->Carrega(Info.DiretorioTela(), partitura, palco.Paleta, palco, CaminhoDisco::Resolve);
         if (Score->NumCanais() == 0 || Score->NumQuadros() == 0)
-            ErroPartitura =
-                "Erro na leitura do arquivo " + Info.CaminhoArquivoTela("_an", 0, ".xmv") + ".";
+            ErroPartitura = TextoErroLeitura(Info.CaminhoArquivoTela("_an", 0, ".xmv"));
     } catch (const ErroLeitura& e) {
         ErroPartitura = e.what();
     }

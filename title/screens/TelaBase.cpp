@@ -12,12 +12,6 @@
 
 namespace tz {
 
-std::string TextoErroLeitura(const std::string& arquivo) {
-    // The file as it was looked for, so that a parent finds it on a disc that tells capitals
-    // from small letters.
-    return "Erro na leitura do arquivo " + arquivo + ".";
-}
-
 tTelaBase::tTelaBase(TInfo& info) : Info(info) {
     TzBox& palco = *Info.Palco;
     palco.AtivaDicas(true);

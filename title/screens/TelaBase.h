@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "base/Erros.h"
 #include "engine/TzObjetoGrafico.h"
 #include "title/context/FimPrograma.h"
 
@@ -12,11 +13,6 @@ namespace tz {
 class TInfo;
 class TTimer;
 class tSpriteVazio;
-
-// "Erro na leitura do arquivo " + the file + ".": a picture of the disc that cannot be opened
-// or read, named as it was looked for, so that a parent finds it on a disc that tells capitals
-// from small letters.
-std::string TextoErroLeitura(const std::string& arquivo);
 
 // The base of every screen of the title program. The main window builds one screen at a time,
 // frees it before building the next and forwards keys to it through the five operations

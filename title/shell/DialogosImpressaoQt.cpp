@@ -51,7 +51,7 @@ bool DialogosImpressaoQt::ImprimeTexto(const std::string& arquivo) {
     if (!conteudo || !leitor_(std::string_view(reinterpret_cast<const char*>(conteudo->data()),
                                                conteudo->size()),
                               documento)) {
-        mensagens_.Mensagem("Erro na leitura do arquivo " + arquivo + ".", "Ok", "Erro");
+        mensagens_.Mensagem(TextoErroLeitura(arquivo), "Ok", "Erro");
         return false;
     }
     TfImprime form(Impressora(), dono_);
